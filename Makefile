@@ -1,0 +1,25 @@
+# The two commands: `make play` and `make test`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+GAME ?= build/games/demo/DEMO
+
+.PHONY: play test build build-test deps clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build -j $(JOBS)
+
+play: build
+	./build/quorl $(GAME)
+
+build-test: deps
+	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQUORL_SANITIZE=ON >/dev/null
+	@cmake --build build-test -j $(JOBS)
+
+test: build-test
+	cd build-test && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build build-test

@@ -1,0 +1,102 @@
+// Our own options.
+#include "driver/options.hpp"
+
+#include <charconv>
+
+namespace quorl {
+
+namespace {
+
+bool ParseSeed(const std::string& text, uint32_t& seed) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+std::string UsageLine() { return "Usage: quorl [options] NAME [L|/L] [B|/B]"; }
+
+std::string HelpText() {
+  return UsageLine() +
+         "\n"
+         "Plays the adventure game whose files are NAME.DA1 to NAME.DA5 and NAME.D$$\n"
+         "(NAME without an extension, with or without a directory).\n"
+         "\n"
+         "  L or /L          echo typed letters as they are typed (not in capitals)\n"
+         "  B or /B          accepted; it changes nothing here\n"
+         "\n"
+         "Options:\n"
+         "  --plain          line mode: plain lines on standard output, one input line\n"
+         "                   per prompt (chosen by itself when input or output is not\n"
+         "                   a terminal)\n"
+         "  --no-delay       every timed wait takes no time\n"
+         "  --seed N         seed the random numbers with N, so that a session replays\n"
+         "  --printer FILE   where the printer copy goes (default NAME.PRN beside the game)\n"
+         "  --mono           use the monochrome colours\n"
+         "  --help           show this help and stop\n"
+         "  --version        show the version and stop\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  ParsedOptions result;
+  Options& o = result.options;
+  auto fail = [&](const std::string& message) {
+    result.outcome = OptionsOutcome::Error;
+    result.error = message;
+    return result;
+  };
+  bool options_done = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (options_done || a.size() < 2 || a.rfind("--", 0) != 0) {
+      // The first name ends the options: what follows is the game's own.
+      options_done = true;
+      o.positional.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      options_done = true;
+      continue;
+    }
+    std::string name = a;
+    std::optional<std::string> value;
+    if (auto eq = a.find('='); eq != std::string::npos) {
+      name = a.substr(0, eq);
+      value = a.substr(eq + 1);
+    }
+    auto take_value = [&]() -> std::optional<std::string> {
+      if (value) return value;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+    if (name == "--help" && !value) {
+      result.outcome = OptionsOutcome::Help;
+      return result;
+    } else if (name == "--version" && !value) {
+      result.outcome = OptionsOutcome::Version;
+      return result;
+    } else if (name == "--plain" && !value) {
+      o.plain = true;
+    } else if (name == "--no-delay" && !value) {
+      o.no_delay = true;
+    } else if (name == "--mono" && !value) {
+      o.mono = true;
+    } else if (name == "--seed") {
+      auto v = take_value();
+      uint32_t seed = 0;
+      if (!v) return fail("option '--seed' needs a number");
+      if (!ParseSeed(*v, seed)) return fail("option '--seed' needs a number, not '" + *v + "'");
+      o.seed = seed;
+    } else if (name == "--printer") {
+      auto v = take_value();
+      if (!v || v->empty()) return fail("option '--printer' needs a file name");
+      o.printer = *v;
+    } else {
+      return fail("unknown option '" + a + "'");
+    }
+  }
+  return result;
+}
+
+}  // namespace quorl

@@ -1,0 +1,215 @@
+// Start-up, in the order the player sees it.
+#include "driver/startup.hpp"
+
+#include "parser/line_editor.hpp"
+#include "text/text.hpp"
+#include "world/descriptions.hpp"
+#include "world/game_files.hpp"
+#include "world/loader.hpp"
+
+#ifndef QUORL_VERSION
+#define QUORL_VERSION "0"
+#endif
+
+namespace quorl {
+
+namespace {
+
+bool IsSwitch(const std::string& p, const char* letter) {
+  return p == letter || p == std::string("/") + letter;
+}
+
+std::string TrimBlanks(const std::string& s) {
+  std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+void WriteUsage(Game& g) {
+  g.out.BlankLine();
+  g.out.WriteLine("Command format: QUORL filename");
+  g.out.WriteLine(" (where \"filename\" is 1..8 characters; do not",
+                  " specify any file extension.)");
+  g.out.BlankLine();
+}
+
+}  // namespace
+
+void ParseCommandLine(Game& g, const std::vector<std::string>& params) {
+  g.EchoUpperCase = true;
+  g.DataFilesPresent = false;
+  int n = static_cast<int>(params.size());
+  std::string a = n >= 1 ? params[0] : "";
+  std::string b = n >= 2 ? TrimmedUpper(Cut(params[1], kWordWidth)) : "";
+  std::string c = n >= 3 ? TrimmedUpper(Cut(params[2], kWordWidth)) : "";
+  // The switches count only in the second and third place, in either order. Output through
+  // the video BIOS (B) has no meaning here.
+  if (IsSwitch(b, "L")) {
+    g.EchoUpperCase = false;
+    b = c;
+    --n;
+  } else if (IsSwitch(b, "B")) {
+    b = c;
+    --n;
+  }
+  if (IsSwitch(c, "L")) {
+    g.EchoUpperCase = false;
+    --n;
+  } else if (IsSwitch(c, "B")) {
+    --n;
+  }
+  std::string asked = TrimmedUpper(a);
+  if (n == 1 && asked != "HELP" && asked != "?") {
+    CheckGameFiles(g, a);
+    return;
+  }
+  WriteUsage(g);
+  throw StopProgram{};
+}
+
+void CheckGameFiles(Game& g, const std::string& path_in) {
+  std::string path = TrimBlanks(path_in);
+  std::string directory;
+  std::string name = path;
+  // The directory part keeps its case and its length; either slash separates.
+  if (std::size_t sep = path.find_last_of("/\\"); sep != std::string::npos) {
+    directory = path.substr(0, sep + 1);
+    name = path.substr(sep + 1);
+  }
+  if (!directory.empty()) {
+    if (directory.size() > 1) directory.pop_back();
+    std::string native = directory;
+    for (char& ch : native)
+      if (ch == '\\') ch = '/';
+    if (!g.platform.files.ChangeDirectory(native)) {
+      g.platform.console.Write("Cannot find directory: " + directory + "\r\n", false);
+      throw StopProgram{};
+    }
+  }
+  g.BaseName = TrimmedUpper(Cut(name, kWordWidth));
+  Files& files = g.platform.files;
+  bool rooms = files.Exists(g.FileName(kRoomsExt));
+  bool header = files.Exists(g.FileName(kHeaderExt));
+  bool description = files.Exists(g.FileName(kDescriptionExt));
+  if (rooms && header && description) {
+    g.DataFilesPresent = true;
+    return;
+  }
+  if (description) return;
+  g.out.BlankLine();
+  g.out.WriteLine("Final version data file not present on default drive.");
+  g.out.WriteLine("You need to compile your adventure, before playing it.");
+  g.out.WriteLine("(i.e., First \"KRONDEL VASHTOR\")");
+  g.out.WriteLine("QUORL program terminated.");
+  throw StopProgram{};
+}
+
+void ApplyColourLine(Game& g, std::string& line) {
+  std::string copy = TrimmedUpper(line);
+  if (Contains(copy, "COLOR")) {
+    ApplyColours(g.screen.colours, copy, g.screen.Monochrome());
+    line.clear();
+  }
+}
+
+void ShowCentred(Game& g, std::string s) {
+  s = Cut(s, kLineWidth);
+  if (g.PageLineCount >= 23) {
+    WaitForReturn(g);
+    g.PageLineCount = 0;
+  }
+  while (s.size() > 1 && s[0] == ' ') s.erase(0, 1);
+  for (char& ch : s)
+    if (ch == '#') ch = '\xDB';
+  g.out.WriteLine(std::string((kLineWidth - s.size()) / 2, ' '), s);
+  ++g.PageLineCount;
+}
+
+void ShowTitleScreen(Game& g) {
+  ApplyColours(g.screen.colours, "DEFAULT", g.screen.Monochrome());
+  g.out.ScriptOn = false;
+  g.out.BlankLine();
+  g.PageLineCount = 1;
+  if (g.platform.files.Exists(g.FileName(kTitleExt))) {
+    auto title = g.platform.files.OpenText(g.FileName(kTitleExt));
+    if (title) {
+      std::string line = title->ReadLine();
+      ApplyColourLine(g, line);
+      g.screen.ClearWindow();
+      g.screen.UseInputColours();
+      g.screen.ClearWindow();
+      // The file is read one line ahead: the line that ends it is never shown.
+      if (!title->AtEnd()) {
+        do {
+          if (!line.empty())
+            ShowCentred(g, line);
+          else
+            g.platform.console.Write("\r\n", false);
+          line = title->ReadLine();
+          ApplyColourLine(g, line);
+          g.screen.UseInputColours();
+        } while (!title->AtEnd() && line != "END OF FILE");
+      }
+    }
+  }
+  g.screen.UseTextColours();
+  g.out.BlankLine();
+  ++g.PageLineCount;
+  ShowCentred(g, "quorl " QUORL_VERSION);
+  ShowCentred(g, "a player for the adventure games of the Tellomir kit");
+  ShowCentred(g, "free software: see its README for playing and for building games");
+  g.out.BlankLine();
+  g.PageLineCount += 2;
+  g.platform.clock.Wait(5000);
+  if (g.DataFilesPresent) ShowCentred(g, "Reading data, please wait (should take 10 to 15 seconds)");
+  g.PageLineCount = 1;
+}
+
+void OfferInstructions(Game& g) {
+  Files& files = g.platform.files;
+  std::string name = g.FileName(kInstructionsExt);
+  if (files.Exists(name)) {
+    g.out.Write("Would you like to read the instructions ? ");
+    std::string answer = ReadInputLine(g);
+    if (answer.empty() || ToUpper(answer[0]) != 'N') {
+      g.screen.ClearWindow();
+      if (auto in = files.OpenText(name)) {
+        int k = 0;
+        std::string line;
+        do {
+          if (++k == 22) {
+            WaitForReturn(g);
+            k = 0;
+          }
+          line = in->ReadLine();
+          g.out.WriteLine(line);
+        } while (!Contains(line, "END OF FILE") && !in->AtEnd());
+      }
+      WaitForReturn(g);
+    }
+  }
+  g.screen.ClearWindow();
+}
+
+void GameMain(Game& g, const std::vector<std::string>& params, bool seeded) {
+  if (!seeded) g.platform.random.Seed(g.platform.clock.TimeOfDay());
+  g.out.ScriptOn = false;
+  ParseCommandLine(g, params);
+  g.screen.HideCursor();
+  g.state.FirstTurnPending = true;
+  g.state.PreviousRoom = 1000;
+  g.state.PreviousCommand = " ";
+  ShowTitleScreen(g);
+  g.state.AwardedPoints = 0;
+  LoadGame(g);
+  if (g.world.refs.At(TextKind::Intro, 0).first >= 1) WaitForReturn(g);
+  g.screen.ClearWindow();
+  OfferInstructions(g);
+  g.PageLineCount = 0;
+  g.state.PlayStarted = true;
+  g.out.BlankLine();
+  g.out.BlankLine();
+  LookAround(g);
+}
+
+}  // namespace quorl

@@ -1,0 +1,26 @@
+// Start-up: the game's command line, the file checks, the title screen, loading, the
+// introduction and the instructions, up to the first description of the start room.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "world/game.hpp"
+
+namespace quorl {
+
+// Thrown where start-up stops the program (the usage text, a missing directory or file).
+struct StopProgram {};
+
+// The positional parameters: the game name and the L and B switches, or the usage text.
+void ParseCommandLine(Game& g, const std::vector<std::string>& params);
+void CheckGameFiles(Game& g, const std::string& path);
+void ShowTitleScreen(Game& g);
+void ShowCentred(Game& g, std::string text);
+void ApplyColourLine(Game& g, std::string& line);
+void OfferInstructions(Game& g);
+
+// The whole start-up, from the command line to the description of the start room.
+void GameMain(Game& g, const std::vector<std::string>& params, bool seeded);
+
+}  // namespace quorl

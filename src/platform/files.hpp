@@ -1,0 +1,60 @@
+// Files and directories: text files line by line, files of fixed-size records, the current
+// directory, a directory search and the free space. Names are found without regard to case,
+// since games copied from old disks come in every case.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quorl {
+
+// A text file read line by line. Lines end with a line feed, a carriage return before it is
+// dropped, and a Ctrl-Z ends the file, as on the disks these files come from.
+class TextInput {
+ public:
+  virtual ~TextInput() = default;
+  virtual bool AtEnd() = 0;
+  // The next line cut to max_length characters (the rest of the line is skipped); the empty
+  // text at the end of the file.
+  virtual std::string ReadLine(std::size_t max_length = 80) = 0;
+};
+
+// A file of fixed-size records, positioned at a record number (counted from 0).
+class RecordInput {
+ public:
+  virtual ~RecordInput() = default;
+  virtual int32_t RecordCount() = 0;
+  virtual bool Seek(int32_t record) = 0;
+  // Reads the next record into out (which is record-size long); false when it is not all there.
+  virtual bool Read(std::span<uint8_t> out) = 0;
+};
+
+struct FreeSpace {
+  uint32_t sectors_per_cluster = 0;
+  uint32_t free_clusters = 0;
+  uint32_t bytes_per_sector = 0;
+};
+
+class Files {
+ public:
+  virtual ~Files() = default;
+  virtual bool ChangeDirectory(const std::string& path) = 0;
+  virtual std::string CurrentDirectory() = 0;
+  // The path of the file in the current directory whose name equals name in any case.
+  virtual std::optional<std::string> Find(const std::string& name) = 0;
+  // True when a file of that name can be opened for reading.
+  virtual bool Exists(const std::string& name) = 0;
+  virtual std::unique_ptr<TextInput> OpenText(const std::string& name) = 0;
+  virtual std::unique_ptr<RecordInput> OpenRecords(const std::string& name, int record_size) = 0;
+  // Writes a whole text file (lines end with CR LF) in place of the old one, safely.
+  virtual bool WriteText(const std::string& name, const std::vector<std::string>& lines) = 0;
+  // Names in the current directory that match a pattern with "*" and "?", in any case.
+  virtual std::vector<std::string> Search(const std::string& pattern) = 0;
+  virtual FreeSpace Free() = 0;
+};
+
+}  // namespace quorl

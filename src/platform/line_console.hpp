@@ -1,0 +1,44 @@
+// The line mode: everything written goes to a stream as UTF-8 lines, with no colour or
+// cursor bytes, for scripts, tests and screen readers.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "platform/console.hpp"
+
+namespace quorl {
+
+class LineConsole : public Console {
+ public:
+  // show_echo: write the echo of typed keys (when the input is not a terminal, which echoes
+  // them itself). monochrome: report the monochrome video mode.
+  LineConsole(std::ostream& out, bool show_echo, bool monochrome = false)
+      : out_(out), show_echo_(show_echo), monochrome_(monochrome) {}
+  ~LineConsole() override;
+
+  void SetWindow(int, int) override {}
+  void ClearWindow() override {}
+  void SetColours(int, int) override {}
+  void Write(std::string_view text, bool echo) override;
+  void ShowStatusLine(std::string_view cells) override;
+  void SetCursorShape(CursorShape) override {}
+  int VideoMode() override { return monochrome_ ? kMonochromeVideoMode : kColourVideoMode; }
+  int CursorRow() override { return 1; }
+  int CursorColumn() override { return static_cast<int>(line_.size()) % kScreenColumns + 1; }
+  void SetCursor(int, int) override {}
+  void Flush() override;
+
+ private:
+  void EndLine();
+
+  std::ostream& out_;
+  bool show_echo_;
+  bool monochrome_;
+  // The current line, in the PC character set, held until its end so that the echo of a
+  // backspace can take back the character before it.
+  std::string line_;
+  bool pending_cr_ = false;
+};
+
+}  // namespace quorl

@@ -1,0 +1,200 @@
+// Files on the local file system, found by name in any case.
+#include "platform/posix_files.hpp"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "text/text.hpp"
+
+namespace quorl {
+
+namespace {
+
+class StdioText : public TextInput {
+ public:
+  explicit StdioText(FILE* f) : file_(f) {}
+  ~StdioText() override { std::fclose(file_); }
+
+  bool AtEnd() override {
+    if (ended_) return true;
+    int c = std::fgetc(file_);
+    if (c == EOF || c == 26) {
+      ended_ = true;
+      return true;
+    }
+    std::ungetc(c, file_);
+    return false;
+  }
+
+  std::string ReadLine(std::size_t max_length) override {
+    std::string line;
+    while (!ended_) {
+      int c = std::fgetc(file_);
+      if (c == EOF || c == 26) {
+        ended_ = true;
+        break;
+      }
+      if (c == '\n') break;
+      if (c == '\r') {
+        int next = std::fgetc(file_);
+        if (next == '\n') break;
+        if (next != EOF) std::ungetc(next, file_);
+        break;
+      }
+      if (line.size() < max_length) line += static_cast<char>(c);
+    }
+    return line;
+  }
+
+ private:
+  FILE* file_;
+  bool ended_ = false;
+};
+
+class StdioRecords : public RecordInput {
+ public:
+  StdioRecords(FILE* f, int size) : file_(f), size_(size) {}
+  ~StdioRecords() override { std::fclose(file_); }
+
+  int32_t RecordCount() override {
+    struct stat st{};
+    if (fstat(fileno(file_), &st) != 0) return 0;
+    return static_cast<int32_t>(std::min<int64_t>(st.st_size / size_, INT32_MAX));
+  }
+  bool Seek(int32_t record) override {
+    if (record < 0) return false;
+    return std::fseek(file_, static_cast<long>(record) * size_, SEEK_SET) == 0;
+  }
+  bool Read(std::span<uint8_t> out) override {
+    return std::fread(out.data(), 1, out.size(), file_) == out.size();
+  }
+
+ private:
+  FILE* file_;
+  int size_;
+};
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  if (pattern.empty()) return name.empty();
+  if (pattern[0] == '*') {
+    for (std::size_t i = 0; i <= name.size(); ++i)
+      if (WildcardMatch(pattern.substr(1), name.substr(i))) return true;
+    return false;
+  }
+  if (name.empty()) return false;
+  if (pattern[0] != '?' && ToUpper(pattern[0]) != ToUpper(name[0])) return false;
+  return WildcardMatch(pattern.substr(1), name.substr(1));
+}
+
+std::vector<std::string> DirectoryNames(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return names;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..") names.push_back(n);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+PosixFiles::PosixFiles() {
+  std::error_code ec;
+  directory_ = std::filesystem::current_path(ec).string();
+  if (ec) directory_ = ".";
+}
+
+bool PosixFiles::ChangeDirectory(const std::string& path) {
+  std::filesystem::path p(path);
+  if (p.is_relative()) p = std::filesystem::path(directory_) / p;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(p, ec)) return false;
+  directory_ = p.lexically_normal().string();
+  return true;
+}
+
+std::optional<std::string> PosixFiles::Find(const std::string& name) {
+  std::string exact = directory_ + "/" + name;
+  struct stat st{};
+  if (stat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return exact;
+  for (const std::string& n : DirectoryNames(directory_)) {
+    if (n.size() == name.size() && UpperCased(n) == UpperCased(name)) {
+      std::string path = directory_ + "/" + n;
+      if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return path;
+    }
+  }
+  return std::nullopt;
+}
+
+bool PosixFiles::Exists(const std::string& name) {
+  auto path = Find(name);
+  if (!path) return false;
+  FILE* f = std::fopen(path->c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+std::unique_ptr<TextInput> PosixFiles::OpenText(const std::string& name) {
+  auto path = Find(name);
+  if (!path) return nullptr;
+  FILE* f = std::fopen(path->c_str(), "rb");
+  if (!f) return nullptr;
+  return std::make_unique<StdioText>(f);
+}
+
+std::unique_ptr<RecordInput> PosixFiles::OpenRecords(const std::string& name, int record_size) {
+  auto path = Find(name);
+  if (!path || record_size <= 0) return nullptr;
+  FILE* f = std::fopen(path->c_str(), "rb");
+  if (!f) return nullptr;
+  return std::make_unique<StdioRecords>(f, record_size);
+}
+
+bool PosixFiles::WriteText(const std::string& name, const std::vector<std::string>& lines) {
+  std::string path = Find(name).value_or(directory_ + "/" + name);
+  std::string temp = path + ".tmp";
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = true;
+  for (const std::string& line : lines) {
+    ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    ok = ok && std::fwrite("\r\n", 1, 2, f) == 2;
+  }
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (fsync(fileno(f)) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> PosixFiles::Search(const std::string& pattern) {
+  std::vector<std::string> found;
+  for (const std::string& n : DirectoryNames(directory_))
+    if (WildcardMatch(pattern, n)) found.push_back(n);
+  return found;
+}
+
+FreeSpace PosixFiles::Free() {
+  struct statvfs s{};
+  FreeSpace space;
+  if (statvfs(directory_.c_str(), &s) != 0) return space;
+  space.sectors_per_cluster = 1;
+  space.bytes_per_sector = static_cast<uint32_t>(std::min<unsigned long>(s.f_frsize, 1u << 30));
+  space.free_clusters = static_cast<uint32_t>(std::min<unsigned long long>(s.f_bavail, UINT32_MAX));
+  return space;
+}
+
+}  // namespace quorl

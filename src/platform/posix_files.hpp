@@ -1,0 +1,26 @@
+// Files on this machine's own file system.
+#pragma once
+
+#include "platform/files.hpp"
+
+namespace quorl {
+
+class PosixFiles : public Files {
+ public:
+  // The current directory starts as the process's working directory.
+  PosixFiles();
+  bool ChangeDirectory(const std::string& path) override;
+  std::string CurrentDirectory() override { return directory_; }
+  std::optional<std::string> Find(const std::string& name) override;
+  bool Exists(const std::string& name) override;
+  std::unique_ptr<TextInput> OpenText(const std::string& name) override;
+  std::unique_ptr<RecordInput> OpenRecords(const std::string& name, int record_size) override;
+  bool WriteText(const std::string& name, const std::vector<std::string>& lines) override;
+  std::vector<std::string> Search(const std::string& pattern) override;
+  FreeSpace Free() override;
+
+ private:
+  std::string directory_;
+};
+
+}  // namespace quorl

@@ -1,0 +1,61 @@
+// The output channel, its flush rule and the printer copy.
+#include "screen/game_output.hpp"
+
+namespace quorl {
+
+void GameOutput::Put(std::string_view text) {
+  for (char c : text) {
+    buffer_ += c;
+    if (buffer_.size() == kBufferSize) Flush();
+  }
+}
+
+void GameOutput::Echo(std::string_view text) {
+  echo_ = true;
+  Write(text);
+  echo_ = false;
+}
+
+void GameOutput::Flush() {
+  if (buffer_.empty()) return;
+  // A buffer that begins with a blank line shows only its line end: the blank of the
+  // program's blank line never reaches the screen.
+  if (buffer_.starts_with(" \r\n"))
+    console_.Write("\r\n", echo_);
+  else
+    console_.Write(buffer_, echo_);
+  if (ScriptOn) {
+    for (char c : buffer_) {
+      uint8_t status = printer_.PrintChar(kPort, static_cast<uint8_t>(c));
+      if ((status & kPrinterSelected) == 0) {
+        // The rest of this buffer is not printed. The transcript stops, and the player is
+        // told on the screen only, so that nothing else of the game changes.
+        printer_failure = status;
+        ScriptOn = false;
+        console_.Write(" *** Printer stopped: the transcript is off ***\r\n", false);
+        break;
+      }
+    }
+  }
+  buffer_.clear();
+}
+
+bool PrinterReady(Printer& printer) {
+  return printer.Status(GameOutput::kPort) == kPrinterReadyStatus;
+}
+
+void StartScript(GameOutput& out, Printer& printer) {
+  if (PrinterReady(printer)) {
+    out.ScriptOn = true;
+    out.WriteLine("OK.");
+  } else {
+    out.WriteLine(" *** Printer is not ready to Print ***");
+  }
+}
+
+void StopScript(GameOutput& out) {
+  out.ScriptOn = false;
+  out.WriteLine("OK.");
+}
+
+}  // namespace quorl

@@ -1,0 +1,50 @@
+// The text operations every part of the program shares: cutting, case, words and numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorl {
+
+// Fixed text widths of the game format.
+inline constexpr std::size_t kLineWidth = 80;
+inline constexpr std::size_t kWordWidth = 22;
+inline constexpr std::size_t kRoomNameWidth = 30;
+
+// The first n characters of s (a longer value is cut, never rejected).
+std::string Cut(std::string_view s, std::size_t n);
+
+// WordChars: "-", the digits, "A" to "Z", "_" and "a" to "z".
+bool IsWordChar(char c);
+
+bool IsUpperLetter(char c);
+bool IsLowerLetter(char c);
+char ToUpper(char c);
+char ToLower(char c);
+
+// Leading and trailing blanks removed (only the blank counts), then a to z turned into A to Z.
+void TrimUpper(std::string& text);
+std::string TrimmedUpper(std::string_view text);
+
+void LowerCase(std::string& text);
+std::string LowerCased(std::string_view text);
+std::string UpperCased(std::string_view text);
+
+// The first word, at most 22 characters; empty when the text holds no word character.
+std::string FirstWord(std::string_view text);
+
+// Everything after the first occurrence of the first word, with one blank appended, cut to 80;
+// a single blank when there is no word.
+std::string RestAfterFirstWord(std::string_view text);
+
+// The first run of digits read as a 16-bit number (at most 10 digits); 0 without digits
+// and 0 when the value does not fit.
+int16_t NumberFromText(std::string_view text);
+
+// The word-list rule: the word with one blank before and one after occurs in the list.
+bool InWordList(std::string_view word, std::string_view list);
+
+bool Contains(std::string_view text, std::string_view part);
+
+}  // namespace quorl

@@ -1,0 +1,145 @@
+// Showing text blocks.
+#include "world/description_texts.hpp"
+
+#include <array>
+
+#include "text/text.hpp"
+#include "world/descriptions.hpp"
+#include "world/game_files.hpp"
+#include "world/location.hpp"
+#include "world/scramble.hpp"
+
+namespace quorl {
+
+namespace {
+
+DescrRef LookUpRef(const Game& g, std::string_view kind, int n) {
+  for (const TextKindInfo& info : kTextKinds) {
+    if (info.word != kind) continue;
+    if (info.table == TextKind::Intro) return g.world.refs.At(TextKind::Intro, 0);
+    if (n < info.low || n > info.high) return {};
+    return g.world.refs.At(info.table, n);
+  }
+  return {};
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// #VAR and #CTR markers with one or two digits and a closing "#". A marker that is not so
+// written, or whose index is past the table, stays as it is and the scan goes on after it.
+void SubstituteNumbers(std::string& line, std::string_view marker,
+                       const std::array<int16_t, kCounterCount>& values) {
+  std::string closed = std::string(marker) + "#";
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t p = line.find(marker, from);
+    if (p == std::string::npos) return;
+    std::size_t d = p + marker.size();
+    std::size_t digits = 0;
+    if (d + 1 < line.size() && IsDigit(line[d]) && line[d + 1] == '#')
+      digits = 1;
+    else if (d + 2 < line.size() && IsDigit(line[d]) && IsDigit(line[d + 1]) && line[d + 2] == '#')
+      digits = 2;
+    int index = digits == 0 ? -1 : std::stoi(line.substr(d, digits));
+    if (index < 0 || index >= kCounterCount) {
+      from = d;
+      continue;
+    }
+    line.erase(d, digits);
+    ReplaceAll(closed, std::to_string(values[static_cast<std::size_t>(index)]), line, true);
+    from = p;
+  }
+}
+
+void SubstituteWords(Game& g, std::string& line) {
+  const SentenceState& s = g.sentence;
+  std::string adjective = AdjectiveOf(g, FindThing(g, s.SentenceNoun));
+  for (int pass = 0; pass < 10; ++pass) {
+    std::size_t p1 = line.find('$');
+    if (p1 == std::string::npos) return;
+    std::size_t p2 = line.find('$', p1 + 1);
+    if (p2 == std::string::npos) continue;
+    std::string marker = Cut(line.substr(p1, p2 - p1 + 1), kWordWidth);
+    std::string upper = UpperCased(marker);
+    if (upper == "$ADJECTIVE$") ReplaceAll(marker, adjective, line, true);
+    else if (upper == "$PREPOSITION$") ReplaceAll(marker, s.SentencePrep, line, true);
+    else if (upper == "$NOUN$") ReplaceAll(marker, s.SentenceNoun, line, true);
+    else if (upper == "$VERB$") ReplaceAll(marker, s.TypedVerb, line, true);
+    else if (upper == "$OBJECT$") ReplaceAll(marker, s.SentenceObject, line, true);
+    else if (upper == "$NAME$") ReplaceAll(marker, s.AddresseeName, line, false);
+  }
+}
+
+// Counts as upper case for the marker's case form: any character up to "Z".
+bool UpperForm(char c) { return static_cast<uint8_t>(c) <= 'Z'; }
+
+}  // namespace
+
+void ReplaceAll(std::string_view pattern, std::string_view replacement_in, std::string& line,
+                bool lower) {
+  if (pattern.empty()) return;
+  std::string replacement(replacement_in);
+  if (lower) LowerCase(replacement);
+  bool dollar = pattern[0] == '$';
+  if (dollar) {
+    LowerCase(replacement);
+    if (pattern.size() > 1 && UpperForm(pattern[1]) && !replacement.empty()) {
+      replacement[0] = ToUpper(replacement[0]);
+      if (pattern.size() > 2 && UpperForm(pattern[2]))
+        for (std::size_t i = 1; i < replacement.size(); ++i) replacement[i] = ToUpper(replacement[i]);
+    }
+  }
+  // A replacement that holds the pattern would be found again for ever: then each occurrence
+  // is replaced once, scanning forward.
+  bool forward = replacement.find(pattern) != std::string::npos;
+  std::size_t from = 0;
+  for (int guard = 0; guard < 4 * static_cast<int>(kLineWidth); ++guard) {
+    std::size_t at = line.find(pattern, forward ? from : 0);
+    if (at == std::string::npos) break;
+    line.replace(at, pattern.size(), replacement);
+    if (line.size() > kLineWidth) line.resize(kLineWidth);
+    from = at + replacement.size();
+  }
+  if (dollar && pattern.size() > 2 && IsUpperLetter(pattern[2])) {
+    std::string form = LowerCased(pattern);
+    ReplaceAll(form, replacement_in, line, lower);
+    form[1] = ToUpper(form[1]);
+    ReplaceAll(form, replacement_in, line, lower);
+  }
+}
+
+std::string AdjectiveOf(const Game& g, int n) {
+  std::string adjective = " ";
+  if (g.world.IsNoun(n)) adjective = g.world.NounRec(n).adjective;
+  else if (g.world.IsCreature(n)) adjective = g.world.CreatureRec(n).adjective;
+  LowerCase(adjective);
+  return adjective == " " ? "" : adjective;
+}
+
+void SubstituteMarkers(Game& g, std::string& line) {
+  SubstituteNumbers(line, "#VAR", g.state.Variables);
+  SubstituteNumbers(line, "#CTR", g.state.Counters);
+  SubstituteWords(g, line);
+}
+
+void ShowText(Game& g, std::string_view kind, int n) {
+  const World& w = g.world;
+  DescrRef ref = LookUpRef(g, kind, n);
+  if (ref.first <= 0) {
+    if (w.IsNoun(n)) g.out.WriteLine(w.NounRec(n).short_descr);
+    else if (w.IsCreature(n)) g.out.WriteLine(w.CreatureRec(n).short_descr);
+    else g.out.WriteLine("Sorry, I can't describe that.");
+  } else if (ref.count > 0 && g.DescriptionFile) {
+    std::string file = g.FileName(kDescriptionExt);
+    for (int i = 0; i < ref.count; ++i) {
+      PageBeforeLine(g);
+      std::string line = ReadDescriptionLine(*g.DescriptionFile, ref.first + i, file);
+      SubstituteMarkers(g, line);
+      g.out.WriteLine(line);
+      ++g.PageLineCount;
+    }
+  }
+  if (w.IsNoun(n) && w.NounRec(n).open) ListContents(g, n, 2);
+}
+
+}  // namespace quorl

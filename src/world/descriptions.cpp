@@ -1,0 +1,118 @@
+// The look-around and the lists.
+#include "world/descriptions.hpp"
+
+#include "text/text.hpp"
+#include "world/description_texts.hpp"
+#include "world/location.hpp"
+#include "world/verb_names.hpp"
+
+namespace quorl {
+
+namespace {
+
+// Containers nested deeper than this are listed at this depth; it also bounds the recursion
+// through data in which a noun lies inside itself.
+constexpr int kDeepestLevel = 11;
+
+void WriteHeading(Game& g, const Room& room) { g.out.WriteLine("<< ", room.name, " >>"); }
+
+}  // namespace
+
+void LookAround(Game& g) {
+  World& w = g.world;
+  GameState& s = g.state;
+  if (!w.IsRoom(s.CurrentRoom)) return;
+  Room& room = w.RoomRec(s.CurrentRoom);
+  bool arrived = s.CurrentRoom != s.PreviousRoom;
+  if (arrived) g.FirstVisit = !room.visited;
+
+  if (!HasLight(g)) {
+    if (room.light == 1)
+      g.out.WriteLine("It is pitch black. You can see nothing, not even your hands.");
+    else
+      g.out.WriteLine("For some reason, you can't see anything here.");
+  } else {
+    const std::string& verb = g.sentence.SentenceVerb;
+    bool look = verb == "L" || verb == "LOOK";
+    if (IsDirectionWord(verb) || look || arrived) {
+      if (look || g.FirstVisit || (arrived && s.Verbose)) {
+        if (g.out.ScriptOn) WriteHeading(g, room);
+        g.PageLineCount += 2;
+        ShowText(g, "ROOM_DESCR", s.CurrentRoom);
+        ListContents(g, s.CurrentRoom, 1);
+        ListCreatures(g, s.CurrentRoom);
+      } else if (!s.Verbose && (arrived || room.visited)) {
+        WriteHeading(g, room);
+        g.PageLineCount += 2;
+        ListContents(g, s.CurrentRoom, 1);
+        ListCreatures(g, s.CurrentRoom);
+      }
+    }
+  }
+  s.PreviousRoom = s.CurrentRoom;
+  room.visited = true;
+}
+
+void ListContents(Game& g, int loc, int level) {
+  World& w = g.world;
+  if (ItemCount(g, loc) < 1) return;
+  std::string indent(static_cast<std::size_t>(2 * std::min(level, kDeepestLevel)), ' ');
+  for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
+    const Noun& noun = w.NounRec(n);
+    if (noun.location != loc) continue;
+    PageBeforeLine(g);
+    if (UpperCased(FirstWord(noun.short_descr)) == "INVISIBLE") continue;
+    if (level == 1 && noun.position != "none")
+      g.out.Write(indent, noun.short_descr, " (", noun.position, ")");
+    else if (level > 1)
+      g.out.Write(indent, noun.short_descr, " (in the ", ListName(g, loc), ")");
+    else
+      g.out.Write(indent, noun.short_descr);
+    // The closing blank and line end are a write statement of their own.
+    g.out.WriteLine(" ");
+    ++g.PageLineCount;
+    if (noun.open && level <= kMaxNoun - kFirstNoun + 1) ListContents(g, n, level + 1);
+  }
+}
+
+void ListCreatures(Game& g, int room) {
+  World& w = g.world;
+  for (int c = kFirstCreature; c <= w.LastCreature; ++c) {
+    const Creature& cr = w.CreatureRec(c);
+    if (cr.location != room) continue;
+    PageBeforeLine(g);
+    if (TrimmedUpper(Cut(cr.short_descr, kWordWidth)) == "INVISIBLE") continue;
+    g.out.WriteLine("  ", cr.short_descr);
+    ++g.PageLineCount;
+  }
+}
+
+void DoExamine(Game& g, std::string_view word) {
+  World& w = g.world;
+  const SentenceState& s = g.sentence;
+  std::string wanted = TrimmedUpper(word);
+  if (s.SentenceNoun == "ALL") {
+    g.out.WriteLine("Not everything at once! Pick one thing at a time!");
+    return;
+  }
+  if (s.SentenceNoun == "DOOR" && EffectiveLocation(g, s.NounNumber) != g.state.CurrentRoom) {
+    bool locked = w.IsRoom(g.state.CurrentRoom) && w.RoomRec(g.state.CurrentRoom).locked_door;
+    g.out.WriteLine(locked ? "It looks like a solid, locked door."
+                           : "The doors here all look pretty much like doors.");
+    return;
+  }
+  if (s.NounNumber == 0 || w.IsNoun(s.NounNumber)) {
+    if (!IsHere(g, s.NounNumber))
+      g.out.WriteLine("I see no ", LowerCased(wanted), " here.");
+    else
+      ShowText(g, "NOUN_DESCR", s.NounNumber);
+    return;
+  }
+  int16_t c = FindCreature(g, wanted);
+  if (c == 0 || w.CreatureRec(c).location != g.state.CurrentRoom)
+    g.out.WriteLine("The ", LowerCased(wanted), " isn't here.");
+  else
+    ShowText(g, "CREATURE_DESCR", c);
+}
+
+}  // namespace quorl

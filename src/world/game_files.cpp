@@ -1,0 +1,144 @@
+// Reading and writing the file set.
+#include "world/game_files.hpp"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "text/text.hpp"
+#include "world/game_file_error.hpp"
+#include "world/header_file.hpp"
+#include "world/record_layout.hpp"
+#include "world/scramble.hpp"
+
+namespace quorl {
+
+namespace {
+
+template <class Record>
+void ReadRecords(Files& files, const std::string& name, int record_size,
+                 std::span<const FieldSpec<Record>> fields, int needed, std::string_view what,
+                 std::vector<Record>& out) {
+  auto in = files.OpenRecords(name, record_size);
+  if (!in) throw GameFileError(name, "the file is missing or cannot be read");
+  int32_t held = in->RecordCount();
+  if (held < needed)
+    throw GameFileError(name, "the file holds " + std::to_string(held) + " " + std::string(what) +
+                                  " records, and the header names " + std::to_string(needed));
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(record_size));
+  for (int k = 0; k < needed; ++k) {
+    if (!in->Read(bytes))
+      throw GameFileError(name, "record " + std::to_string(k + 1) + " cannot be read");
+    out.push_back(DecodeRecord<Record>(bytes, fields));
+  }
+}
+
+const char* KindWord(TextKind kind) {
+  for (const TextKindInfo& info : kTextKinds)
+    if (info.table == kind) return info.word.data();
+  return "TEXT";
+}
+
+void CheckRef(const DescrRef& ref, int32_t lines, const std::string& file, TextKind kind, int n) {
+  if (ref.first < 1 || ref.count < 1) return;
+  int32_t last = static_cast<int32_t>(ref.first) + ref.count - 1;
+  if (last >= lines)
+    throw GameFileError(file, std::string("the text ") + KindWord(kind) + " " + std::to_string(n) +
+                                  " (lines " + std::to_string(ref.first) + " to " +
+                                  std::to_string(last) + ") lies past the end of the file, which has " +
+                                  std::to_string(lines) + " lines");
+}
+
+void WriteBinary(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!f) throw std::runtime_error("cannot write " + path);
+}
+
+template <class Record>
+void AppendRecords(std::vector<uint8_t>& bytes, const std::vector<Record>& records,
+                   std::span<const FieldSpec<Record>> fields, int size) {
+  for (const Record& r : records) {
+    std::vector<uint8_t> one = EncodeRecord<Record>(r, fields, size);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  }
+}
+
+}  // namespace
+
+void ReadGameFiles(Files& files, const std::string& base, World& w) {
+  std::string header = base + kHeaderExt;
+  auto in = files.OpenText(header);
+  if (!in) throw GameFileError(header, "the file is missing or cannot be read");
+  ReadHeaderFile(*in, header, w);
+  in.reset();
+
+  w.rooms.assign(kFirstRoom, Room{});
+  if (w.LastRoom >= kFirstRoom)
+    ReadRecords<Room>(files, base + kRoomsExt, kRoomRecordSize, kRoomFields,
+                      w.LastRoom - kFirstRoom + 1, "room", w.rooms);
+  w.nouns.clear();
+  if (w.LastNoun >= kFirstNoun)
+    ReadRecords<Noun>(files, base + kNounsExt, kNounRecordSize, kNounFields,
+                      w.LastNoun - kFirstNoun + 1, "noun", w.nouns);
+  w.creatures.clear();
+  if (w.LastCreature >= kFirstCreature)
+    ReadRecords<Creature>(files, base + kCreaturesExt, kCreatureRecordSize, kCreatureFields,
+                          w.LastCreature - kFirstCreature + 1, "creature", w.creatures);
+  w.commands.clear();
+  if (w.HasCustomCommands)
+    ReadRecords<CmdEntry>(files, base + kCommandsExt, kCmdRecordSize, kCmdFields, w.CmdCount,
+                          "command", w.commands);
+}
+
+void CheckTextRefs(const World& w, int32_t lines, const std::string& file) {
+  CheckRef(w.refs.At(TextKind::Intro, 0), lines, file, TextKind::Intro, 0);
+  for (int m = 1; m <= kMessageCount; ++m)
+    CheckRef(w.refs.At(TextKind::Message, m), lines, file, TextKind::Message, m);
+  for (int n = kFirstRoom; n <= w.LastRoom; ++n)
+    for (TextKind k : kRoomTextKinds) CheckRef(w.refs.At(k, n), lines, file, k, n);
+  for (int n = kFirstNoun; n <= w.LastNoun; ++n)
+    for (TextKind k : kNounTextKinds) CheckRef(w.refs.At(k, n), lines, file, k, n);
+  for (int n = kFirstCreature; n <= w.LastCreature; ++n)
+    for (TextKind k : kCreatureTextKinds) CheckRef(w.refs.At(k, n), lines, file, k, n);
+}
+
+std::string ReadDescriptionLine(RecordInput& file, int32_t record, const std::string& name) {
+  std::array<uint8_t, kDescriptionRecordSize> bytes{};
+  if (!file.Seek(record) || !file.Read(bytes))
+    throw GameFileError(name, "line " + std::to_string(record) + " cannot be read");
+  return Unscramble(ReadTextField(bytes, 0, kLineWidth));
+}
+
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  for (const std::string& line : lines) f << line << "\r\n";
+  if (!f) throw std::runtime_error("cannot write " + path);
+}
+
+void WriteGameFiles(const World& w, const std::vector<std::string>& description_lines,
+                    const std::string& dir, const std::string& base) {
+  std::string stem = dir + "/" + base;
+  WriteTextFile(stem + kHeaderExt, HeaderFileLines(w));
+  std::vector<uint8_t> bytes;
+  std::vector<Room> rooms(w.rooms.begin() + kFirstRoom, w.rooms.end());
+  AppendRecords<Room>(bytes, rooms, kRoomFields, kRoomRecordSize);
+  WriteBinary(stem + kRoomsExt, bytes);
+  bytes.clear();
+  AppendRecords<Noun>(bytes, w.nouns, kNounFields, kNounRecordSize);
+  WriteBinary(stem + kNounsExt, bytes);
+  bytes.clear();
+  AppendRecords<Creature>(bytes, w.creatures, kCreatureFields, kCreatureRecordSize);
+  WriteBinary(stem + kCreaturesExt, bytes);
+  bytes.clear();
+  AppendRecords<CmdEntry>(bytes, w.commands, kCmdFields, kCmdRecordSize);
+  WriteBinary(stem + kCommandsExt, bytes);
+  bytes.clear();
+  for (const std::string& line : description_lines) {
+    std::array<uint8_t, kDescriptionRecordSize> record{};
+    WriteTextField(record, 0, kLineWidth, Scramble(Cut(line, kLineWidth)));
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  WriteBinary(stem + kDescriptionExt, bytes);
+}
+
+}  // namespace quorl

@@ -1,0 +1,42 @@
+// The whole file set of a game: reading it for play and for the dumper, writing it for the
+// builder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/files.hpp"
+#include "world/world.hpp"
+
+namespace quorl {
+
+// The extensions of the file set.
+inline constexpr const char* kHeaderExt = ".DA1";
+inline constexpr const char* kRoomsExt = ".DA2";
+inline constexpr const char* kNounsExt = ".DA3";
+inline constexpr const char* kCreaturesExt = ".DA4";
+inline constexpr const char* kCommandsExt = ".DA5";
+inline constexpr const char* kDescriptionExt = ".D$$";
+inline constexpr const char* kTitleExt = ".TTL";
+inline constexpr const char* kInstructionsExt = ".INS";
+
+// Reads NAME.DA1 to NAME.DA5 from the current directory into the world (NAME.DA4 and NAME.DA5
+// only when the header asks for them). Every read is checked: throws GameFileError.
+void ReadGameFiles(Files& files, const std::string& base, World& world);
+
+// Checks that every text block lies inside a description file of that many lines.
+void CheckTextRefs(const World& world, int32_t description_lines, const std::string& file);
+
+// One line of the description file, unscrambled; throws GameFileError when it cannot be read.
+std::string ReadDescriptionLine(RecordInput& file, int32_t record, const std::string& file_name);
+
+// Writes the file set into dir: the header, the record files and the description file with
+// its lines scrambled. Throws std::runtime_error when a file cannot be written.
+void WriteGameFiles(const World& world, const std::vector<std::string>& description_lines,
+                    const std::string& dir, const std::string& base);
+
+// Writes a text file with CR LF line ends.
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace quorl

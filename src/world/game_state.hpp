@@ -1,0 +1,71 @@
+// All mutable state of a game in play besides the records, under the names the game's rules
+// use for them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quorl {
+
+inline constexpr int kFlagCount = 256;
+inline constexpr int kCounterCount = 26;
+
+struct GameState {
+  int16_t CurrentRoom = 0;
+  // The room of the last look-around; any other value makes the next one a new arrival.
+  int16_t PreviousRoom = 1000;
+  int16_t LifeNumber = 1;
+  int16_t TurnCount = 0;
+  int16_t SaveCount = 0;
+  int16_t RestoreCount = 0;
+  int16_t AwardedPoints = 0;
+  int16_t CarriedCount = 0;
+  int16_t WornCount = 0;
+  bool Verbose = true;
+  bool PlayerDead = false;
+  bool GameWon = false;
+  bool GameEnded = false;
+  std::array<bool, kFlagCount> Flags{};
+  std::array<int16_t, kCounterCount> Counters{};
+  std::array<int16_t, kCounterCount> Variables{};
+
+  // Start-up and turn-loop state.
+  bool FirstTurnPending = true;
+  std::string PreviousCommand = " ";
+  bool PlayStarted = false;
+};
+
+// What the player typed, as the sentence analysis leaves it for the rest of the turn.
+struct SentenceState {
+  std::string SentenceVerb;
+  std::string SentenceNoun;
+  std::string SentencePrep;
+  std::string SentenceObject;
+  int16_t NounNumber = 0;
+  int16_t ObjectNumber = 0;
+  std::string NounAdjective;
+  std::string ObjectAdjective;
+  // The adjective typed for the word being looked up.
+  std::string LookupAdjective;
+  bool ParseFailed = false;
+  std::string TypedVerb = " ";
+  int16_t Addressee = 0;
+  std::string AddresseeName;
+  bool CommandPending = false;
+};
+
+// What the last name lookup found when a word named several things at hand.
+struct Candidate {
+  int16_t number = 0;
+  std::string adjective;
+  std::string name;
+};
+
+struct Disambiguation {
+  bool NameAmbiguous = false;
+  int16_t CandidateCount = 0;
+  std::array<Candidate, 6> Candidates;  // 1 to 5
+};
+
+}  // namespace quorl

@@ -1,0 +1,39 @@
+// Loading a game.
+#include "world/loader.hpp"
+
+#include "world/description_texts.hpp"
+#include "world/game_file_error.hpp"
+#include "world/game_files.hpp"
+#include "world/record_layout.hpp"
+
+namespace quorl {
+
+void LoadGame(Game& g) {
+  GameState& s = g.state;
+  s.PlayerDead = s.GameWon = s.GameEnded = false;
+  s.LifeNumber = 1;
+  s.TurnCount = s.SaveCount = s.RestoreCount = 0;
+  s.Verbose = true;
+  s.Counters.fill(0);
+  s.Variables.fill(0);
+  s.Flags.fill(false);
+
+  World& w = g.world;
+  ReadGameFiles(g.platform.files, g.BaseName, w);
+  s.CurrentRoom = w.StartRoom;
+  s.CarriedCount = w.InitialCarriedCount;
+  s.WornCount = w.InitialWornCount;
+
+  std::string description = g.FileName(kDescriptionExt);
+  g.DescriptionFile = g.platform.files.OpenRecords(description, kDescriptionRecordSize);
+  if (!g.DescriptionFile) throw GameFileError(description, "the file is missing or cannot be read");
+  g.DescriptionLines = g.DescriptionFile->RecordCount();
+  CheckTextRefs(w, g.DescriptionLines, description);
+
+  if (w.refs.At(TextKind::Intro, 0).first >= 1) {
+    g.screen.ClearWindow();
+    ShowText(g, "INTRO", 0);
+  }
+}
+
+}  // namespace quorl

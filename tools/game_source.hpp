@@ -1,0 +1,53 @@
+// The game source format: a TOML file that describes every record, header value and text of
+// a game, as the builder reads it and the dumper writes it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "world/world.hpp"
+
+namespace quorl {
+
+// A game as its source describes it: the world as the files will hold it, the plain lines of
+// the description file, and the title and instructions files when the game has them.
+struct GameSource {
+  std::string name;  // the base name of the files, upper case
+  World world;
+  std::vector<std::string> description_lines;
+  bool has_title = false;
+  std::vector<std::string> title_lines;
+  bool has_instructions = false;
+  std::vector<std::string> instruction_lines;
+};
+
+// A refused source: the line of the source and what is wrong there.
+class SourceError : public std::runtime_error {
+ public:
+  SourceError(const std::string& file, long line, const std::string& problem)
+      : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " +
+                           problem) {}
+};
+
+// Reads a source file. The default name is the file's own name without its extension, in
+// upper case. Throws SourceError.
+GameSource ReadGameSource(const std::string& path);
+GameSource ParseGameSource(const std::string& text, const std::string& file_name,
+                           const std::string& default_name);
+
+// Writes the whole file set of a source into dir.
+void WriteGame(const GameSource& source, const std::string& dir);
+
+// The text names of the twelve exits, in record order.
+inline constexpr const char* kExitNames[] = {"north", "south", "east", "west",
+                                             "northeast", "northwest", "southeast", "southwest",
+                                             "up", "down", "enter", "exit"};
+
+// Source key names of the text blocks of each kind of thing, in the order of the header file.
+inline constexpr const char* kRoomTextKeys[] = {"room_descr", "help", "special"};
+inline constexpr const char* kNounTextKeys[] = {"noun_descr", "push_descr", "pull_descr",
+                                                "text", "turn_descr", "play_descr"};
+inline constexpr const char* kCreatureTextKeys[] = {"creature_descr"};
+
+}  // namespace quorl
