@@ -1,0 +1,65 @@
+// A whole game in one test: a scripted keyboard, a captured screen, a printer that records
+// what it is sent, and the files of a temporary directory.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/line_console.hpp"
+#include "platform/line_keyboard.hpp"
+#include "platform/posix_files.hpp"
+#include "platform/system_clock.hpp"
+#include "support/temp_dir.hpp"
+#include "world/game.hpp"
+
+namespace quorl::testing {
+
+// A printer that keeps what it prints. Each call answers with the next scripted status, or
+// with the ready status when none is left.
+class RecordingPrinter : public Printer {
+ public:
+  uint8_t PrintChar(int, uint8_t c) override {
+    uint8_t s = Next();
+    if (s & kPrinterSelected) printed += static_cast<char>(c);
+    return s;
+  }
+  uint8_t Status(int) override { return Next(); }
+
+  std::string printed;
+  std::deque<uint8_t> statuses;
+
+ private:
+  uint8_t Next() {
+    if (statuses.empty()) return kPrinterReadyStatus;
+    uint8_t s = statuses.front();
+    statuses.pop_front();
+    return s;
+  }
+};
+
+class TestGame {
+ public:
+  // input: the keyboard's lines; echo as on a pipe (the line mode shows typed keys).
+  explicit TestGame(const std::string& input = "", bool monochrome = false);
+
+  // Builds a game from its source in the test's directory and loads it.
+  void Load(const std::string& toml);
+  // What the screen has shown so far.
+  std::string Screen();
+
+  TempDir dir;
+  std::istringstream in;
+  std::ostringstream out;
+  LineConsole console;
+  LineKeyboard keyboard;
+  RecordingPrinter printer;
+  PosixFiles files;
+  SystemClock clock{true};
+  SilentSound sound;
+  Random random{1};
+  Game g;
+};
+
+}  // namespace quorl::testing

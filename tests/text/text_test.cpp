@@ -1,0 +1,99 @@
+// The shared text operations and the PC character set.
+#include <gtest/gtest.h>
+
+#include "text/cp437.hpp"
+#include "text/text.hpp"
+
+namespace quorl {
+namespace {
+
+TEST(TrimUpper, RemovesBlanksOnlyAndUpperCasesLetters) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"  castle  ", "CASTLE"}, {"Mixed Case 9", "MIXED CASE 9"}, {"   ", ""},
+      {"\ttab\t", "\tTAB\t"},   {"\x82t\xE9", "\x82T\xE9"},        {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::string s = c.in;
+    TrimUpper(s);
+    EXPECT_EQ(s, c.out) << c.in;
+  }
+}
+
+TEST(TrimUpper, CutsToEightyCharacters) {
+  std::string s(100, 'a');
+  TrimUpper(s);
+  EXPECT_EQ(s, std::string(80, 'A'));
+}
+
+TEST(FirstWord, SkipsNonWordCharactersAndCutsAtTwentyTwo) {
+  struct Case {
+    std::string in, word, rest;
+  } cases[] = {
+      {"COLORS WHITE BLUE", "COLORS", " WHITE BLUE "},
+      {"  ,,get-lamp_2 now", "get-lamp_2", " now "},
+      {"!!!", "", " "},
+      {"", "", " "},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ rest", "ABCDEFGHIJKLMNOPQRSTUV", "WXYZ rest "},
+      {"word", "word", " "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FirstWord(c.in), c.word) << c.in;
+    EXPECT_EQ(RestAfterFirstWord(c.in), c.rest) << c.in;
+  }
+}
+
+TEST(RestAfterFirstWord, CutsToEightyCharacters) {
+  std::string text = "A " + std::string(90, 'x');
+  EXPECT_EQ(RestAfterFirstWord(text).size(), 80u);
+}
+
+TEST(NumberFromText, ReadsTheFirstRunOfDigits) {
+  struct Case {
+    std::string in;
+    int16_t value;
+  } cases[] = {
+      {"room 12 then 5", 12}, {"no digits", 0}, {"-7", 7},  {"007", 7},
+      {"32767", 32767},       {"40000", 0},     {"", 0},    {"12345678901234", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NumberFromText(c.in), c.value) << c.in;
+}
+
+TEST(InWordList, NeedsABlankOnBothSides) {
+  EXPECT_TRUE(InWordList("LAMP", " LAMP LANTERN "));
+  EXPECT_TRUE(InWordList("LANTERN", " LAMP LANTERN "));
+  EXPECT_FALSE(InWordList("LAMPS", " LAMP LANTERN "));
+  EXPECT_FALSE(InWordList("LAMP", "LAMP"));
+  EXPECT_FALSE(InWordList("AMP", " LAMP "));
+}
+
+TEST(LowerCase, ChangesOnlyLetters) {
+  EXPECT_EQ(LowerCased("GET LAMP-2 \x8E"), "get lamp-2 \x8E");
+}
+
+TEST(Cp437, ShowsControlBytesAndBoxCharactersAsGlyphs) {
+  EXPECT_EQ(Cp437ToUtf8("\xDB"), "█");
+  EXPECT_EQ(Cp437ToUtf8("\x01\x03\x7F"), "☺♥⌂");
+  EXPECT_EQ(Cp437ToUtf8("\xDA\xC4\xBF\xB3\xC0\xD9\xC5"), "┌─┐│└┘┼");
+  EXPECT_EQ(Cp437ToUtf8("plain"), "plain");
+}
+
+TEST(Cp437, EveryByteComesBackFromItsGlyph) {
+  for (int b = 1; b < 256; ++b) {
+    std::string byte(1, static_cast<char>(b));
+    Utf8Result r = Utf8ToCp437(Cp437ToUtf8(byte));
+    ASSERT_TRUE(r.ok) << b;
+    EXPECT_EQ(r.bytes, byte) << b;
+  }
+}
+
+TEST(Cp437, RefusesCharactersThePcSetLacks) {
+  Utf8Result r = Utf8ToCp437("ok \u20AC");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.bad_offset, 3u);
+  EXPECT_FALSE(Utf8ToCp437("\xFF").ok);  // not UTF-8 at all
+}
+
+}  // namespace
+}  // namespace quorl
