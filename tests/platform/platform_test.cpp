@@ -1,0 +1,113 @@
+// The platform layer: files found in any case, text files as the old disks hold them, the
+// printer as a file, the random numbers and the line mode keyboard.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/clock.hpp"
+#include "platform/file_printer.hpp"
+#include "platform/line_console.hpp"
+#include "platform/line_keyboard.hpp"
+#include "platform/posix_files.hpp"
+#include "support/temp_dir.hpp"
+
+namespace quorl {
+namespace {
+
+using testing::TempDir;
+
+TEST(PosixFiles, FindsNamesInAnyCaseInTheCurrentDirectory) {
+  TempDir dir;
+  dir.Write("sub/Castle.Da1", "x");
+  PosixFiles files;
+  ASSERT_TRUE(files.ChangeDirectory(dir.str() + "/sub"));
+  EXPECT_TRUE(files.Exists("CASTLE.DA1"));
+  EXPECT_TRUE(files.Exists("castle.da1"));
+  EXPECT_FALSE(files.Exists("CASTLE.DA2"));
+  EXPECT_FALSE(files.ChangeDirectory("no-such-dir"));
+  EXPECT_EQ(files.Search("*.DA?"), std::vector<std::string>{"Castle.Da1"});
+}
+
+TEST(PosixFiles, TextLinesEndInAnyWayAndAreCutAtEighty) {
+  TempDir dir;
+  dir.Write("T.TXT", "one\r\n" + std::string(90, 'x') + "\r\nthree\nfour\rfive\x1A" "after the end");
+  PosixFiles files;
+  files.ChangeDirectory(dir.str());
+  auto in = files.OpenText("t.txt");
+  ASSERT_TRUE(in);
+  std::vector<std::string> lines;
+  while (!in->AtEnd()) lines.push_back(in->ReadLine());
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", std::string(80, 'x'), "three", "four", "five"}));
+  EXPECT_EQ(in->ReadLine(), "");
+}
+
+TEST(PosixFiles, RecordsAreCountedAndReadAtRandom) {
+  TempDir dir;
+  dir.Write("R.DAT", "aaabbbcc");
+  PosixFiles files;
+  files.ChangeDirectory(dir.str());
+  auto in = files.OpenRecords("R.DAT", 3);
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->RecordCount(), 2);
+  std::array<uint8_t, 3> rec{};
+  ASSERT_TRUE(in->Seek(1));
+  ASSERT_TRUE(in->Read(rec));
+  EXPECT_EQ(std::string(rec.begin(), rec.end()), "bbb");
+  EXPECT_FALSE(in->Read(rec));  // only "cc" is left
+}
+
+TEST(PosixFiles, WriteTextReplacesTheOldFileWhole) {
+  TempDir dir;
+  dir.Write("S.$AV", "old");
+  PosixFiles files;
+  files.ChangeDirectory(dir.str());
+  ASSERT_TRUE(files.WriteText("s.$av", {"a", "b"}));
+  EXPECT_EQ(dir.Read("S.$AV"), "a\r\nb\r\n");
+}
+
+TEST(FilePrinter, IsReadyWhenTheFileCanBeOpenedForAppending) {
+  TempDir dir;
+  std::string path = dir.str() + "/OUT.PRN";
+  dir.Write("OUT.PRN", "before\n");
+  FilePrinter printer([&] { return path; });
+  EXPECT_EQ(printer.Status(0), 0x90);
+  EXPECT_EQ(printer.PrintChar(0, 'A'), 0x90);
+  EXPECT_EQ(dir.Read("OUT.PRN"), "before\nA");
+  FilePrinter nowhere([&] { return dir.str() + "/no/such/dir/OUT.PRN"; });
+  EXPECT_NE(nowhere.Status(0), 0x90);
+  EXPECT_EQ(nowhere.PrintChar(0, 'A') & 0x10, 0);
+}
+
+TEST(Random, TheSameSeedGivesTheSameNumbersInRange) {
+  quorl::Random a(42), b(42), c(43);
+  bool differs = false;
+  for (int i = 0; i < 1000; ++i) {
+    uint32_t x = a.Below(100);
+    EXPECT_LT(x, 100u);
+    EXPECT_EQ(x, b.Below(100));
+    differs = differs || x != c.Below(100);
+  }
+  EXPECT_TRUE(differs);
+  EXPECT_EQ(a.Below(1), 0u);
+  EXPECT_EQ(a.Below(0), 0u);
+}
+
+TEST(LineKeyboard, EachLineIsTypedKeyByKeyThenReturn) {
+  std::istringstream in("ab\r\n\x1B" "B\nrest\n");
+  std::ostringstream out;
+  LineConsole console(out, true);
+  LineKeyboard keys(in, console, true);
+  EXPECT_EQ(keys.ReadKey(), 'a');
+  EXPECT_EQ(keys.ReadKey(), 'b');
+  EXPECT_EQ(keys.ReadKey(), 13);
+  EXPECT_EQ(keys.ReadKey(), 27);
+  keys.DiscardRestOfLine();  // "B" and its Return are dropped
+  EXPECT_EQ(keys.ReadLine(), "rest");
+  EXPECT_THROW(keys.ReadKey(), InputEnded);
+  EXPECT_THROW(keys.ReadLine(), InputEnded);
+  console.Flush();
+  EXPECT_EQ(out.str(), "rest\n");  // the platform's line input echoes on a pipe
+}
+
+}  // namespace
+}  // namespace quorl
