@@ -1,6 +1,8 @@
 // Start-up, in the order the player sees it.
 #include "driver/startup.hpp"
 
+#include "driver/end_game.hpp"
+#include "driver/turn_loop.hpp"
 #include "parser/line_editor.hpp"
 #include "text/text.hpp"
 #include "world/descriptions.hpp"
@@ -210,6 +212,8 @@ void GameMain(Game& g, const std::vector<std::string>& params, bool seeded) {
   g.out.BlankLine();
   g.out.BlankLine();
   LookAround(g);
+  TurnLoop(g);
+  EndGame(g);
 }
 
 }  // namespace quorl

@@ -27,6 +27,7 @@ struct Game : Io {
   World world;
   GameState state;
   SentenceState sentence;
+  TurnState turn;
   Disambiguation lookup;
   // The player's arrival in the current room was his first visit there.
   bool FirstVisit = false;

@@ -53,6 +53,21 @@ struct SentenceState {
   int16_t Addressee = 0;
   std::string AddresseeName;
   bool CommandPending = false;
+  // The noun word and adjective of the last sentence whose noun was no pronoun.
+  std::string PronounReferent;
+  std::string PronounAdjective;
+};
+
+// The line being run by the turn loop.
+struct TurnState {
+  std::string InputLine;       // the line read, later the rest still to run
+  std::string CurrentCommand;  // the part run now
+  bool MorePartsPending = false;
+  bool LineWasSplit = false;
+  std::string PreviousVerb = " ";
+  bool FirstTurn = false;
+  int16_t DisplayedScore = 0;
+  int16_t SavedAddressee = 0;
 };
 
 // What the last name lookup found when a word named several things at hand.

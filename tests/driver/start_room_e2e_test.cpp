@@ -23,8 +23,8 @@ TEST(StartRoom, IsDescribedBelowTwoBlankLinesWithEverythingInIt) {
       "  A saw (under the bench)\n"
       "  A closed jar.\n"
       "  A mouse scurries about.\n";
-  ASSERT_GE(r.out.size(), expected.size());
-  EXPECT_EQ(r.out.substr(r.out.size() - expected.size()), expected) << r.out;
+  EXPECT_NE(r.out.find("quorl"), std::string::npos);
+  EXPECT_NE(r.out.find(expected + " Workshop"), std::string::npos) << r.out;
   EXPECT_EQ(r.err, "");
 }
 

@@ -1,0 +1,159 @@
+// The turn loop.
+#include "driver/turn_loop.hpp"
+
+#include "driver/debug_commands.hpp"
+#include "driver/resurrection.hpp"
+#include "parser/analysis.hpp"
+#include "parser/line_editor.hpp"
+#include "parser/normalise.hpp"
+#include "text/text.hpp"
+#include "verbs/dispatch.hpp"
+#include "verbs/end_of_turn.hpp"
+#include "world/descriptions.hpp"
+#include "world/score.hpp"
+
+namespace quorl {
+
+namespace {
+
+constexpr std::string_view kStatusTemplate =
+    "                                                  SCORE:         MOVE:          ";
+
+void Place(std::string& cells, std::size_t column, std::string_view text) {
+  for (std::size_t i = 0; i < text.size() && column - 1 + i < cells.size(); ++i)
+    cells[column - 1 + i] = text[i];
+}
+
+bool GameOver(const Game& g) {
+  const std::string& verb = g.sentence.SentenceVerb;
+  return verb == "Q" || verb == "QUIT" || g.state.PlayerDead || g.state.GameWon || g.state.GameEnded;
+}
+
+void DescribeAgain(Game& g) {
+  g.sentence.SentenceVerb = "LOOK";
+  LookAround(g);
+}
+
+void ColourCommand(Game& g, const std::string& line) {
+  ApplyColours(g.screen.colours, line, g.screen.Monochrome());
+  g.screen.UseFullScreen();
+  g.screen.UseTextColours();
+  g.screen.ClearWindow();
+  DrawStatusLine(g);
+  g.screen.UseTextWindow();
+  g.screen.UseTextColours();
+  g.screen.ClearWindow();
+  g.out.BlankLine();
+  DescribeAgain(g);
+}
+
+bool WholeLineCommand(Game& g, const std::string& line) {
+  if (line.rfind("COLORS", 0) == 0) {
+    ColourCommand(g, line);
+  } else if (line == "DEBUGCOMMANDS") {
+    g.out.BlankLine();
+    g.state.Flags[0] = !g.state.Flags[0];
+    DescribeAgain(g);
+  } else if (IsDebugCommand(line)) {
+    DoDebugCommand(g, line);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// One accepted sentence: the turn.
+void RunTurn(Game& g) {
+  SentenceState& s = g.sentence;
+  GameState& state = g.state;
+  ++state.TurnCount;
+  g.turn.FirstTurn = state.FirstTurnPending;
+  state.FirstTurnPending = false;
+  if (s.CommandPending) CheckPresence(g, s.SentenceNoun, s.SentenceObject);
+  if (s.CommandPending) DispatchVerb(g, s.SentenceVerb, s.SentenceNoun, s.SentencePrep, s.SentenceObject);
+  LookAround(g);
+  EndOfTurn(g);
+  const Room& room = g.world.RoomRec(state.CurrentRoom);
+  state.GameWon = room.wins_game;
+  state.GameEnded = room.ends_game;
+  if (!state.PlayerDead) state.PlayerDead = room.kills_player;
+}
+
+void CommandLoop(Game& g) {
+  TurnState& t = g.turn;
+  GameState& state = g.state;
+  for (;;) {
+    // A repeat that comes from a split line is not expanded again from the same line: the
+    // line it would repeat holds that very part, and would repeat for ever.
+    if ((t.InputLine == "G" || t.InputLine == "AGAIN") && !t.LineWasSplit)
+      t.InputLine = state.PreviousCommand;
+    else
+      state.PreviousCommand = t.InputLine;
+    std::size_t then = t.InputLine.find(" THEN ");
+    std::size_t and_ = t.InputLine.find(" AND ");
+    if (then == std::string::npos && and_ == std::string::npos) {
+      t.CurrentCommand = t.InputLine;
+      t.MorePartsPending = false;
+    } else {
+      t.MorePartsPending = t.LineWasSplit = true;
+      std::size_t p = std::min(then, and_);
+      t.CurrentCommand = t.InputLine.substr(0, p);
+      t.InputLine = t.InputLine.substr(p + 5);
+    }
+    g.sentence.CommandPending = true;
+    AnalyseSentence(g, t.CurrentCommand);
+    t.PreviousVerb = g.sentence.SentenceVerb;
+    if (!g.sentence.ParseFailed) RunTurn(g);
+    if (state.PlayerDead && !state.GameEnded && g.world.MaxLives > 0) OfferResurrection(g);
+    g.PageLineCount = static_cast<int16_t>(g.PageLineCount + 2);
+    if (GameOver(g) || g.sentence.ParseFailed || !t.MorePartsPending) return;
+  }
+}
+
+}  // namespace
+
+std::string StatusLineCells(const Game& g) {
+  std::string cells(kStatusTemplate);
+  Place(cells, 2, g.world.NameOf(g.state.CurrentRoom));
+  Place(cells, 58, std::to_string(g.turn.DisplayedScore));
+  Place(cells, 72, std::to_string(g.state.TurnCount));
+  return cells;
+}
+
+void DrawStatusLine(Game& g) {
+  g.screen.UseStatusColours();
+  g.platform.console.ShowStatusLine(StatusLineCells(g));
+}
+
+void TurnLoop(Game& g) {
+  Console& console = g.platform.console;
+  for (;;) {
+    int column = console.CursorColumn();
+    int row = console.CursorRow();
+    g.screen.UseFullScreen();
+    g.turn.DisplayedScore = ComputeScore(g);
+    DrawStatusLine(g);
+    g.screen.UseTextWindow();
+    console.SetCursor(row, column);
+    g.screen.UseTextColours();
+    g.out.BlankLine();
+    g.out.Write("What Now? ");
+    g.screen.UseInputColours();
+    g.screen.BlockCursor();
+    g.turn.PreviousVerb = " ";
+    g.FunctionKeysActive = true;
+    std::string line = ReadInputLine(g);
+    g.FunctionKeysActive = false;
+    ReplacePhrases(line);
+    TakeAddressee(g, line);
+    g.turn.InputLine = line;
+    g.turn.LineWasSplit = g.turn.MorePartsPending = false;
+    g.screen.HideCursor();
+    g.screen.UseTextColours();
+    g.PageLineCount = 0;
+    if (!WholeLineCommand(g, line)) CommandLoop(g);
+    if (GameOver(g)) return;
+  }
+}
+
+}  // namespace quorl

@@ -1,0 +1,18 @@
+// The turn loop: the status line, the prompt, the whole-line commands, and each sentence of
+// a line run as one turn.
+#pragma once
+
+#include <string>
+
+#include "world/game.hpp"
+
+namespace quorl {
+
+// Runs until the game is over.
+void TurnLoop(Game& g);
+// Draws row 1: the room's name, the score shown and the turn count.
+void DrawStatusLine(Game& g);
+// The 80 cells of the status line.
+std::string StatusLineCells(const Game& g);
+
+}  // namespace quorl

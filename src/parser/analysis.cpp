@@ -1,0 +1,217 @@
+// Sentence analysis.
+#include "parser/analysis.hpp"
+
+#include "parser/disambiguation.hpp"
+#include "text/text.hpp"
+#include "world/location.hpp"
+#include "world/verb_names.hpp"
+
+namespace quorl {
+
+namespace {
+
+bool IsSeparator(char c) {
+  auto u = static_cast<uint8_t>(c);
+  return u < '0' || u > 'z';
+}
+
+bool IsPronoun(std::string_view w) { return w == "HER" || w == "HIM" || w == "THEM" || w == "IT"; }
+
+bool LineSplit(const Game& g) { return g.turn.MorePartsPending || g.turn.LineWasSplit; }
+
+void Reply(Game& g, std::string_view a, std::string_view word, std::string_view b) {
+  g.out.WriteLine(a, word, b);
+  g.sentence.ParseFailed = true;
+}
+
+}  // namespace
+
+WordList SplitWords(Game& g, std::string_view text) {
+  WordList list;
+  std::size_t p = 0;
+  auto skip = [&] {
+    while (p < text.size() && IsSeparator(text[p])) ++p;
+  };
+  skip();
+  while (list.count < 12 && p < text.size()) {
+    std::string& word = list[++list.count];
+    while (p < text.size() && (!IsSeparator(text[p]) || text[p] == '\'' || text[p] == '-')) {
+      if (word.size() < kWordWidth) word += text[p];
+      ++p;
+    }
+    skip();
+  }
+  if (p < text.size()) {
+    g.out.WriteLine("Too many words in sentence");
+    g.sentence.ParseFailed = true;
+  }
+  for (int k = 1; k <= list.count;) {
+    if (IsNoiseWord(list[k]))
+      list.Delete(k);
+    else
+      ++k;
+  }
+  return list;
+}
+
+std::string TakeAdjective(const Game& g, WordList& list, int k) {
+  if (k < 1 || k >= 12 || list[k + 1].empty()) return "";
+  const World& w = g.world;
+  const std::string& adjective = list[k];
+  const std::string& word = list[k + 1];
+  bool match = false;
+  for (int n = kFirstNoun; n <= w.LastNoun && !match; ++n)
+    match = w.NounRec(n).adjective == adjective && AnswersTo(g, n, word);
+  for (int c = kFirstCreature; c <= w.LastCreature && !match; ++c)
+    match = w.CreatureRec(c).adjective == adjective && AnswersTo(g, c, word);
+  if (!match) return "";
+  std::string result = adjective;
+  list.Delete(k);
+  return result;
+}
+
+PrepPhrase FindPrepPhrase(Game& g, std::string_view text) {
+  WordList list = SplitWords(g, text);
+  PrepPhrase found;
+  int at = 0;
+  for (int k = 1; k <= list.count && at == 0; ++k)
+    if (IsPreposition(list[k])) at = k;
+  if (at > 0) {
+    found.preposition = list[at];
+    TakeAdjective(g, list, at + 1);
+    if (IsKnownNounWord(g, list[at + 1])) found.object = list[at + 1];
+  }
+  if (found.preposition.empty() || found.object.empty()) g.sentence.ParseFailed = true;
+  return found;
+}
+
+void AnalyseSentence(Game& g, std::string_view sentence) {
+  SentenceState& s = g.sentence;
+  g.lookup.NameAmbiguous = false;
+  s.SentenceVerb.clear();
+  s.SentenceNoun.clear();
+  s.SentencePrep.clear();
+  s.SentenceObject.clear();
+  s.NounAdjective.clear();
+  s.ObjectAdjective.clear();
+  s.NounNumber = 0;
+  s.ObjectNumber = 0;
+  s.ParseFailed = false;
+  if (g.state.PlayStarted) g.out.BlankLine();
+  if (sentence.empty()) {
+    g.out.WriteLine("Eh?");
+    s.ParseFailed = true;
+    return;
+  }
+
+  WordList words = SplitWords(g, sentence);
+  bool verb = NormaliseVerb(g, words);
+  const std::string& previous = g.turn.PreviousVerb;
+  if (!verb) {
+    if (LineSplit(g)) {
+      s.NounAdjective = TakeAdjective(g, words, 1);
+      if (!IsKnownNounWord(g, words[1])) {
+        Reply(g, "I don't understand ", words[1], " as either a verb or a noun.");
+      } else if (!NeedsPrepObject(previous)) {
+        words.InsertFirst(previous);
+      } else {
+        bool failed_before = s.ParseFailed;
+        s.ParseFailed = false;
+        PrepPhrase phrase = FindPrepPhrase(g, g.turn.InputLine);
+        if (s.ParseFailed) {
+          g.out.WriteLine("You need a preposition and object whenever you try to \"", previous, " ",
+                          words[1], "\"!");
+        } else {
+          std::string noun = words[1];
+          words = WordList{};
+          words[1] = previous;
+          words[2] = noun;
+          words[3] = phrase.preposition;
+          words[4] = phrase.object;
+          words.count = 4;
+        }
+        s.ParseFailed = s.ParseFailed || failed_before;
+      }
+    } else {
+      Reply(g, "I don't understand ", words[1], " as a verb.");
+    }
+  } else if (!IsDirectionWord(words[1]) && words.count > 1) {
+    s.NounAdjective = TakeAdjective(g, words, 2);
+    if (!IsKnownNounWord(g, words[2])) {
+      if (IsPreposition(words[2])) {
+        std::string a = TakeAdjective(g, words, 3);
+        if (!IsKnownNounWord(g, words[3])) {
+          Reply(g, "I don't understand ", words[3], " as the object of a preposition.");
+        } else {
+          std::string prep = words[2];
+          words[2] = words[3];
+          words[3] = prep;
+          words[4] = words[2];
+          words.count = std::max(words.count, 4);
+          s.NounAdjective = s.ObjectAdjective = a;
+        }
+      } else if (words[1] == "EXAMINE" && g.state.PlayStarted) {
+        g.out.WriteLine("You see nothing unusual.");
+        s.ParseFailed = true;
+      } else {
+        Reply(g, "I don't understand ", words[2], " as a noun.");
+      }
+    } else if (words.count > 2) {
+      if (!IsPreposition(words[3])) {
+        Reply(g, "I don't understand ", words[3], " as a preposition");
+      } else {
+        s.ObjectAdjective = TakeAdjective(g, words, 4);
+        if (!words[4].empty() && !IsKnownNounWord(g, words[4]))
+          Reply(g, "I don't understand ", words[4], " as the object of a preposition.");
+      }
+    }
+  }
+
+  s.SentenceVerb = words[1];
+  s.SentenceNoun = words[2];
+  s.SentencePrep = words[3];
+  s.SentenceObject = words[4];
+
+  if (LineSplit(g) && NeedsPrepObject(s.SentenceVerb) && s.SentencePrep.empty()) {
+    bool failed_before = s.ParseFailed;
+    s.ParseFailed = false;
+    PrepPhrase phrase = FindPrepPhrase(g, g.turn.InputLine);
+    if (s.ParseFailed) {
+      g.out.WriteLine("You need a preposition and object whenever you try to \"", s.SentenceVerb, " ",
+                      s.SentenceNoun, "\"!");
+    } else {
+      s.SentencePrep = phrase.preposition;
+      s.SentenceObject = phrase.object;
+    }
+    s.ParseFailed = s.ParseFailed || failed_before;
+  }
+  if (s.ParseFailed) return;
+
+  if (IsPronoun(s.SentenceObject)) {
+    s.SentenceObject = s.PronounReferent;
+    s.ObjectAdjective = s.PronounAdjective;
+  }
+  if (IsPronoun(s.SentenceNoun)) {
+    s.SentenceNoun = s.PronounReferent;
+    s.NounAdjective = s.PronounAdjective;
+  } else {
+    s.PronounReferent = s.SentenceNoun;
+    s.PronounAdjective = s.NounAdjective;
+  }
+
+  s.LookupAdjective = s.NounAdjective;
+  if (!s.SentenceNoun.empty()) s.NounNumber = FindThing(g, s.SentenceNoun);
+  if (g.lookup.NameAmbiguous && g.state.PlayStarted) Disambiguate(g, Doubt::Noun);
+  s.LookupAdjective = s.ObjectAdjective;
+  if (!s.ParseFailed && !s.SentenceObject.empty()) s.ObjectNumber = FindThing(g, s.SentenceObject);
+  if (g.lookup.NameAmbiguous && g.state.PlayStarted) Disambiguate(g, Doubt::Object);
+
+  const World& w = g.world;
+  if (!s.ParseFailed && !s.SentenceNoun.empty() && (w.IsNoun(s.NounNumber) || w.IsCreature(s.NounNumber)))
+    s.SentenceNoun = w.NameOf(s.NounNumber);
+  if (!s.ParseFailed && !s.SentenceObject.empty() &&
+      (w.IsNoun(s.ObjectNumber) || w.IsCreature(s.ObjectNumber)))
+    s.SentenceObject = w.NameOf(s.ObjectNumber);
+}
+
+}  // namespace quorl

@@ -1,0 +1,36 @@
+// Line normalisation.
+#include "parser/normalise.hpp"
+
+#include "text/text.hpp"
+#include "world/description_texts.hpp"
+#include "world/location.hpp"
+
+namespace quorl {
+
+void ReplacePhrases(std::string& line) {
+  static const std::pair<const char*, const char*> kPhrases[] = {
+      {",", " AND "},           {";", " AND "},         {"  ", " "},
+      {" AND AND ", " AND "},   {" AND THEN ", " AND "}, {" IN TO ", " INTO "},
+      {" NEAR BY ", " BY "},    {" NEXT TO ", " NEAR "}};
+  for (const auto& [search, replacement] : kPhrases) ReplaceAll(search, replacement, line, false);
+}
+
+void TakeAddressee(Game& g, std::string& line) {
+  SentenceState& s = g.sentence;
+  std::string w = FirstWord(line);
+  int16_t a = FindCreature(g, w);
+  if (w == "ANYBODY" || w == "ANYONE") a = 106;
+  if (w == "EVERYBODY" || w == "EVERYONE") a = 107;
+  if (a == 0) {
+    s.AddresseeName.clear();
+    s.Addressee = 0;
+    return;
+  }
+  s.Addressee = a;
+  s.AddresseeName = LowerCased(w);
+  if (!s.AddresseeName.empty()) s.AddresseeName[0] = ToUpper(s.AddresseeName[0]);
+  line = RestAfterFirstWord(line);
+  if (FirstWord(line) == "AND") line = RestAfterFirstWord(line);
+}
+
+}  // namespace quorl

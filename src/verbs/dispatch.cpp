@@ -1,0 +1,86 @@
+// The verb dispatcher.
+#include "verbs/dispatch.hpp"
+
+#include "screen/game_output.hpp"
+#include "text/text.hpp"
+#include "verbs/movement.hpp"
+#include "verbs/player_verbs.hpp"
+#include "verbs/quit.hpp"
+#include "world/descriptions.hpp"
+#include "world/location.hpp"
+#include "world/score.hpp"
+#include "world/verb_names.hpp"
+
+namespace quorl {
+
+namespace {
+
+// True when the word passes; otherwise the reply is written.
+bool Present(Game& g, const std::string& word) {
+  int16_t n = FindThing(g, word);
+  std::string lower = LowerCased(word);
+  if (lower == "door" || lower == "doors" || n == 0 || IsHere(g, n)) return true;
+  g.out.WriteLine("What ", lower, "?  There ", IsAre(g, n), " no ", lower, " here.");
+  return false;
+}
+
+void NotYet(Game& g) { g.out.WriteLine("Sorry, you can't do that...."); }
+
+void Examine(Game& g, const std::string& noun) {
+  if (HasLight(g)) {
+    DoExamine(g, noun);
+  } else if (g.world.RoomRec(g.state.CurrentRoom).light == 1) {
+    g.out.WriteLine("It is pitch black.  You can examine nothing, not even your hands.");
+  } else {
+    g.out.WriteLine("For some reason, you can't see or examine anything here.");
+  }
+}
+
+}  // namespace
+
+void CheckPresence(Game& g, const std::string& noun, const std::string& object) {
+  bool& pending = g.sentence.CommandPending;
+  pending = false;
+  if (!Present(g, noun)) return;
+  pending = false;
+  if (Present(g, object)) pending = true;
+}
+
+void DispatchVerb(Game& g, const std::string& verb, const std::string& noun,
+                  const std::string& preposition, const std::string& object) {
+  if ((object == "DOOR" || object == "DOORS") && !IsHere(g, FindThing(g, object))) {
+    // Written to the screen only: the transcript never holds these two lines.
+    g.platform.console.Write("To " + LowerCased(verb) + " the " + LowerCased(noun) + " " +
+                                 LowerCased(preposition) + " the " + LowerCased(object) +
+                                 " suddenly seems rather useless,\r\nso you decide not to after all.\r\n",
+                             false);
+    return;
+  }
+  if (IsDirectionWord(verb)) {
+    DoGo(g, verb);
+    return;
+  }
+  if (verb == "LOOK") {
+    g.world.RoomRec(g.state.CurrentRoom).visited = false;
+    return;
+  }
+  if (verb == "SCORE" || (verb == "SHOW" && noun == "SCORE")) ShowScoreReport(g);
+  else if (verb == "INVENTORY") DoInventory(g);
+  else if (verb == "HELP") DoHelp(g);
+  else if (verb == "WAIT") DoWait(g);
+  else if (verb == "SCRIPT") StartScript(g.out, g.platform.printer);
+  else if (verb == "UNSCRIPT") StopScript(g.out);
+  else if (verb == "YELL") DoYell(g);
+  else if (verb == "LIST_EXITS" || ((verb == "SHOW" || verb == "LIST") && noun == "EXITS"))
+    DoListExits(g, g.state.CurrentRoom);
+  else if (verb == "VERBOSE") g.state.Verbose = true;
+  else if (verb == "BRIEF") g.state.Verbose = false;
+  else if (verb == "QUIT") ConfirmQuit(g);
+  else if (verb == "ATTACK" || verb == "FIRE" || verb == "SAVE" || verb == "RESTORE") NotYet(g);
+  else if (verb == "MAGIC_WORD") DoMagicWord(g);
+  else if (noun.empty()) g.out.WriteLine("You need to specify a noun!");
+  else if (verb == "EXAMINE") Examine(g, noun);
+  else if (!verb.empty()) NotYet(g);
+}
+
+}  // namespace quorl

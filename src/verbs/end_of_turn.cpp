@@ -1,0 +1,11 @@
+// The end of a turn.
+#include "verbs/end_of_turn.hpp"
+
+namespace quorl {
+
+void EndOfTurn(Game& g) {
+  for (int16_t& counter : g.state.Counters)
+    if (counter > 0) counter = static_cast<int16_t>(counter + 1);
+}
+
+}  // namespace quorl
