@@ -1,0 +1,103 @@
+// The line editor: echo, the upper-case buffer, the keys that stand for commands, and the
+// key help screen.
+#include "parser/line_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/test_game.hpp"
+
+namespace quorl {
+namespace {
+
+using testing::TestGame;
+
+struct Typed {
+  std::string keys;  // one input line of keys
+  bool main_prompt;
+  bool upper_echo;
+  std::string result;
+  std::string screen;
+};
+
+TEST(ReadInputLine, KeysEchoAndResult) {
+  const Typed cases[] = {
+      {"take lamp\x1B" "B", true, false, "LOOK", "take lampLOOK\n"},
+      {"\x1B;lamp", true, false, "GET LAMP", "GET lamp\n"},
+      {"\x1B;lamp", true, true, "GET LAMP", "GET LAMP\n"},
+      {"-", true, true, "UP", "UP\n"},
+      {"rock-candy", true, true, "ROCK-CANDY", "ROCK-CANDY\n"},
+      {"abc+", true, true, "DOWN", "ABCDOWN\n"},
+      {"+", false, true, "DOWN", "DOWN\n"},
+      {"\x1BH", true, true, "NORTH", "NORTH\n"},
+      {"\x1BH", false, true, "\x1BH", "\xE2\x86\x90H\n"},  // not a shortcut: stored as typed
+      {"go\x1B" "Zup", true, true, "UP", "GOUP\n"},           // an unknown key empties the buffer
+      {"", true, true, "", "\n"},
+      {"ab\b\bcd", true, true, "CD", "CD\n"},
+      {"\b\bx", true, true, "X", "X\n"},
+  };
+  for (const Typed& c : cases) {
+    TestGame t(c.keys + "\n");
+    t.g.FunctionKeysActive = c.main_prompt;
+    t.g.EchoUpperCase = c.upper_echo;
+    EXPECT_EQ(ReadInputLine(t.g), c.result) << c.keys;
+    EXPECT_EQ(t.Screen(), c.screen) << c.keys;
+  }
+}
+
+TEST(ReadInputLine, EightyCharactersAreStoredAndBackspaceTakesBackTheStoredOnes) {
+  std::string keys(85, 'a');
+  keys += "\b\b\b\b\b";
+  TestGame t(keys + "\n");
+  std::string line = ReadInputLine(t.g);
+  EXPECT_EQ(line, std::string(75, 'A'));
+  EXPECT_EQ(t.Screen(), std::string(80, 'A') + "\n");
+  // The printer copy holds every echoed key.
+  TestGame p("ab\n");
+  p.g.out.ScriptOn = true;
+  ReadInputLine(p.g);
+  EXPECT_EQ(p.printer.printed, "AB \r\n");
+}
+
+TEST(ReadInputLine, AKeyThatCompletesTheLineDropsTheRestOfIt) {
+  TestGame t("+north\nsouth\n");
+  EXPECT_EQ(ReadInputLine(t.g), "DOWN");
+  EXPECT_EQ(ReadInputLine(t.g), "SOUTH");
+}
+
+TEST(ExplainKeys, TheKeyHelpScreen) {
+  TestGame k("?\n\n");
+  k.g.state.PreviousRoom = 5;
+  EXPECT_EQ(ReadInputLine(k.g), "LOOK");
+  const std::string expected =
+      "EXPLAIN KEYS\n"
+      "\n"
+      "\n"
+      "You may use a single key to enter many of the most common commands:\n"
+      "\n"
+      "        FUNCTION KEYS                        CURSOR KEYS\n"
+      "    ┌─────────┬─────────┐     ┌─────────┬─────────┬─────────┬─────────┐\n"
+      "    │    F1   │   F2    │     │  Home   │    ^    │  Pg Up  │    -    │\n"
+      "    │   GET   │  DROP   │     │NORTHWEST│  NORTH  │NORTHEAST│   UP    │\n"
+      "    ├─────────┼─────────┤     ├─────────┼─────────┼─────────┼─────────┤\n"
+      "    │    F3   │   F4    │     │   <--   │         │   -->   │    +    │\n"
+      "    │ EXAMINE │  READ   │     │   WEST  │         │   EAST  │  DOWN   │\n"
+      "    ├─────────┼─────────┤     ├─────────┼─────────┼─────────┼─────────┘\n"
+      "    │   F5    │   F6    │     │   End   │    v    │  Pg Dn  │\n"
+      "    │  OPEN   │  CLOSE  │     │SOUTHWEST│  SOUTH  │SOUTHEAST│\n"
+      "    ├─────────┼─────────┤     ├─────────┼─────────┼─────────┘\n"
+      "    │   F7    │   F8    │     │   Ins   │   Del   │\n"
+      "    │INVENTORY│  LOOK   │     │  ENTER  │  EXIT   │\n"
+      "    ├─────────┼─────────┤     └─────────┴─────────┘\n"
+      "    │   F9    │   F10   │\n"
+      "    │  SCORE  │  HELP   │\n"
+      "    └─────────┴─────────┘\n"
+      "\n"
+      "\n"
+      "                    -- Hit <RETURN> to continue --\n"
+      "\n";
+  EXPECT_EQ(k.Screen(), expected);
+  EXPECT_EQ(k.g.state.PreviousRoom, 0);
+}
+
+}  // namespace
+}  // namespace quorl
