@@ -125,6 +125,17 @@ void DrawStatusLine(Game& g) {
   g.platform.console.ShowStatusLine(StatusLineCells(g));
 }
 
+void RunInputLine(Game& g, std::string line) {
+  ReplacePhrases(line);
+  TakeAddressee(g, line);
+  g.turn.InputLine = line;
+  g.turn.LineWasSplit = g.turn.MorePartsPending = false;
+  g.screen.HideCursor();
+  g.screen.UseTextColours();
+  g.PageLineCount = 0;
+  if (!WholeLineCommand(g, line)) CommandLoop(g);
+}
+
 void TurnLoop(Game& g) {
   Console& console = g.platform.console;
   for (;;) {
@@ -144,14 +155,7 @@ void TurnLoop(Game& g) {
     g.FunctionKeysActive = true;
     std::string line = ReadInputLine(g);
     g.FunctionKeysActive = false;
-    ReplacePhrases(line);
-    TakeAddressee(g, line);
-    g.turn.InputLine = line;
-    g.turn.LineWasSplit = g.turn.MorePartsPending = false;
-    g.screen.HideCursor();
-    g.screen.UseTextColours();
-    g.PageLineCount = 0;
-    if (!WholeLineCommand(g, line)) CommandLoop(g);
+    RunInputLine(g, line);
     if (GameOver(g)) return;
   }
 }

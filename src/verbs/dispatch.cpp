@@ -4,6 +4,9 @@
 #include "screen/game_output.hpp"
 #include "text/text.hpp"
 #include "verbs/movement.hpp"
+#include "verbs/opening.hpp"
+#include "verbs/putting.hpp"
+#include "verbs/taking.hpp"
 #include "verbs/player_verbs.hpp"
 #include "verbs/quit.hpp"
 #include "world/descriptions.hpp"
@@ -79,6 +82,15 @@ void DispatchVerb(Game& g, const std::string& verb, const std::string& noun,
   else if (verb == "ATTACK" || verb == "FIRE" || verb == "SAVE" || verb == "RESTORE") NotYet(g);
   else if (verb == "MAGIC_WORD") DoMagicWord(g);
   else if (noun.empty()) g.out.WriteLine("You need to specify a noun!");
+  else if (verb == "GET") noun == "ALL" ? DoGetAll(g) : DoGet(g, noun);
+  else if (verb == "WEAR") noun == "ALL" ? DoWearAll(g) : DoWear(g, noun);
+  else if (verb == "DROP") noun == "ALL" ? DoDropAll(g) : DoDrop(g, noun);
+  else if (verb == "REMOVE") noun == "ALL" ? DoRemoveAll(g) : DoDrop(g, noun);
+  else if (verb == "PUT") DoPut(g, noun, preposition, object);
+  else if (verb == "OPEN") DoOpen(g, noun, preposition, object);
+  else if (verb == "CLOSE") DoClose(g, noun);
+  else if (verb == "LOCK") DoLock(g, noun, preposition, object);
+  else if (verb == "UNLOCK") DoUnlock(g, noun, preposition, object);
   else if (verb == "EXAMINE") Examine(g, noun);
   else if (!verb.empty()) NotYet(g);
 }
