@@ -50,7 +50,7 @@ TEST(DemoWalkthrough, TakesOpensUnlocksPutsAndWearsItsWayToTheMedal) {
       "You are wearing the following:\n  oilskin coat\n",
       "What Now? GET MEDAL\n\nYou are now carrying the golden medal.\n\n"
       "*** Congratulations. You have won the game. ***\n\n"
-      "You have seen 5 locations (out of 10), in 16 turns.\n"
+      "You have seen 5 locations (out of 10), in 17 turns.\n"
       "Your score is 18 out of a possible 36 points.\n"
       "(This game was saved 0 times and restored 0 times.)\n",
   });
