@@ -14,11 +14,11 @@ bool OneOf(const std::string& w, std::initializer_list<const char*> list) {
   return false;
 }
 
-void MoveTo(Game& g, int n, int16_t loc) {
-  Noun& noun = g.world.NounRec(n);
-  AdjustItemCount(g, noun.location, -1);
-  AdjustItemCount(g, loc, +1);
-  noun.location = loc;
+// Putting a noun in or near itself; true when that was refused.
+bool RefusedAsItself(Game& g, int n, int m, const std::string& noun, const std::string& prep) {
+  if (m != n) return false;
+  g.out.WriteLine("Sorry, but it is impossible to ", g.sentence.TypedVerb, " the ", noun, " ", prep, " itself!");
+  return true;
 }
 
 // The creature refusals, the object first; true when one was given.
@@ -38,10 +38,7 @@ void PutInto(Game& g, int n, const std::string& noun, const std::string& prep, c
   World& w = g.world;
   int16_t m = FindThing(g, object_word);
   std::string object = LowerCased(object_word);
-  if (m == n) {
-    g.out.WriteLine("Sorry, but it is impossible to ", g.sentence.TypedVerb, " the ", noun, " ", prep, " itself!");
-    return;
-  }
+  if (RefusedAsItself(g, n, m, noun, prep)) return;
   if (!IsHere(g, m)) {
     g.out.WriteLine("Sorry, but there ", IsAre(g, m), " no ", object, " here.");
     return;
@@ -61,7 +58,7 @@ void PutInto(Game& g, int n, const std::string& noun, const std::string& prep, c
     g.out.WriteLine("The ", noun, " won't fit ", prep, " the ", object, "!");
     return;
   }
-  MoveTo(g, n, m);
+  RelocateNoun(g, n, m);
   g.out.WriteLine("You have put the ", noun, " ", prep, " the ", object, ".");
 }
 
@@ -69,10 +66,7 @@ void PlaceNear(Game& g, int n, const std::string& noun, const std::string& prep,
   World& w = g.world;
   int16_t m = FindThing(g, object_word);
   std::string object = LowerCased(object_word);
-  if (m == n) {
-    g.out.WriteLine("Sorry, but it is impossible to ", g.sentence.TypedVerb, " the ", noun, " ", prep, " itself!");
-    return;
-  }
+  if (RefusedAsItself(g, n, m, noun, prep)) return;
   int16_t where = EffectiveLocation(g, m);
   if (where == LOC_CARRIED) {
     g.out.WriteLine("You are carrying the ", object, ".");
@@ -98,7 +92,7 @@ void PlaceNear(Game& g, int n, const std::string& noun, const std::string& prep,
       g.out.WriteLine("The ", noun, " won't fit in the ", container, " ", prep, " the ", object, ".");
       return;
     }
-    MoveTo(g, n, c);
+    RelocateNoun(g, n, c);
     g.out.WriteLine("The ", noun, " ", IsAre(g, n), " now", " in the ", container, " ", prep, " the ", object, ".");
     return;
   }
@@ -108,7 +102,7 @@ void PlaceNear(Game& g, int n, const std::string& noun, const std::string& prep,
     g.out.WriteLine("The ", noun, " won't fit ", prep, " the ", object, "!");
     return;
   }
-  MoveTo(g, n, other.location);
+  RelocateNoun(g, n, other.location);
   g.out.WriteLine("The ", noun, " ", IsAre(g, n), " now", " ", prep, " the ", object, ".");
   thing.position = Cut(prep + " the " + object, kWordWidth);
   other.is_anchor = true;

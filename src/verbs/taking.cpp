@@ -37,13 +37,6 @@ bool LoadAllows(Game& g, const Noun& noun, const std::string& name) {
   return true;
 }
 
-void MoveTo(Game& g, int n, int16_t loc) {
-  Noun& noun = g.world.NounRec(n);
-  AdjustItemCount(g, noun.location, -1);
-  noun.location = loc;
-  AdjustItemCount(g, loc, +1);
-}
-
 // Makes the noun the sentence's resolved noun and calls the handler with its name.
 template <class Qualifies, class Handler>
 void ForAll(Game& g, Qualifies qualifies, Handler handler, const char* none) {
@@ -92,7 +85,7 @@ void DoGet(Game& g, const std::string& word) {
   } else if (noun.size > kAllowance) {
     g.out.WriteLine("The ", name, " ", IsAre(g, n), " far too bulky to carry.");
   } else if (LoadAllows(g, noun, name)) {
-    MoveTo(g, n, LOC_CARRIED);
+    RelocateNoun(g, n, LOC_CARRIED);
     ClearPlacement(g, n);
     g.out.WriteLine("You are now carrying the ", adjective, " ", name, ".");
     if (noun.win_on_take) w.RoomRec(g.state.CurrentRoom).wins_game = true;
@@ -128,7 +121,7 @@ void DoWear(Game& g, const std::string& word) {
   } else if (noun.size > kAllowance) {
     g.out.WriteLine("The ", name, " ", IsAre(g, n), " far too bulky to wear.");
   } else if (LoadAllows(g, noun, name)) {
-    MoveTo(g, n, LOC_WORN);
+    RelocateNoun(g, n, LOC_WORN);
     ClearPlacement(g, n);
     g.out.WriteLine("You are now wearing the ", adjective, " ", name, ".");
   }
@@ -144,7 +137,7 @@ void DoDrop(Game& g, const std::string& word) {
     g.out.WriteLine("You don't seem to have the ", adjective, " ", name, ".");
     return;
   }
-  MoveTo(g, n, g.state.CurrentRoom);
+  RelocateNoun(g, n, g.state.CurrentRoom);
   g.out.WriteLine("You ", g.sentence.TypedVerb, " the ", adjective, " ", name, ".");
 }
 

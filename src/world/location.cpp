@@ -117,6 +117,13 @@ void MoveThing(Game& g, int n, int loc) {
   if (loc != 0) AdjustItemCount(g, loc, +1);
 }
 
+void RelocateNoun(Game& g, int n, int16_t loc) {
+  Noun& noun = g.world.NounRec(n);
+  AdjustItemCount(g, noun.location, -1);
+  AdjustItemCount(g, loc, +1);
+  noun.location = loc;
+}
+
 void MoveFollowers(Game& g, int from_room, int to_room) {
   World& w = g.world;
   for (int c = kFirstCreature; c <= w.LastCreature; ++c) {

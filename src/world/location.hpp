@@ -29,6 +29,8 @@ bool WouldContainItself(const Game& g, int n, int loc);
 // a number that names no noun or creature, changes nothing.
 void MoveThing(Game& g, int n, int loc);
 void MoveFollowers(Game& g, int from_room, int to_room);
+// The built-in verbs' own move of noun n: the old location's count down, the new one's up.
+void RelocateNoun(Game& g, int n, int16_t loc);
 
 // The noun's position becomes "none", and nouns placed relative to it are released.
 void ClearPlacement(Game& g, int n);
