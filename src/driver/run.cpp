@@ -2,10 +2,13 @@
 #include "driver/run.hpp"
 
 #include <iostream>
+#include <memory>
 
 #include "driver/end_game.hpp"
 #include "driver/options.hpp"
 #include "driver/startup.hpp"
+#include "platform/curses_console.hpp"
+#include "platform/curses_keyboard.hpp"
 #include "platform/file_printer.hpp"
 #include "platform/line_console.hpp"
 #include "platform/line_keyboard.hpp"
@@ -37,11 +40,28 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
       break;
   }
   const Options& o = parsed.options;
-  (void)out_is_terminal;
 
-  // The line mode; the full-screen terminal is chosen only when both ends are terminals.
-  LineConsole console(out, /*show_echo=*/!in_is_terminal, o.mono);
-  LineKeyboard keyboard(in, console, /*echo_lines=*/!in_is_terminal);
+  // The full-screen terminal when both ends are terminals, the line mode otherwise.
+  std::unique_ptr<Console> console_owner;
+  std::unique_ptr<Keyboard> keyboard_owner;
+  CursesConsole* terminal = nullptr;
+  if (in_is_terminal && out_is_terminal && !o.plain) {
+    try {
+      auto curses = std::make_unique<CursesConsole>(o.mono);
+      terminal = curses.get();
+      keyboard_owner = std::make_unique<CursesKeyboard>(*curses);
+      console_owner = std::move(curses);
+    } catch (const TerminalUnusable& e) {
+      err << "quorl: " << e.what() << "\n";
+      return 1;
+    }
+  } else {
+    auto line = std::make_unique<LineConsole>(out, /*show_echo=*/!in_is_terminal, o.mono);
+    keyboard_owner = std::make_unique<LineKeyboard>(in, *line, /*echo_lines=*/!in_is_terminal);
+    console_owner = std::move(line);
+  }
+  Console& console = *console_owner;
+  Keyboard& keyboard = *keyboard_owner;
   PosixFiles files;
   SystemClock clock(o.no_delay);
   SilentSound sound;
@@ -64,12 +84,15 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
   } catch (const StopProgram&) {
   } catch (const GameFileError& e) {
     console.Flush();
+    // The message goes to the terminal as the shell has it again.
+    if (terminal) terminal->Finish(/*keep_last_screen=*/true);
     err << "quorl: " << e.what() << "\n";
   } catch (const InputEnded&) {
     // The input ended inside the score report's own pauses: nothing more to do.
   }
   g.screen.RestoreCursor();
   console.Flush();
+  if (terminal) terminal->Finish(/*keep_last_screen=*/true);
   return 0;
 }
 

@@ -1,0 +1,421 @@
+// The full-screen console on curses.
+#include "platform/curses_console.hpp"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <exception>
+
+#include "text/cp437.hpp"
+
+namespace quorl {
+
+namespace {
+
+// What the signal handler needs to give the terminal back, prepared beforehand because a
+// handler may only call the few async-signal-safe functions.
+struct termios g_saved_termios;
+char g_reset_sequence[512];
+std::size_t g_reset_length = 0;
+volatile std::sig_atomic_t g_active = 0;
+bool g_instance = false;
+
+constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction g_previous_fatal[std::size(kFatalSignals)];
+struct sigaction g_previous_interrupt;
+std::terminate_handler g_previous_terminate = nullptr;
+
+void RestoreTerminalNow() {
+  if (!g_active) return;
+  g_active = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
+  std::size_t done = 0;
+  while (done < g_reset_length) {
+    ssize_t n = write(STDOUT_FILENO, g_reset_sequence + done, g_reset_length - done);
+    if (n <= 0 && errno != EINTR) break;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+}
+
+void OnFatalSignal(int signal) {
+  RestoreTerminalNow();
+  _exit(128 + signal);
+}
+
+void OnTerminate() {
+  RestoreTerminalNow();
+  if (g_previous_terminate) g_previous_terminate();
+  std::abort();
+}
+
+// Appends a terminfo string without its padding delays ("$<5>"), which only tputs reads.
+void AppendCapability(const char* text) {
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    if (g_reset_length + 1 < sizeof g_reset_sequence) g_reset_sequence[g_reset_length++] = *p;
+  }
+}
+
+void CaptureResetSequence() {
+  g_reset_length = 0;
+  AppendCapability(tigetstr("op"));
+  AppendCapability(tigetstr("sgr0"));
+  const char* cup = tigetstr("cup");
+  if (cup != nullptr && cup != reinterpret_cast<const char*>(-1))
+    AppendCapability(tiparm(cup, LINES - 1, 0));
+  AppendCapability(tigetstr("cnorm"));
+  AppendCapability(tigetstr("rmkx"));
+  AppendCapability(tigetstr("rmcup"));
+}
+
+void InstallSignalHandlers() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &g_previous_interrupt);
+  struct sigaction fatal {};
+  fatal.sa_handler = OnFatalSignal;
+  sigemptyset(&fatal.sa_mask);
+  for (int s : kFatalSignals) sigaddset(&fatal.sa_mask, s);
+  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+    sigaction(kFatalSignals[i], &fatal, &g_previous_fatal[i]);
+}
+
+void RemoveSignalHandlers() {
+  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+    sigaction(kFatalSignals[i], &g_previous_fatal[i], nullptr);
+  sigaction(SIGINT, &g_previous_interrupt, nullptr);
+}
+
+std::string TooSmall(int columns, int rows) {
+  return "the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
+         " rows; the game needs " + std::to_string(kScreenColumns) + " by " +
+         std::to_string(kScreenRows) + " (or use --plain)";
+}
+
+std::string TerminalType() {
+  const char* term = std::getenv("TERM");
+  return term ? term : "";
+}
+
+bool Utf8Locale() {
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// Curses numbers its eight colours in another order than the PC palette.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+}  // namespace
+
+CursesConsole::CursesConsole(bool monochrome) : monochrome_(monochrome) {
+  if (g_instance) throw std::logic_error("a second curses console");
+  // Refuse a small terminal before taking it over, so that nothing flashes.
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+      (size.ws_col < kScreenColumns || size.ws_row < kScreenRows))
+    throw TerminalUnusable(TooSmall(size.ws_col, size.ws_row));
+
+  // Wide characters need the locale; a process left in the C locale still most likely talks
+  // to a UTF-8 terminal.
+  if (const char* current = std::setlocale(LC_CTYPE, nullptr)) previous_locale_ = current;
+  const char* chosen = std::setlocale(LC_CTYPE, "");
+  if (chosen == nullptr || std::strcmp(chosen, "C") == 0 || std::strcmp(chosen, "POSIX") == 0)
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  bool utf8 = Utf8Locale();
+  for (int b = 0; b < 256; ++b) {
+    char32_t glyph = Cp437Glyph(static_cast<uint8_t>(b));
+    auto wide = static_cast<wchar_t>(glyph);
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    bool shows = glyph < 0x7F || (wcrtomb(bytes, wide, &state) != static_cast<std::size_t>(-1) &&
+                                  (!utf8 || wcwidth(wide) == 1));
+    glyphs_[b] = shows ? wide : L'?';
+  }
+
+  tcgetattr(STDIN_FILENO, &g_saved_termios);
+  // Before curses starts, so that it leaves these signals to us.
+  InstallSignalHandlers();
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    RemoveSignalHandlers();
+    std::setlocale(LC_CTYPE, previous_locale_.c_str());
+    throw TerminalUnusable("the terminal type '" + TerminalType() + "' is not known (use --plain)");
+  }
+  screen_ = screen;
+  set_term(screen);
+  active_ = true;
+  g_instance = true;
+  if (COLS < kScreenColumns || LINES < kScreenRows) {
+    int columns = COLS, rows = LINES;
+    Finish();
+    throw TerminalUnusable(TooSmall(columns, rows));
+  }
+  const char* cup = tigetstr("cup");
+  if (cup == nullptr || cup == reinterpret_cast<const char*>(-1)) {
+    Finish();
+    throw TerminalUnusable("the terminal type '" + TerminalType() +
+                           "' cannot place its cursor (use --plain)");
+  }
+  CaptureResetSequence();
+  const char* leave = tigetstr("rmcup");
+  alternate_screen_ = leave != nullptr && leave != reinterpret_cast<const char*>(-1) && *leave;
+  g_active = 1;
+  g_previous_terminate = std::set_terminate(OnTerminate);
+
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  idlok(stdscr, TRUE);
+  // The default of a second makes a lone Escape feel broken.
+  set_escdelay(50);
+  colours_ = !monochrome_ && has_colors();
+  if (colours_) {
+    start_color();
+    bright_colours_ = COLORS >= 16;
+  }
+  DrawRows(0, kScreenRows - 1);
+  Flush();
+}
+
+CursesConsole::~CursesConsole() {
+  Finish();
+}
+
+void CursesConsole::Finish(bool keep_last_screen) {
+  if (!active_) return;
+  curs_set(1);
+  endwin();
+  g_active = 0;
+  delscreen(static_cast<SCREEN*>(screen_));
+  screen_ = nullptr;
+  active_ = false;
+  g_instance = false;
+  RemoveSignalHandlers();
+  if (g_previous_terminate != nullptr) {
+    std::set_terminate(g_previous_terminate);
+    g_previous_terminate = nullptr;
+  }
+  if (keep_last_screen && alternate_screen_) {
+    int first = 0, last = kScreenRows - 1;
+    auto blank_row = [&](int r) {
+      for (int c = 0; c < kScreenColumns; ++c)
+        if (At(r, c).byte != ' ' && At(r, c).byte != 0) return false;
+      return true;
+    };
+    while (first <= last && blank_row(first)) ++first;
+    while (last >= first && blank_row(last)) --last;
+    std::string text;
+    for (int r = first; r <= last; ++r) {
+      std::string row;
+      for (int c = 0; c < kScreenColumns; ++c)
+        row += At(r, c).byte == 0 ? ' ' : static_cast<char>(At(r, c).byte);
+      row.erase(row.find_last_not_of(' ') + 1);
+      text += Cp437ToUtf8(row) + "\n";
+    }
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+  }
+  std::setlocale(LC_CTYPE, previous_locale_.c_str());
+}
+
+void CursesConsole::Repaint() {
+  if (!active_) return;
+  werase(stdscr);
+  DrawRows(0, kScreenRows - 1);
+  clearok(stdscr, TRUE);
+  Flush();
+}
+
+void CursesConsole::SetWindow(int top, int bottom) {
+  top_ = std::clamp(top, 1, kScreenRows) - 1;
+  bottom_ = std::clamp(bottom, top_ + 1, kScreenRows) - 1;
+  row_ = top_;
+  column_ = 0;
+}
+
+void CursesConsole::ClearWindow() {
+  for (int r = top_; r <= bottom_; ++r)
+    for (int c = 0; c < kScreenColumns; ++c) At(r, c) = Cell{' ', foreground_, background_};
+  DrawRows(top_, bottom_);
+  row_ = top_;
+  column_ = 0;
+  Flush();
+}
+
+void CursesConsole::SetColours(int foreground, int background) {
+  foreground_ = static_cast<uint8_t>(foreground & 15);
+  background_ = static_cast<uint8_t>(background & 7);
+}
+
+void CursesConsole::Write(std::string_view text, bool echo) {
+  for (char ch : text) {
+    auto byte = static_cast<uint8_t>(ch);
+    if (pending_cr_) {
+      pending_cr_ = false;
+      if (byte == '\n') {
+        LineEnd();
+        continue;
+      }
+      Put('\r');
+    }
+    if (byte == '\r')
+      pending_cr_ = true;
+    else if (echo && byte == 8)
+      column_ = std::max(column_ - 1, 0);
+    else
+      Put(byte);
+  }
+  Flush();
+}
+
+void CursesConsole::Put(uint8_t byte) {
+  At(row_, column_) = Cell{byte, foreground_, background_};
+  Draw(row_, column_);
+  // As on the PC, the cursor never rests past the last column: it wraps at once.
+  if (++column_ == kScreenColumns) LineEnd();
+}
+
+void CursesConsole::LineEnd() {
+  column_ = 0;
+  if (row_ < bottom_) {
+    ++row_;
+    return;
+  }
+  for (int r = top_; r < bottom_; ++r)
+    for (int c = 0; c < kScreenColumns; ++c) At(r, c) = At(r + 1, c);
+  for (int c = 0; c < kScreenColumns; ++c) At(bottom_, c) = Cell{' ', foreground_, background_};
+  // Curses finds the scroll itself when it compares the rows on refresh.
+  DrawRows(top_, bottom_);
+}
+
+void CursesConsole::ShowStatusLine(std::string_view cells) {
+  for (int c = 0; c < kScreenColumns; ++c) {
+    uint8_t byte = c < static_cast<int>(cells.size()) ? static_cast<uint8_t>(cells[c]) : ' ';
+    At(0, c) = Cell{byte, foreground_, background_};
+  }
+  DrawRows(0, 0);
+  Flush();
+}
+
+void CursesConsole::SetCursorShape(CursorShape shape) {
+  if (!active_) return;
+  switch (shape) {
+    case CursorShape::Hidden:
+      curs_set(0);
+      break;
+    case CursorShape::Block:
+      if (curs_set(2) == ERR) curs_set(1);
+      break;
+    case CursorShape::Normal:
+      curs_set(1);
+      break;
+  }
+  Flush();
+}
+
+int CursesConsole::VideoMode() {
+  return colours_ ? kColourVideoMode : kMonochromeVideoMode;
+}
+
+void CursesConsole::SetCursor(int row, int column) {
+  row_ = top_ + std::clamp(row, 1, bottom_ - top_ + 1) - 1;
+  column_ = std::clamp(column, 1, kScreenColumns) - 1;
+  Flush();
+}
+
+void CursesConsole::Flush() {
+  if (!active_) return;
+  if (row_ < LINES && column_ < COLS) wmove(stdscr, row_, column_);
+  wrefresh(stdscr);
+}
+
+void CursesConsole::DrawRows(int first, int last) {
+  for (int r = first; r <= last; ++r)
+    for (int c = 0; c < kScreenColumns; ++c) Draw(r, c);
+}
+
+int CursesConsole::CursesForeground(int foreground) const {
+  int base = kCursesColour[foreground & 7];
+  return bright_colours_ && foreground >= 8 ? base + 8 : base;
+}
+
+void CursesConsole::Draw(int row, int column) {
+  if (!active_ || row >= LINES || column >= COLS) return;
+  const Cell& cell = At(row, column);
+  attr_t attributes = A_NORMAL;
+  short pair = 0;
+  if (colours_) {
+    pair = PairFor(cell.foreground, cell.background);
+    if (!bright_colours_ && cell.foreground >= 8) attributes |= A_BOLD;
+  } else {
+    if (cell.background != 0) attributes |= A_REVERSE;
+    if (cell.foreground >= 8) attributes |= A_BOLD;
+  }
+  wchar_t text[2] = {glyphs_[cell.byte], L'\0'};
+  cchar_t shown;
+  setcchar(&shown, text, attributes, pair, nullptr);
+  // The bottom-right cell reports an error for the cursor it cannot advance; it is drawn.
+  mvwadd_wch(stdscr, row, column, &shown);
+}
+
+short CursesConsole::PairFor(int foreground, int background) {
+  int key = CursesForeground(foreground) * 8 + kCursesColour[background];
+  if (pairs_[key] != 0) return pairs_[key];
+  if (next_pair_ < COLOR_PAIRS && next_pair_ < static_cast<int>(pairs_.size()) + 1) {
+    auto pair = static_cast<short>(next_pair_++);
+    init_pair(pair, static_cast<short>(key / 8), static_cast<short>(key % 8));
+    return pairs_[key] = pair;
+  }
+  return ReusePair(key);
+}
+
+// Every pair the terminal has is taken (64 pairs for up to 128 combinations).
+short CursesConsole::ReusePair(int key) {
+  std::array<bool, 16 * 8> shown{};
+  for (const Cell& cell : cells_)
+    shown[CursesForeground(cell.foreground) * 8 + kCursesColour[cell.background]] = true;
+  // A pair no cell shows any more can take the new colours without changing the screen.
+  for (int k = 0; k < static_cast<int>(pairs_.size()); ++k) {
+    if (pairs_[k] != 0 && !shown[k]) {
+      short pair = pairs_[k];
+      pairs_[k] = 0;
+      init_pair(pair, static_cast<short>(key / 8), static_cast<short>(key % 8));
+      return pairs_[key] = pair;
+    }
+  }
+  // Otherwise the nearest pair: the same background, then the same colour in its other
+  // brightness, then anything.
+  int best = -1, best_score = -1;
+  for (int k = 0; k < static_cast<int>(pairs_.size()); ++k) {
+    if (pairs_[k] == 0) continue;
+    int score = (k % 8 == key % 8 ? 2 : 0) + ((k / 8) % 8 == (key / 8) % 8 ? 1 : 0);
+    if (score > best_score) best = k, best_score = score;
+  }
+  return best < 0 ? 0 : pairs_[best];
+}
+
+}  // namespace quorl

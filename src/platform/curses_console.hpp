@@ -1,0 +1,91 @@
+// The full-screen console: the 80 by 25 screen drawn with curses in the top-left corner of
+// the terminal.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/console.hpp"
+
+namespace quorl {
+
+// The terminal cannot show the screen: too small, or of a type curses does not know. The
+// terminal is already given back when this is thrown; what() is the one line to tell.
+class TerminalUnusable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class CursesConsole : public Console {
+ public:
+  // Takes over the terminal of standard input and output. monochrome: draw without colours
+  // and report the monochrome video mode. Only one may exist at a time.
+  explicit CursesConsole(bool monochrome);
+  ~CursesConsole() override;
+  CursesConsole(const CursesConsole&) = delete;
+  CursesConsole& operator=(const CursesConsole&) = delete;
+
+  // Gives the terminal back as it was; later calls do nothing. keep_last_screen: on a
+  // terminal whose alternate screen takes the game's screen away, print that screen as plain
+  // lines, so that the end of the game stays readable as the PC left it.
+  void Finish(bool keep_last_screen = false);
+  // Draws everything afresh from the cells, after the terminal has changed size.
+  void Repaint();
+
+  void SetWindow(int top, int bottom) override;
+  void ClearWindow() override;
+  void SetColours(int foreground, int background) override;
+  void Write(std::string_view text, bool echo) override;
+  void ShowStatusLine(std::string_view cells) override;
+  void SetCursorShape(CursorShape shape) override;
+  int VideoMode() override;
+  int CursorRow() override { return row_ - top_ + 1; }
+  int CursorColumn() override { return column_ + 1; }
+  void SetCursor(int row, int column) override;
+  void Flush() override;
+
+ private:
+  struct Cell {
+    uint8_t byte = ' ';
+    uint8_t foreground = 7;
+    uint8_t background = 0;
+  };
+
+  Cell& At(int row, int column) { return cells_[row * kScreenColumns + column]; }
+  void Put(uint8_t byte);
+  void LineEnd();
+  void Draw(int row, int column);
+  void DrawRows(int first, int last);
+  // The curses colour (0 to 15, or 0 to 7 with bold) of a foreground of the PC palette.
+  int CursesForeground(int foreground) const;
+  short PairFor(int foreground, int background);
+  short ReusePair(int key);
+
+  std::array<Cell, kScreenColumns * kScreenRows> cells_{};
+  // 0-based rows of the window, and the cursor in screen coordinates.
+  int top_ = 0;
+  int bottom_ = kScreenRows - 1;
+  int row_ = 0;
+  int column_ = 0;
+  uint8_t foreground_ = 7;
+  uint8_t background_ = 0;
+  bool pending_cr_ = false;
+
+  bool monochrome_;
+  bool colours_ = false;         // colour pairs are drawn (a colour terminal, not --mono)
+  bool bright_colours_ = false;  // the terminal has curses colours 8 to 15
+  bool active_ = false;
+  bool alternate_screen_ = false;  // the terminal shows the game on a screen of its own
+  // The colour pair of each curses foreground * 8 + background, allocated as first used.
+  std::array<short, 16 * 8> pairs_{};
+  int next_pair_ = 1;
+  // What each byte is drawn as: its glyph, or '?' where the locale cannot show it.
+  std::array<wchar_t, 256> glyphs_{};
+  std::string previous_locale_;
+  void* screen_ = nullptr;  // the curses SCREEN, kept opaque to keep curses' macros out
+};
+
+}  // namespace quorl

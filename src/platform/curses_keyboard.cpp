@@ -1,0 +1,145 @@
+// The full-screen keyboard on curses.
+#include "platform/curses_keyboard.hpp"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include <cerrno>
+
+#include "text/cp437.hpp"
+
+namespace quorl {
+
+namespace {
+
+constexpr uint8_t kNoKey = 0xFF;
+
+// The PC's scan code for a curses key code, kNoKey for keys the PC has no code for here.
+uint8_t ScanCode(int key) {
+  if (key >= KEY_F(1) && key <= KEY_F(10)) return static_cast<uint8_t>(59 + key - KEY_F(1));
+  switch (key) {
+    case KEY_HOME:
+    case KEY_A1:
+      return 71;
+    case KEY_UP:
+      return 72;
+    case KEY_PPAGE:
+    case KEY_A3:
+      return 73;
+    case KEY_LEFT:
+      return 75;
+    case KEY_RIGHT:
+      return 77;
+    case KEY_END:
+    case KEY_C1:
+      return 79;
+    case KEY_DOWN:
+      return 80;
+    case KEY_NPAGE:
+    case KEY_C3:
+      return 81;
+    case KEY_IC:
+      return 82;
+    case KEY_DC:
+      return 83;
+    default:
+      return kNoKey;
+  }
+}
+
+}  // namespace
+
+void CursesKeyboard::Fetch(int timeout_ms) {
+  console_.Flush();
+  wtimeout(stdscr, timeout_ms);
+  wint_t key = 0;
+  errno = 0;
+  int kind = wget_wch(stdscr, &key);
+  wtimeout(stdscr, -1);
+  if (kind == ERR) {
+    // A wait that fails for anything but a signal means the terminal is gone.
+    if (timeout_ms < 0 && errno != EINTR) throw InputEnded();
+    return;
+  }
+  if (kind == KEY_CODE_YES) {
+    switch (key) {
+      case KEY_RESIZE:
+        console_.Repaint();
+        return;
+      case KEY_ENTER:
+        presses_.push_back({kKeyReturn, false});
+        return;
+      case KEY_BACKSPACE:
+        presses_.push_back({kKeyBackspace, false});
+        return;
+    }
+    uint8_t scan = ScanCode(static_cast<int>(key));
+    if (scan != kNoKey) presses_.push_back({scan, true});
+    return;
+  }
+  switch (key) {
+    case L'\r':
+    case L'\n':
+      presses_.push_back({kKeyReturn, false});
+      return;
+    case 8:
+    case 127:
+      presses_.push_back({kKeyBackspace, false});
+      return;
+  }
+  if (auto byte = Cp437FromCodePoint(static_cast<char32_t>(key)))
+    presses_.push_back({*byte, false});
+}
+
+CursesKeyboard::Press CursesKeyboard::NextPress() {
+  idle_polls_ = 0;
+  while (presses_.empty()) Fetch(-1);
+  Press press = presses_.front();
+  presses_.pop_front();
+  return press;
+}
+
+bool CursesKeyboard::KeyWaiting() {
+  if (!presses_.empty()) return true;
+  // A single check answers at once; a polling loop (the line editor's) waits a while each
+  // time instead of spinning. A key ends the wait as soon as it comes.
+  Fetch(idle_polls_ > 0 ? 100 : 0);
+  if (presses_.empty()) {
+    ++idle_polls_;
+    return false;
+  }
+  return true;
+}
+
+uint8_t CursesKeyboard::ReadKey() {
+  Press press = NextPress();
+  if (!press.extended) return press.byte;
+  // The scan code comes on the next read.
+  presses_.push_front({press.byte, false});
+  return kKeyEscape;
+}
+
+std::string CursesKeyboard::ReadLine() {
+  std::string line;
+  for (;;) {
+    Press press = NextPress();
+    if (press.extended) continue;
+    if (press.byte == kKeyReturn) {
+      console_.Write("\r\n", false);
+      return line;
+    }
+    if (press.byte == kKeyBackspace) {
+      if (!line.empty()) {
+        line.pop_back();
+        console_.Write("\b \b", true);
+      }
+      continue;
+    }
+    // The line stays on its row, where Backspace can take back every key of it.
+    if (press.byte < ' ' || console_.CursorColumn() >= kScreenColumns) continue;
+    line += static_cast<char>(press.byte);
+    console_.Write(std::string(1, static_cast<char>(press.byte)), true);
+  }
+}
+
+}  // namespace quorl

@@ -1,0 +1,69 @@
+# The terminal given back as it was: at the end, on SIGTERM, on errors, when too small.
+
+import signal
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+# No __pycache__ in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from support import (DEMO, INSTRUCTIONS_QUESTION, PAUSE_LINE, ScreenTest, Terminal, build_fixture,
+                     quit_game, row_text)
+
+
+class GivingTheTerminalBack(ScreenTest):
+    def test_at_the_end_of_the_game(self):
+        with Terminal("xterm-256color") as t:
+            t.start("--no-delay", DEMO)
+            t.wait_for_row(PAUSE_LINE)
+            self.assertEqual(t.flag("alternate_on"), "1")
+            # Ctrl-C is no way out of the game.
+            t.keys("C-c")
+            t.keys("Enter")
+            t.wait_for_row(INSTRUCTIONS_QUESTION)
+            t.keys("n", "Enter")
+            t.wait_for_row("You stand on a slippery stone jetty.", start_only=True)
+            quit_game(t)
+            self.assertEqual(t.stderr(), "")
+            self.assert_terminal_given_back(t)
+            # The last screen of the game is left readable on the terminal's own screen.
+            t.wait_for_row("You stand on a slippery stone jetty.", start_only=True)
+
+    def test_on_sigterm(self):
+        for term in ("xterm-256color", "linux"):
+            with self.subTest(term=term), Terminal(term) as t:
+                t.start("--no-delay", DEMO)
+                t.wait_for_row(PAUSE_LINE)
+                t.terminate()
+                self.assertEqual(t.wait_for_end(), 128 + signal.SIGTERM)
+                self.assert_terminal_given_back(t)
+
+    def test_on_a_bad_game_file(self):
+        with tempfile.TemporaryDirectory() as game_dir:
+            build_fixture("no_title", game_dir)
+            # No room records, where the header names one.
+            (Path(game_dir) / "NOTITLE.DA2").write_bytes(b"")
+            with Terminal("xterm-256color", stderr_on_screen=True) as t:
+                t.start("--no-delay", Path(game_dir) / "NOTITLE")
+                t.wait_for_end()
+                self.assert_terminal_given_back(t)
+                # Written once the terminal's own screen is back, the message stays on it.
+                t.wait_for(lambda cells: any(
+                    row_text(r).startswith("quorl: ") and "NOTITLE.DA2" in row_text(r)
+                    for r in cells), "the error")
+
+    def test_a_terminal_too_small(self):
+        for columns, rows in ((60, 20), (100, 24)):
+            with self.subTest(size=(columns, rows)), Terminal("xterm-256color", columns, rows) as t:
+                t.start("--no-delay", DEMO)
+                self.assertEqual(t.wait_for_end(), 1)
+                self.assertEqual(
+                    t.stderr(), f"quorl: the terminal has {columns} columns and {rows} rows; "
+                    "the game needs 80 by 25 (or use --plain)\n")
+                self.assert_terminal_given_back(t)
+
+
+if __name__ == "__main__":
+    unittest.main()
