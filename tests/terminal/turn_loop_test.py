@@ -8,7 +8,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from support import (DEMO, DEMO_SOURCE, INSTRUCTIONS_QUESTION, PAUSE_LINE, ScreenTest, Terminal,
-                     quit_game, row_text)
+                     expected_colours, quit_game, row_text)
 
 COLOUR_TERMINALS = [("xterm-256color", 256), ("linux", 8)]
 STATUS = (4, 7)  # the status colours: red on light grey
@@ -45,7 +45,10 @@ class StatusLine(ScreenTest):
                 for _ in range(12):
                     t.keys("w", "a", "i", "t", "Enter")
                 wanted = status_text(start["name"], start["points"], 12)
-                cells = t.wait_for(lambda c: row_text(c[0]) == wanted and c, "the status line")
+                def settled(c):
+                    texts = [row_text(r) for r in c if row_text(r)]
+                    return row_text(c[0]) == wanted and texts[-1] == "What Now?" and c
+                cells = t.wait_for(settled, "the status line and the prompt after the last reply")
                 self.assert_pair(cells[0][:80], *STATUS, colours, "the status line")
                 texts = [row_text(r) for r in cells]
                 # The earlier replies have scrolled up below the status line.
@@ -84,9 +87,12 @@ class Colors(ScreenTest):
                     t.keys("Space" if ch == " " else ch)
                 t.keys("Enter")
                 first = "You stand on a slippery stone jetty. Waves slap at its end, where a"
-                # The screen is cleared: the room stands again right below the status line.
-                cells = t.wait_for(lambda c: len(c) > 2 and row_text(c[2]) == first and c,
-                                   "the room at the top of the cleared window")
+                # The screen is cleared: the room stands again right below the status line, on
+                # the new background (the old screen had it in the same place).
+                red = expected_colours(colours, 15, 4)[1]
+                cells = t.wait_for(
+                    lambda c: len(c) > 2 and row_text(c[2]) == first and c[2][0].bg == red and c,
+                    "the room at the top of the cleared window")
                 self.assertEqual(row_text(cells[1]), "")
                 self.assert_pair(cells[0][:80], *STATUS, colours, "the status line")
                 # Text white on red; what is typed next comes in green on red.
