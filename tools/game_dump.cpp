@@ -23,10 +23,14 @@ namespace {
 std::string Quote(std::string_view bytes) {
   std::string out = "\"";
   for (char c : bytes) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '"') out += "\\\"";
-    else if (c == '\0') out += "\\u0000";
-    else AppendUtf8(out, Cp437Glyph(static_cast<uint8_t>(c)));
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '"')
+      out += "\\\"";
+    else if (c == '\0')
+      out += "\\u0000";
+    else
+      AppendUtf8(out, Cp437Glyph(static_cast<uint8_t>(c)));
   }
   return out + "\"";
 }
@@ -70,7 +74,8 @@ std::string WordListValue(const std::string& list) {
 
 std::vector<std::string> Block(RecordInput& file, const DescrRef& ref, const std::string& name) {
   std::vector<std::string> lines;
-  for (int i = 0; i < ref.count; ++i) lines.push_back(ReadDescriptionLine(file, ref.first + i, name));
+  for (int i = 0; i < ref.count; ++i)
+    lines.push_back(ReadDescriptionLine(file, ref.first + i, name));
   return lines;
 }
 
@@ -116,8 +121,10 @@ std::optional<std::string> TokenText(const std::array<int16_t, kTokenSlots>& wor
     int params = TokenParamCount(word);
     if (k + params >= kTokenSlots) return std::nullopt;
     const TokenInfo* t = TokenByCode(word);
-    text += (text.empty() ? "" : " ") + (t && t->code == word ? std::string(t->mnemonic) : std::to_string(word));
-    for (int p = 1; p <= params; ++p) text += " " + std::to_string(words[static_cast<std::size_t>(k + p)]);
+    text += (text.empty() ? "" : " ") +
+            (t && t->code == word ? std::string(t->mnemonic) : std::to_string(word));
+    for (int p = 1; p <= params; ++p)
+      text += " " + std::to_string(words[static_cast<std::size_t>(k + p)]);
     k += params + 1;
   }
   return text;
@@ -141,7 +148,8 @@ std::string DumpGame(const std::string& dir, const std::string& base) {
   for (const HeaderNumber& h : kHeaderNumbers) {
     std::string_view n = h.name;
     if (n == "cmd_count" || n == "carried_count" || n == "worn_count") continue;
-    if (n == "last_room" || n == "last_noun" || n == "last_creature" || w.*h.member != defaults.*h.member)
+    if (n == "last_room" || n == "last_noun" || n == "last_creature" ||
+        w.*h.member != defaults.*h.member)
       out << n << " = " << w.*h.member << "\n";
   }
   if (w.HasCustomCommands != !w.commands.empty())
@@ -160,8 +168,8 @@ std::string DumpGame(const std::string& dir, const std::string& base) {
 
   for (int q = 1; q <= kQuestionCount; ++q) {
     if (w.Questions[q] == "NONE" && w.Answers[q].empty()) continue;
-    out << "\n[questions." << q << "]\nquestion = " << Quote(w.Questions[q]) << "\nanswer = "
-        << Quote(w.Answers[q]) << "\n";
+    out << "\n[questions." << q << "]\nquestion = " << Quote(w.Questions[q])
+        << "\nanswer = " << Quote(w.Answers[q]) << "\n";
   }
 
   bool verbs_header = false;
@@ -169,7 +177,8 @@ std::string DumpGame(const std::string& dir, const std::string& base) {
     if (w.VerbSynonyms[v] == "none") continue;
     if (!verbs_header) out << "\n[verbs]\n";
     verbs_header = true;
-    out << VerbNames()[static_cast<std::size_t>(v)] << " = " << WordListValue(w.VerbSynonyms[v]) << "\n";
+    out << VerbNames()[static_cast<std::size_t>(v)] << " = " << WordListValue(w.VerbSynonyms[v])
+        << "\n";
   }
 
   bool messages_header = false;
@@ -188,7 +197,8 @@ std::string DumpGame(const std::string& dir, const std::string& base) {
     std::string s;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
       const DescrRef& ref = w.refs.At(kinds[i], n);
-      if (ref.first >= 1) s += std::string(keys[i]) + " = " + QuoteLines(Block(*description, ref, dname)) + "\n";
+      if (ref.first >= 1)
+        s += std::string(keys[i]) + " = " + QuoteLines(Block(*description, ref, dname)) + "\n";
     }
     return s;
   };
@@ -246,15 +256,17 @@ std::string DumpGame(const std::string& dir, const std::string& base) {
       if (!tokens->empty()) out << "tokens = " << Quote(*tokens) << "\n";
     } else {
       out << "words = [";
-      for (std::size_t k = 0; k < c.cmd_tokens.size(); ++k) out << (k ? ", " : "") << c.cmd_tokens[k];
+      for (std::size_t k = 0; k < c.cmd_tokens.size(); ++k)
+        out << (k ? ", " : "") << c.cmd_tokens[k];
       out << "]\n";
     }
     // A redirection record right after an ordinary command belongs to it.
     if (c.cmd_verb < kRedirectBase && i + 1 < w.commands.size() &&
         w.commands[i + 1].cmd_verb >= kRedirectBase && key_of(number + 1) == key) {
       const CmdEntry& r = w.commands[++i];
-      out << "redirect = { verb = " << Quote(r.cmd_verb_word) << ", noun = " << Quote(r.cmd_noun_word)
-          << ", object = " << Quote(r.cmd_object_word) << ", key = " << (r.cmd_verb - kRedirectBase) << " }\n";
+      out << "redirect = { verb = " << Quote(r.cmd_verb_word)
+          << ", noun = " << Quote(r.cmd_noun_word) << ", object = " << Quote(r.cmd_object_word)
+          << ", key = " << (r.cmd_verb - kRedirectBase) << " }\n";
     }
   }
   return out.str();

@@ -1,6 +1,8 @@
 // Reading a game source.
 #include "game_source.hpp"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <toml++/toml.h>
 
 #include "text/cp437.hpp"
 #include "text/text.hpp"
@@ -89,7 +90,8 @@ class Reader {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       std::string where = "line " + std::to_string(i + 1) + " of " + what;
       if (lines[i].size() > kLineWidth)
-        Fail(n, where + " is " + std::to_string(lines[i].size()) + " characters long; at most 80 fit");
+        Fail(n,
+             where + " is " + std::to_string(lines[i].size()) + " characters long; at most 80 fit");
       if (auto col = UnstorablePosition(lines[i]))
         Fail(n, where + ": the character in column " + std::to_string(*col) +
                     " cannot be stored in the description file (it would read back as a blank)");
@@ -238,7 +240,8 @@ std::array<int16_t, kTokenSlots> ParseTokens(const Reader& rd, const toml::node&
   std::array<int16_t, kTokenSlots> words{};
   std::size_t slot = 0;
   auto put = [&](int64_t value, const std::string& item) {
-    if (value < -32768 || value > 32767) rd.Fail(n, "token word " + item + " does not fit in 16 bits");
+    if (value < -32768 || value > 32767)
+      rd.Fail(n, "token word " + item + " does not fit in 16 bits");
     if (slot >= kTokenSlots) rd.Fail(n, "the tokens take more than 30 words");
     words[slot++] = static_cast<int16_t>(value);
   };
@@ -286,11 +289,16 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   const toml::table* redirect = nullptr;
   for (auto&& [k, v] : t) {
     std::string name(k.str());
-    if (name == "verb") c.entry.cmd_verb_word = rd.Text(v, kWordWidth, what + " verb");
-    else if (name == "noun") c.entry.cmd_noun_word = rd.Text(v, kWordWidth, what + " noun");
-    else if (name == "object") c.entry.cmd_object_word = rd.Text(v, kWordWidth, what + " object");
-    else if (name == "key") key = rd.Int16(v, what + " key");
-    else if (name == "cmd_verb") cmd_verb = rd.Int16(v, what + " cmd_verb");
+    if (name == "verb")
+      c.entry.cmd_verb_word = rd.Text(v, kWordWidth, what + " verb");
+    else if (name == "noun")
+      c.entry.cmd_noun_word = rd.Text(v, kWordWidth, what + " noun");
+    else if (name == "object")
+      c.entry.cmd_object_word = rd.Text(v, kWordWidth, what + " object");
+    else if (name == "key")
+      key = rd.Int16(v, what + " key");
+    else if (name == "cmd_verb")
+      cmd_verb = rd.Int16(v, what + " cmd_verb");
     else if (name == "tokens" || name == "words") {
       if (have_tokens) rd.Fail(v, what + " gives its tokens twice");
       have_tokens = true;
@@ -298,8 +306,10 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
         c.entry.cmd_tokens = ParseTokens(rd, v);
       } else {
         const toml::array* a = v.as_array();
-        if (!a || a->size() > kTokenSlots) rd.Fail(v, "words must be an array of at most 30 numbers");
-        for (std::size_t i = 0; i < a->size(); ++i) c.entry.cmd_tokens[i] = rd.Int16((*a)[i], "a word");
+        if (!a || a->size() > kTokenSlots)
+          rd.Fail(v, "words must be an array of at most 30 numbers");
+        for (std::size_t i = 0; i < a->size(); ++i)
+          c.entry.cmd_tokens[i] = rd.Int16((*a)[i], "a word");
       }
     } else if (name == "redirect") {
       redirect = v.as_table();
@@ -318,14 +328,20 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
     std::optional<int> rkey;
     for (auto&& [k, v] : *redirect) {
       std::string name(k.str());
-      if (name == "verb") r.cmd_verb_word = rd.Text(v, kWordWidth, "redirect verb");
-      else if (name == "noun") r.cmd_noun_word = rd.Text(v, kWordWidth, "redirect noun");
-      else if (name == "object") r.cmd_object_word = rd.Text(v, kWordWidth, "redirect object");
-      else if (name == "key") rkey = rd.Int16(v, "redirect key");
-      else rd.Fail(v, "\"" + name + "\" is no field of a redirection");
+      if (name == "verb")
+        r.cmd_verb_word = rd.Text(v, kWordWidth, "redirect verb");
+      else if (name == "noun")
+        r.cmd_noun_word = rd.Text(v, kWordWidth, "redirect noun");
+      else if (name == "object")
+        r.cmd_object_word = rd.Text(v, kWordWidth, "redirect object");
+      else if (name == "key")
+        rkey = rd.Int16(v, "redirect key");
+      else
+        rd.Fail(v, "\"" + name + "\" is no field of a redirection");
     }
     int k = rkey.value_or(DefaultKey(r.cmd_verb_word));
-    if (k < 0 || k >= kCmdKeyCount) rd.Fail(*redirect, "the redirect key must lie between 0 and 399");
+    if (k < 0 || k >= kCmdKeyCount)
+      rd.Fail(*redirect, "the redirect key must lie between 0 and 399");
     r.cmd_verb = static_cast<int16_t>(kRedirectBase + k);
   } else if (HasRedirectToken(c.entry.cmd_tokens)) {
     rd.Fail(t, what + " uses REDIRECT but has no redirect table");
@@ -358,7 +374,8 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
   } catch (const toml::parse_error& e) {
     throw SourceError(file, static_cast<long>(e.source().begin.line), std::string(e.description()));
   }
-  CheckKeys(rd, root, {"game", "questions", "verbs", "messages", "rooms", "nouns", "creatures", "commands"},
+  CheckKeys(rd, root,
+            {"game", "questions", "verbs", "messages", "rooms", "nouns", "creatures", "commands"},
             "a game source");
 
   GameSource src;
@@ -429,7 +446,8 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
       int index = VerbNameIndex(k.str());
       if (index <= 0) rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name");
       w.VerbSynonyms[static_cast<std::size_t>(index)] =
-          rd.FileLine(v, rd.WordList(v, kLineWidth, "the synonyms of " + std::string(k.str())), "a synonym line");
+          rd.FileLine(v, rd.WordList(v, kLineWidth, "the synonyms of " + std::string(k.str())),
+                      "a synonym line");
     }
   }
 
@@ -446,7 +464,8 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
   std::map<int, Creature> creatures;
   std::map<int, ThingSource> given;
   auto read_things = [&](const char* table, int low, int high, const char* what, auto& records,
-                         auto fields, std::span<const char* const> keys, std::span<const TextKind> kinds) {
+                         auto fields, std::span<const char* const> keys,
+                         std::span<const TextKind> kinds) {
     const toml::table* t = SubTable(rd, root, table);
     if (!t) return;
     for (auto&& [k, v] : *t) {
@@ -456,23 +475,29 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
       auto& r = records[n];
       using R = std::remove_reference_t<decltype(r)>;
       if constexpr (std::is_same_v<R, Noun>) r.position = "none";
-      ThingSource ts = ReadRecord<R>(rd, *rec, r, fields, keys, kinds, std::string(what) + " " + std::to_string(n));
-      if (!ts.given.contains("name")) rd.Fail(v, std::string(what) + " " + std::to_string(n) + " needs a name");
+      ThingSource ts = ReadRecord<R>(rd, *rec, r, fields, keys, kinds,
+                                     std::string(what) + " " + std::to_string(n));
+      if (!ts.given.contains("name"))
+        rd.Fail(v, std::string(what) + " " + std::to_string(n) + " needs a name");
       for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
       given[n] = std::move(ts);
     }
   };
-  read_things("rooms", kFirstRoom, kMaxRoom, "room", rooms, std::span<const FieldSpec<Room>>(kRoomFields),
-              kRoomTextKeys, kRoomTextKinds);
-  read_things("nouns", kFirstNoun, kMaxNoun, "noun", nouns, std::span<const FieldSpec<Noun>>(kNounFields),
-              kNounTextKeys, kNounTextKinds);
+  read_things("rooms", kFirstRoom, kMaxRoom, "room", rooms,
+              std::span<const FieldSpec<Room>>(kRoomFields), kRoomTextKeys, kRoomTextKinds);
+  read_things("nouns", kFirstNoun, kMaxNoun, "noun", nouns,
+              std::span<const FieldSpec<Noun>>(kNounFields), kNounTextKeys, kNounTextKinds);
   read_things("creatures", kFirstCreature, kMaxCreature, "creature", creatures,
-              std::span<const FieldSpec<Creature>>(kCreatureFields), kCreatureTextKeys, kCreatureTextKinds);
+              std::span<const FieldSpec<Creature>>(kCreatureFields), kCreatureTextKeys,
+              kCreatureTextKinds);
 
-  auto highest = [](const auto& records, int none) { return records.empty() ? none : records.rbegin()->first; };
+  auto highest = [](const auto& records, int none) {
+    return records.empty() ? none : records.rbegin()->first;
+  };
   w.LastRoom = static_cast<int16_t>(std::max<int>(highest(rooms, 1), last_room.value_or(1)));
   w.LastNoun = static_cast<int16_t>(std::max<int>(highest(nouns, 199), last_noun.value_or(199)));
-  w.LastCreature = static_cast<int16_t>(std::max<int>(highest(creatures, 0), last_creature.value_or(0)));
+  w.LastCreature =
+      static_cast<int16_t>(std::max<int>(highest(creatures, 0), last_creature.value_or(0)));
   if (w.LastRoom > kMaxRoom || w.LastNoun > kMaxNoun || w.LastCreature > kMaxCreature)
     throw SourceError(file, 0, "last_room, last_noun or last_creature is past its range");
   if (w.LastCreature > 0 && w.LastCreature < kFirstCreature) w.LastCreature = 0;
@@ -486,7 +511,8 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
   for (auto& [n, r] : nouns) w.NounRec(n) = r;
   Creature empty_creature;
   empty_creature.name = "none";
-  w.creatures.assign(static_cast<std::size_t>(std::max(0, w.LastCreature - kFirstCreature + 1)), empty_creature);
+  w.creatures.assign(static_cast<std::size_t>(std::max(0, w.LastCreature - kFirstCreature + 1)),
+                     empty_creature);
   for (auto& [n, r] : creatures) w.CreatureRec(n) = r;
 
   // What the builder counts: synonyms switched on by their presence, the item counts, and the
@@ -510,14 +536,16 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
   w.InitialCarriedCount = counts.contains(LOC_CARRIED) ? counts[LOC_CARRIED] : 0;
   w.InitialWornCount = counts.contains(LOC_WORN) ? counts[LOC_WORN] : 0;
   if (!w.IsRoom(w.StartRoom))
-    throw SourceError(file, 0, "the start room " + std::to_string(w.StartRoom) + " is not one of the rooms");
+    throw SourceError(file, 0,
+                      "the start room " + std::to_string(w.StartRoom) + " is not one of the rooms");
 
   // The custom commands, filed by key: each key's commands stand together, in source order,
   // each followed by its redirection record.
   std::vector<CommandSource> commands;
   if (const toml::node* n = root.get("commands")) {
     const toml::array* a = n->as_array();
-    if (!a || !a->is_array_of_tables()) rd.Fail(*n, "commands must be an array of tables ([[commands]])");
+    if (!a || !a->is_array_of_tables())
+      rd.Fail(*n, "commands must be an array of tables ([[commands]])");
     for (std::size_t i = 0; i < a->size(); ++i)
       commands.push_back(ReadCommand(rd, *(*a)[i].as_table(), static_cast<int>(i + 1)));
   }

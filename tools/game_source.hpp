@@ -40,14 +40,14 @@ GameSource ParseGameSource(const std::string& text, const std::string& file_name
 void WriteGame(const GameSource& source, const std::string& dir);
 
 // The text names of the twelve exits, in record order.
-inline constexpr const char* kExitNames[] = {"north", "south", "east", "west",
+inline constexpr const char* kExitNames[] = {"north",     "south",     "east",      "west",
                                              "northeast", "northwest", "southeast", "southwest",
-                                             "up", "down", "enter", "exit"};
+                                             "up",        "down",      "enter",     "exit"};
 
 // Source key names of the text blocks of each kind of thing, in the order of the header file.
 inline constexpr const char* kRoomTextKeys[] = {"room_descr", "help", "special"};
 inline constexpr const char* kNounTextKeys[] = {"noun_descr", "push_descr", "pull_descr",
-                                                "text", "turn_descr", "play_descr"};
+                                                "text",       "turn_descr", "play_descr"};
 inline constexpr const char* kCreatureTextKeys[] = {"creature_descr"};
 
 }  // namespace quorl

@@ -22,7 +22,8 @@ std::optional<int16_t> ReadNumber(Game& g) {
   if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
   long value = 0;
   std::size_t start = i;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9' && value <= 32768) value = value * 10 + (line[i++] - '0');
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9' && value <= 32768)
+    value = value * 10 + (line[i++] - '0');
   if (i == start) return std::nullopt;
   value = negative ? -value : value;
   if (value < -32768 || value > 32767) return std::nullopt;
@@ -36,7 +37,8 @@ bool IsLocationCode(const World& w, int n) {
 
 // Asks for a number; a number that names nothing the command can use is refused with a short
 // reply, and then nothing changes.
-std::optional<int16_t> Ask(Game& g, const char* kind, int low, int high, bool (*valid)(const World&, int)) {
+std::optional<int16_t> Ask(Game& g, const char* kind, int low, int high,
+                           bool (*valid)(const World&, int)) {
   g.out.Write("Enter the ", kind, " number (", low, " to ", high, "): ");
   std::optional<int16_t> n = ReadNumber(g);
   if (!n || !valid(g.world, *n)) {
@@ -46,10 +48,18 @@ std::optional<int16_t> Ask(Game& g, const char* kind, int low, int high, bool (*
   return n;
 }
 
-bool ValidNoun(const World& w, int n) { return w.IsNoun(n); }
-bool ValidCreature(const World& w, int n) { return w.IsCreature(n); }
-bool ValidRoom(const World& w, int n) { return w.IsRoom(n); }
-bool ValidLocation(const World& w, int n) { return IsLocationCode(w, n); }
+bool ValidNoun(const World& w, int n) {
+  return w.IsNoun(n);
+}
+bool ValidCreature(const World& w, int n) {
+  return w.IsCreature(n);
+}
+bool ValidRoom(const World& w, int n) {
+  return w.IsRoom(n);
+}
+bool ValidLocation(const World& w, int n) {
+  return IsLocationCode(w, n);
+}
 
 std::string AdjectiveAndName(const World& w, int n) {
   if (w.IsNoun(n)) return w.NounRec(n).adjective + " " + w.NounRec(n).name;
@@ -68,7 +78,8 @@ std::string Place(const World& w, int loc) {
 void ListThing(Game& g, int k) {
   const World& w = g.world;
   int16_t loc = w.LocationOf(k);
-  g.out.WriteLine(" ", k, "   ", AdjectiveAndName(w, k), "  -- Located at ", loc, "  ", Place(w, loc));
+  g.out.WriteLine(" ", k, "   ", AdjectiveAndName(w, k), "  -- Located at ", loc, "  ",
+                  Place(w, loc));
 }
 
 void Move(Game& g, const char* what, bool (*valid)(const World&, int), int low, int high) {
@@ -84,8 +95,8 @@ void Move(Game& g, const char* what, bool (*valid)(const World&, int), int low, 
 }  // namespace
 
 bool IsDebugCommand(const std::string& line) {
-  for (const char* c : {"GETNOUN", "MOVENOUN", "MOVECREATURE", "MOVEPLAYER", "LISTROOMS", "LISTNOUNS",
-                        "LISTCREATURES", "PRINT ORDER FORM"})
+  for (const char* c : {"GETNOUN", "MOVENOUN", "MOVECREATURE", "MOVEPLAYER", "LISTROOMS",
+                        "LISTNOUNS", "LISTCREATURES", "PRINT ORDER FORM"})
     if (line == c) return true;
   return false;
 }
@@ -116,7 +127,8 @@ void DoDebugCommand(Game& g, const std::string& line) {
       out.WriteLine("What ROOM would you like to move the PLAYER to?");
       if (auto r = Ask(g, "ROOM", 2, w.LastRoom, ValidRoom)) g.state.CurrentRoom = *r;
     } else if (line == "LISTROOMS") {
-      for (int r = kFirstRoom; r <= w.LastRoom; ++r) out.WriteLine(" ", r, "   ", w.RoomRec(r).name);
+      for (int r = kFirstRoom; r <= w.LastRoom; ++r)
+        out.WriteLine(" ", r, "   ", w.RoomRec(r).name);
     } else if (line == "LISTNOUNS") {
       for (int n = kFirstNoun; n <= w.LastNoun; ++n) ListThing(g, n);
     } else if (line == "LISTCREATURES") {

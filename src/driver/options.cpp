@@ -15,7 +15,9 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 
 }  // namespace
 
-std::string UsageLine() { return "Usage: quorl [options] NAME [L|/L] [B|/B]"; }
+std::string UsageLine() {
+  return "Usage: quorl [options] NAME [L|/L] [B|/B]";
+}
 
 std::string HelpText() {
   return UsageLine() +

@@ -14,7 +14,7 @@ struct Options {
   bool no_delay = false;
   bool mono = false;
   std::optional<uint32_t> seed;
-  std::string printer;                 // empty: NAME.PRN in the game's directory
+  std::string printer;                  // empty: NAME.PRN in the game's directory
   std::vector<std::string> positional;  // NAME and the switches
 };
 

@@ -34,7 +34,8 @@ void OfferResurrection(Game& g) {
     ++s.LifeNumber;
     // A resurrection room that is no room would leave the player nowhere: the start room
     // serves instead.
-    s.CurrentRoom = g.world.IsRoom(g.world.ResurrectionRoom) ? g.world.ResurrectionRoom : g.world.StartRoom;
+    s.CurrentRoom =
+        g.world.IsRoom(g.world.ResurrectionRoom) ? g.world.ResurrectionRoom : g.world.StartRoom;
     out.WriteLine("I'll try...but don't blame me if something goes wr@#%&&");
     out.BlankLine();
     out.WriteLine("                 ---- POOF----");

@@ -33,7 +33,8 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
       out << "quorl " QUORL_VERSION "\n";
       return 0;
     case OptionsOutcome::Error:
-      err << "quorl: " << parsed.error << "\n" << UsageLine() << "\n"
+      err << "quorl: " << parsed.error << "\n"
+          << UsageLine() << "\n"
           << "Try 'quorl --help' for more information.\n";
       return 2;
     case OptionsOutcome::Run:

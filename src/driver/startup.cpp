@@ -163,7 +163,8 @@ void ShowTitleScreen(Game& g) {
   g.out.BlankLine();
   g.PageLineCount += 2;
   g.platform.clock.Wait(5000);
-  if (g.DataFilesPresent) ShowCentred(g, "Reading data, please wait (should take 10 to 15 seconds)");
+  if (g.DataFilesPresent)
+    ShowCentred(g, "Reading data, please wait (should take 10 to 15 seconds)");
   g.PageLineCount = 1;
 }
 

@@ -26,7 +26,8 @@ void Place(std::string& cells, std::size_t column, std::string_view text) {
 
 bool GameOver(const Game& g) {
   const std::string& verb = g.sentence.SentenceVerb;
-  return verb == "Q" || verb == "QUIT" || g.state.PlayerDead || g.state.GameWon || g.state.GameEnded;
+  return verb == "Q" || verb == "QUIT" || g.state.PlayerDead || g.state.GameWon ||
+         g.state.GameEnded;
 }
 
 void DescribeAgain(Game& g) {
@@ -70,7 +71,8 @@ void RunTurn(Game& g) {
   g.turn.FirstTurn = state.FirstTurnPending;
   state.FirstTurnPending = false;
   if (s.CommandPending) CheckPresence(g, s.SentenceNoun, s.SentenceObject);
-  if (s.CommandPending) DispatchVerb(g, s.SentenceVerb, s.SentenceNoun, s.SentencePrep, s.SentenceObject);
+  if (s.CommandPending)
+    DispatchVerb(g, s.SentenceVerb, s.SentenceNoun, s.SentencePrep, s.SentenceObject);
   LookAround(g);
   EndOfTurn(g);
   const Room& room = g.world.RoomRec(state.CurrentRoom);

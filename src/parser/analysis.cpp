@@ -15,9 +15,13 @@ bool IsSeparator(char c) {
   return u < '0' || u > 'z';
 }
 
-bool IsPronoun(std::string_view w) { return w == "HER" || w == "HIM" || w == "THEM" || w == "IT"; }
+bool IsPronoun(std::string_view w) {
+  return w == "HER" || w == "HIM" || w == "THEM" || w == "IT";
+}
 
-bool LineSplit(const Game& g) { return g.turn.MorePartsPending || g.turn.LineWasSplit; }
+bool LineSplit(const Game& g) {
+  return g.turn.MorePartsPending || g.turn.LineWasSplit;
+}
 
 void Reply(Game& g, std::string_view a, std::string_view word, std::string_view b) {
   g.out.WriteLine(a, word, b);
@@ -177,8 +181,8 @@ void AnalyseSentence(Game& g, std::string_view sentence) {
     s.ParseFailed = false;
     PrepPhrase phrase = FindPrepPhrase(g, g.turn.InputLine);
     if (s.ParseFailed) {
-      g.out.WriteLine("You need a preposition and object whenever you try to \"", s.SentenceVerb, " ",
-                      s.SentenceNoun, "\"!");
+      g.out.WriteLine("You need a preposition and object whenever you try to \"", s.SentenceVerb,
+                      " ", s.SentenceNoun, "\"!");
     } else {
       s.SentencePrep = phrase.preposition;
       s.SentenceObject = phrase.object;
@@ -207,7 +211,8 @@ void AnalyseSentence(Game& g, std::string_view sentence) {
   if (g.lookup.NameAmbiguous && g.state.PlayStarted) Disambiguate(g, Doubt::Object);
 
   const World& w = g.world;
-  if (!s.ParseFailed && !s.SentenceNoun.empty() && (w.IsNoun(s.NounNumber) || w.IsCreature(s.NounNumber)))
+  if (!s.ParseFailed && !s.SentenceNoun.empty() &&
+      (w.IsNoun(s.NounNumber) || w.IsCreature(s.NounNumber)))
     s.SentenceNoun = w.NameOf(s.NounNumber);
   if (!s.ParseFailed && !s.SentenceObject.empty() &&
       (w.IsNoun(s.ObjectNumber) || w.IsCreature(s.ObjectNumber)))

@@ -14,7 +14,8 @@ void Disambiguate(Game& g, Doubt which) {
   int16_t& number = which == Doubt::Noun ? s.NounNumber : s.ObjectNumber;
   bool chosen = false;
   if (d.CandidateCount <= 5) {
-    std::string question = "Which \"" + w + "\", the " + d.Candidates[1].adjective + " " + d.Candidates[1].name;
+    std::string question =
+        "Which \"" + w + "\", the " + d.Candidates[1].adjective + " " + d.Candidates[1].name;
     for (int i = 2; i <= d.CandidateCount; ++i)
       question += " or the " + d.Candidates[static_cast<std::size_t>(i)].adjective + " " +
                   d.Candidates[static_cast<std::size_t>(i)].name;

@@ -15,11 +15,10 @@ struct Shortcut {
 };
 
 constexpr Shortcut kShortcuts[] = {
-    {59, "GET "},      {60, "DROP "},     {61, "EXAMINE "},  {62, "READ "},
-    {63, "OPEN "},     {64, "CLOSE "},    {65, "INVENTORY"}, {66, "LOOK"},
-    {67, "SCORE"},     {68, "HELP"},      {71, "NORTHWEST"}, {72, "NORTH"},
-    {73, "NORTHEAST"}, {75, "WEST"},      {77, "EAST"},      {79, "SOUTHWEST"},
-    {80, "SOUTH"},     {81, "SOUTHEAST"}, {82, "ENTER"},     {83, "EXIT"},
+    {59, "GET "},      {60, "DROP "},     {61, "EXAMINE "},  {62, "READ "}, {63, "OPEN "},
+    {64, "CLOSE "},    {65, "INVENTORY"}, {66, "LOOK"},      {67, "SCORE"}, {68, "HELP"},
+    {71, "NORTHWEST"}, {72, "NORTH"},     {73, "NORTHEAST"}, {75, "WEST"},  {77, "EAST"},
+    {79, "SOUTHWEST"}, {80, "SOUTH"},     {81, "SOUTHEAST"}, {82, "ENTER"}, {83, "EXIT"},
 };
 
 constexpr std::size_t kMaxLine = 80;
@@ -133,22 +132,14 @@ void ExplainKeys(Game& g) {
              kCross = '\xC5', kRightTee = '\xB4', kBottomLeft = '\xC0', kBottomTee = '\xC1',
              kBottomRight = '\xD9';
   std::vector<std::string> left = {
-      line(kTopLeft, kTopTee, kTopRight, 2),
-      cells({"    F1   ", "   F2    "}),
-      cells({"   GET   ", "  DROP   "}),
-      line(kLeftTee, kCross, kRightTee, 2),
-      cells({"    F3   ", "   F4    "}),
-      cells({" EXAMINE ", "  READ   "}),
-      line(kLeftTee, kCross, kRightTee, 2),
-      cells({"   F5    ", "   F6    "}),
-      cells({"  OPEN   ", "  CLOSE  "}),
-      line(kLeftTee, kCross, kRightTee, 2),
-      cells({"   F7    ", "   F8    "}),
-      cells({"INVENTORY", "  LOOK   "}),
-      line(kLeftTee, kCross, kRightTee, 2),
-      cells({"   F9    ", "   F10   "}),
-      cells({"  SCORE  ", "  HELP   "}),
-      line(kBottomLeft, kBottomTee, kBottomRight, 2),
+      line(kTopLeft, kTopTee, kTopRight, 2), cells({"    F1   ", "   F2    "}),
+      cells({"   GET   ", "  DROP   "}),     line(kLeftTee, kCross, kRightTee, 2),
+      cells({"    F3   ", "   F4    "}),     cells({" EXAMINE ", "  READ   "}),
+      line(kLeftTee, kCross, kRightTee, 2),  cells({"   F5    ", "   F6    "}),
+      cells({"  OPEN   ", "  CLOSE  "}),     line(kLeftTee, kCross, kRightTee, 2),
+      cells({"   F7    ", "   F8    "}),     cells({"INVENTORY", "  LOOK   "}),
+      line(kLeftTee, kCross, kRightTee, 2),  cells({"   F9    ", "   F10   "}),
+      cells({"  SCORE  ", "  HELP   "}),     line(kBottomLeft, kBottomTee, kBottomRight, 2),
   };
   // Below a row of 4 cells comes a row of 3, and then one of 2: the separator closes the
   // longer row with a corner where the shorter one ends.
@@ -156,8 +147,10 @@ void ExplainKeys(Game& g) {
     std::string s(1, kLeftTee);
     for (int i = 1; i <= upper; ++i) {
       s += h;
-      if (i < upper) s += i <= lower ? kCross : kBottomTee;
-      else s += upper == lower ? kRightTee : kBottomRight;
+      if (i < upper)
+        s += i <= lower ? kCross : kBottomTee;
+      else
+        s += upper == lower ? kRightTee : kBottomRight;
     }
     return s;
   };

@@ -9,9 +9,9 @@ namespace quorl {
 
 void ReplacePhrases(std::string& line) {
   static const std::pair<const char*, const char*> kPhrases[] = {
-      {",", " AND "},           {";", " AND "},         {"  ", " "},
-      {" AND AND ", " AND "},   {" AND THEN ", " AND "}, {" IN TO ", " INTO "},
-      {" NEAR BY ", " BY "},    {" NEXT TO ", " NEAR "}};
+      {",", " AND "},         {";", " AND "},          {"  ", " "},
+      {" AND AND ", " AND "}, {" AND THEN ", " AND "}, {" IN TO ", " INTO "},
+      {" NEAR BY ", " BY "},  {" NEXT TO ", " NEAR "}};
   for (const auto& [search, replacement] : kPhrases) ReplaceAll(search, replacement, line, false);
 }
 

@@ -36,14 +36,18 @@ int VerbIndex(std::string_view word) {
   return index < 0 ? 0 : index;
 }
 
-bool IsVerb(std::string_view word) { return VerbNameIndex(word) >= 0 || word == "VERB"; }
+bool IsVerb(std::string_view word) {
+  return VerbNameIndex(word) >= 0 || word == "VERB";
+}
 
-bool IsNoiseWord(std::string_view w) { return OneOf(w, {"MY", "ITS", "AN", "A", "NOW", "PLEASE", "THE"}); }
+bool IsNoiseWord(std::string_view w) {
+  return OneOf(w, {"MY", "ITS", "AN", "A", "NOW", "PLEASE", "THE"});
+}
 
 bool IsPreposition(std::string_view w) {
-  return OneOf(w, {"TO", "INTO", "WITH", "FOR", "FROM", "AT", "ABOUT", "ANY", "BEHIND", "ACROSS",
-                   "OVER", "UNDER", "BY", "BESIDE", "NEAR", "INSIDE", "THROUGH", "THRU", "DOWN", "UP",
-                   "OFF", "ON", "IN"});
+  return OneOf(w, {"TO",      "INTO",   "WITH", "FOR",   "FROM", "AT",     "ABOUT", "ANY",
+                   "BEHIND",  "ACROSS", "OVER", "UNDER", "BY",   "BESIDE", "NEAR",  "INSIDE",
+                   "THROUGH", "THRU",   "DOWN", "UP",    "OFF",  "ON",     "IN"});
 }
 
 bool NeedsPrepObject(std::string_view w) {
@@ -87,14 +91,17 @@ bool NormaliseVerb(Game& g, WordList& list) {
   typed = " ";
   if (w1.size() == 1) {
     static const std::pair<const char*, const char*> kOneLetter[] = {
-        {"E", "EAST"}, {"S", "SOUTH"}, {"N", "NORTH"}, {"W", "WEST"},      {"U", "UP"},
+        {"E", "EAST"}, {"S", "SOUTH"}, {"N", "NORTH"},     {"W", "WEST"}, {"U", "UP"},
         {"D", "DOWN"}, {"L", "LOOK"},  {"I", "INVENTORY"}, {"H", "HELP"}, {"Q", "QUIT"}};
     for (const auto& [from, to] : kOneLetter)
       if (w1 == from) w1 = to;
   }
   if (w1.size() == 2) {
-    static const std::pair<const char*, const char*> kTwoLetter[] = {
-        {"EX", "EXAMINE"}, {"NE", "NORTHEAST"}, {"SE", "SOUTHEAST"}, {"NW", "NORTHWEST"}, {"SW", "SOUTHWEST"}};
+    static const std::pair<const char*, const char*> kTwoLetter[] = {{"EX", "EXAMINE"},
+                                                                     {"NE", "NORTHEAST"},
+                                                                     {"SE", "SOUTHEAST"},
+                                                                     {"NW", "NORTHWEST"},
+                                                                     {"SW", "SOUTHWEST"}};
     for (const auto& [from, to] : kTwoLetter)
       if (w1 == from) w1 = to;
   }
@@ -111,24 +118,42 @@ bool NormaliseVerb(Game& g, WordList& list) {
     typed = w1;
     w1 = verb;
   };
-  if (w2 == "UP" && w1 == "PICK") phrase("GET", "PICK UP");
-  else if (w2 == "OFF" && w1 == "TAKE") phrase("REMOVE", "TAKE OFF");
-  else if (OneOf(w1, {"GET", "TAKE"})) group("GET");
-  else if (OneOf(w1, {"DUMP", "CAST", "THROW"})) group("THROW");
-  else if (OneOf(w1, {"SHOUT", "YELL", "SCREAM"})) group("YELL");
-  else if (OneOf(w1, {"CHECK", "INSPECT", "EXAMINE"})) group("EXAMINE");
-  else if (OneOf(w1, {"FIGHT", "HIT", "ATTACK", "KILL"})) group("ATTACK");
-  else if (OneOf(w1, {"TOUCH", "PUSH"})) group("PUSH");
-  else if (OneOf(w1, {"FIRE", "SHOOT"})) group("FIRE");
-  else if (OneOf(w1, {"SHUT", "CLOSE"})) group("CLOSE");
-  else if (OneOf(w2, {"IN", "AT"}) && w1 == "LOOK") phrase("EXAMINE", "LOOK AT");
-  else if (OneOf(w2, {"INTO", "IN"}) && w1 == "GO") phrase("ENTER", "GO INTO");
-  else if (w2 == "TO" && w1 == "TALK") phrase("TELL", "TALK TO");
-  else if (w2 == "WITH" && w1 == "TALK") phrase("TELL", "TALK WITH");
-  else if (w2 == "DOWN" && w1 == "PUT") phrase("DROP", "PUT DOWN");
-  else if (w2 == "ON" && w1 == "PUT") phrase("WEAR", "PUT ON");
-  else if (w2 == "OUT" && w1 == "PUT") phrase("EXTINGUISH", "PUT OUT");
-  else if (OneOf(w1, {"PLACE", "PUT"})) group("PUT");
+  if (w2 == "UP" && w1 == "PICK")
+    phrase("GET", "PICK UP");
+  else if (w2 == "OFF" && w1 == "TAKE")
+    phrase("REMOVE", "TAKE OFF");
+  else if (OneOf(w1, {"GET", "TAKE"}))
+    group("GET");
+  else if (OneOf(w1, {"DUMP", "CAST", "THROW"}))
+    group("THROW");
+  else if (OneOf(w1, {"SHOUT", "YELL", "SCREAM"}))
+    group("YELL");
+  else if (OneOf(w1, {"CHECK", "INSPECT", "EXAMINE"}))
+    group("EXAMINE");
+  else if (OneOf(w1, {"FIGHT", "HIT", "ATTACK", "KILL"}))
+    group("ATTACK");
+  else if (OneOf(w1, {"TOUCH", "PUSH"}))
+    group("PUSH");
+  else if (OneOf(w1, {"FIRE", "SHOOT"}))
+    group("FIRE");
+  else if (OneOf(w1, {"SHUT", "CLOSE"}))
+    group("CLOSE");
+  else if (OneOf(w2, {"IN", "AT"}) && w1 == "LOOK")
+    phrase("EXAMINE", "LOOK AT");
+  else if (OneOf(w2, {"INTO", "IN"}) && w1 == "GO")
+    phrase("ENTER", "GO INTO");
+  else if (w2 == "TO" && w1 == "TALK")
+    phrase("TELL", "TALK TO");
+  else if (w2 == "WITH" && w1 == "TALK")
+    phrase("TELL", "TALK WITH");
+  else if (w2 == "DOWN" && w1 == "PUT")
+    phrase("DROP", "PUT DOWN");
+  else if (w2 == "ON" && w1 == "PUT")
+    phrase("WEAR", "PUT ON");
+  else if (w2 == "OUT" && w1 == "PUT")
+    phrase("EXTINGUISH", "PUT OUT");
+  else if (OneOf(w1, {"PLACE", "PUT"}))
+    group("PUT");
 
   // The game's synonyms: the highest matching verb wins.
   const std::string v = w1;

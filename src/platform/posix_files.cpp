@@ -63,7 +63,7 @@ class StdioRecords : public RecordInput {
   ~StdioRecords() override { std::fclose(file_); }
 
   int32_t RecordCount() override {
-    struct stat st{};
+    struct stat st {};
     if (fstat(fileno(file_), &st) != 0) return 0;
     return static_cast<int32_t>(std::min<int64_t>(st.st_size / size_, INT32_MAX));
   }
@@ -124,7 +124,7 @@ bool PosixFiles::ChangeDirectory(const std::string& path) {
 
 std::optional<std::string> PosixFiles::Find(const std::string& name) {
   std::string exact = directory_ + "/" + name;
-  struct stat st{};
+  struct stat st {};
   if (stat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return exact;
   for (const std::string& n : DirectoryNames(directory_)) {
     if (n.size() == name.size() && UpperCased(n) == UpperCased(name)) {
@@ -188,7 +188,7 @@ std::vector<std::string> PosixFiles::Search(const std::string& pattern) {
 }
 
 FreeSpace PosixFiles::Free() {
-  struct statvfs s{};
+  struct statvfs s {};
   FreeSpace space;
   if (statvfs(directory_.c_str(), &s) != 0) return space;
   space.sectors_per_cluster = 1;

@@ -14,7 +14,8 @@ void SystemClock::Wait(int milliseconds) {
 
 uint32_t SystemClock::TimeOfDay() {
   auto now = std::chrono::system_clock::now();
-  auto centis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() / 10;
+  auto centis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() / 10;
   return static_cast<uint32_t>(centis % (24 * 60 * 60 * 100));
 }
 

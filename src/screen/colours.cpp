@@ -10,9 +10,9 @@ namespace quorl {
 
 int16_t ColourNumber(std::string_view word) {
   static constexpr std::array<std::string_view, 16> kNames = {
-      "BLACK",    "BLUE",      "GREEN",      "CYAN",      "RED",      "MAGENTA",
-      "BROWN",    "LIGHTGRAY", "DARKGRAY",   "LIGHTBLUE", "LIGHTGREEN", "LIGHTCYAN",
-      "LIGHTRED", "LIGHTMAGENTA", "YELLOW",  "WHITE"};
+      "BLACK",    "BLUE",         "GREEN",    "CYAN",      "RED",        "MAGENTA",
+      "BROWN",    "LIGHTGRAY",    "DARKGRAY", "LIGHTBLUE", "LIGHTGREEN", "LIGHTCYAN",
+      "LIGHTRED", "LIGHTMAGENTA", "YELLOW",   "WHITE"};
   for (std::size_t i = 0; i < kNames.size(); ++i)
     if (kNames[i] == word) return static_cast<int16_t>(i);
   return -1;

@@ -50,9 +50,8 @@ class GameOutput {
   void Put(const char* text) { Put(std::string_view(text)); }
   void Put(char c) { Put(std::string_view(&c, 1)); }
   template <class Number>
-    requires(std::is_integral_v<Number> && !std::is_same_v<Number, char> &&
-             !std::is_same_v<Number, bool>)
-  void Put(Number n) {
+  requires(std::is_integral_v<Number> && !std::is_same_v<Number, char> &&
+           !std::is_same_v<Number, bool>) void Put(Number n) {
     Put(std::to_string(static_cast<long long>(n)));
   }
   void PutLineEnd() { Put(std::string_view("\r\n")); }

@@ -10,8 +10,7 @@
 namespace quorl {
 
 struct Io {
-  explicit Io(const Platform& p)
-      : platform(p), screen(p.console), out(p.console, p.printer) {}
+  explicit Io(const Platform& p) : platform(p), screen(p.console), out(p.console, p.printer) {}
 
   Platform platform;
   Screen screen;

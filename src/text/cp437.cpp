@@ -60,7 +60,9 @@ const std::unordered_map<char32_t, uint8_t>& ReverseTable() {
 
 }  // namespace
 
-char32_t Cp437Glyph(uint8_t byte) { return kGlyphs[byte]; }
+char32_t Cp437Glyph(uint8_t byte) {
+  return kGlyphs[byte];
+}
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -99,8 +101,15 @@ Utf8Result Utf8ToCp437(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     auto lead = static_cast<uint8_t>(s[i]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
-    char32_t cp = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
+    int extra = lead < 0x80         ? 0
+                : (lead >> 5) == 6  ? 1
+                : (lead >> 4) == 14 ? 2
+                : (lead >> 3) == 30 ? 3
+                                    : -1;
+    char32_t cp = extra == 0   ? lead
+                  : extra == 1 ? (lead & 0x1F)
+                  : extra == 2 ? (lead & 0x0F)
+                               : (lead & 0x07);
     bool valid = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
     for (int k = 1; valid && k <= extra; ++k) {
       auto cont = static_cast<uint8_t>(s[i + k]);

@@ -21,8 +21,8 @@ void AppendUtf8(std::string& out, char32_t code_point);
 std::optional<uint8_t> Cp437FromCodePoint(char32_t code_point);
 
 struct Utf8Result {
-  std::string bytes;              // the text in the PC character set
-  std::size_t bad_offset = 0;     // where the first bad character starts, when !ok
+  std::string bytes;           // the text in the PC character set
+  std::size_t bad_offset = 0;  // where the first bad character starts, when !ok
   bool ok = true;
 };
 

@@ -5,10 +5,10 @@
 #include "text/text.hpp"
 #include "verbs/movement.hpp"
 #include "verbs/opening.hpp"
-#include "verbs/putting.hpp"
-#include "verbs/taking.hpp"
 #include "verbs/player_verbs.hpp"
+#include "verbs/putting.hpp"
 #include "verbs/quit.hpp"
+#include "verbs/taking.hpp"
 #include "world/descriptions.hpp"
 #include "world/location.hpp"
 #include "world/score.hpp"
@@ -27,7 +27,9 @@ bool Present(Game& g, const std::string& word) {
   return false;
 }
 
-void NotYet(Game& g) { g.out.WriteLine("Sorry, you can't do that...."); }
+void NotYet(Game& g) {
+  g.out.WriteLine("Sorry, you can't do that....");
+}
 
 void Examine(Game& g, const std::string& noun) {
   if (HasLight(g)) {
@@ -53,10 +55,11 @@ void DispatchVerb(Game& g, const std::string& verb, const std::string& noun,
                   const std::string& preposition, const std::string& object) {
   if ((object == "DOOR" || object == "DOORS") && !IsHere(g, FindThing(g, object))) {
     // Written to the screen only: the transcript never holds these two lines.
-    g.platform.console.Write("To " + LowerCased(verb) + " the " + LowerCased(noun) + " " +
-                                 LowerCased(preposition) + " the " + LowerCased(object) +
-                                 " suddenly seems rather useless,\r\nso you decide not to after all.\r\n",
-                             false);
+    g.platform.console.Write(
+        "To " + LowerCased(verb) + " the " + LowerCased(noun) + " " + LowerCased(preposition) +
+            " the " + LowerCased(object) +
+            " suddenly seems rather useless,\r\nso you decide not to after all.\r\n",
+        false);
     return;
   }
   if (IsDirectionWord(verb)) {
@@ -67,32 +70,56 @@ void DispatchVerb(Game& g, const std::string& verb, const std::string& noun,
     g.world.RoomRec(g.state.CurrentRoom).visited = false;
     return;
   }
-  if (verb == "SCORE" || (verb == "SHOW" && noun == "SCORE")) ShowScoreReport(g);
-  else if (verb == "INVENTORY") DoInventory(g);
-  else if (verb == "HELP") DoHelp(g);
-  else if (verb == "WAIT") DoWait(g);
-  else if (verb == "SCRIPT") StartScript(g.out, g.platform.printer);
-  else if (verb == "UNSCRIPT") StopScript(g.out);
-  else if (verb == "YELL") DoYell(g);
+  if (verb == "SCORE" || (verb == "SHOW" && noun == "SCORE"))
+    ShowScoreReport(g);
+  else if (verb == "INVENTORY")
+    DoInventory(g);
+  else if (verb == "HELP")
+    DoHelp(g);
+  else if (verb == "WAIT")
+    DoWait(g);
+  else if (verb == "SCRIPT")
+    StartScript(g.out, g.platform.printer);
+  else if (verb == "UNSCRIPT")
+    StopScript(g.out);
+  else if (verb == "YELL")
+    DoYell(g);
   else if (verb == "LIST_EXITS" || ((verb == "SHOW" || verb == "LIST") && noun == "EXITS"))
     DoListExits(g, g.state.CurrentRoom);
-  else if (verb == "VERBOSE") g.state.Verbose = true;
-  else if (verb == "BRIEF") g.state.Verbose = false;
-  else if (verb == "QUIT") ConfirmQuit(g);
-  else if (verb == "ATTACK" || verb == "FIRE" || verb == "SAVE" || verb == "RESTORE") NotYet(g);
-  else if (verb == "MAGIC_WORD") DoMagicWord(g);
-  else if (noun.empty()) g.out.WriteLine("You need to specify a noun!");
-  else if (verb == "GET") noun == "ALL" ? DoGetAll(g) : DoGet(g, noun);
-  else if (verb == "WEAR") noun == "ALL" ? DoWearAll(g) : DoWear(g, noun);
-  else if (verb == "DROP") noun == "ALL" ? DoDropAll(g) : DoDrop(g, noun);
-  else if (verb == "REMOVE") noun == "ALL" ? DoRemoveAll(g) : DoDrop(g, noun);
-  else if (verb == "PUT") DoPut(g, noun, preposition, object);
-  else if (verb == "OPEN") DoOpen(g, noun, preposition, object);
-  else if (verb == "CLOSE") DoClose(g, noun);
-  else if (verb == "LOCK") DoLock(g, noun, preposition, object);
-  else if (verb == "UNLOCK") DoUnlock(g, noun, preposition, object);
-  else if (verb == "EXAMINE") Examine(g, noun);
-  else if (!verb.empty()) NotYet(g);
+  else if (verb == "VERBOSE")
+    g.state.Verbose = true;
+  else if (verb == "BRIEF")
+    g.state.Verbose = false;
+  else if (verb == "QUIT")
+    ConfirmQuit(g);
+  else if (verb == "ATTACK" || verb == "FIRE" || verb == "SAVE" || verb == "RESTORE")
+    NotYet(g);
+  else if (verb == "MAGIC_WORD")
+    DoMagicWord(g);
+  else if (noun.empty())
+    g.out.WriteLine("You need to specify a noun!");
+  else if (verb == "GET")
+    noun == "ALL" ? DoGetAll(g) : DoGet(g, noun);
+  else if (verb == "WEAR")
+    noun == "ALL" ? DoWearAll(g) : DoWear(g, noun);
+  else if (verb == "DROP")
+    noun == "ALL" ? DoDropAll(g) : DoDrop(g, noun);
+  else if (verb == "REMOVE")
+    noun == "ALL" ? DoRemoveAll(g) : DoDrop(g, noun);
+  else if (verb == "PUT")
+    DoPut(g, noun, preposition, object);
+  else if (verb == "OPEN")
+    DoOpen(g, noun, preposition, object);
+  else if (verb == "CLOSE")
+    DoClose(g, noun);
+  else if (verb == "LOCK")
+    DoLock(g, noun, preposition, object);
+  else if (verb == "UNLOCK")
+    DoUnlock(g, noun, preposition, object);
+  else if (verb == "EXAMINE")
+    Examine(g, noun);
+  else if (!verb.empty())
+    NotYet(g);
 }
 
 }  // namespace quorl

@@ -59,8 +59,8 @@ void DoMagicWord(Game& g) {
     UseSpecialPassage(g, room.passage_room);
     return;
   }
-  g.out.WriteLine("\"", TrimmedUpper(g.sentence.TypedVerb), "\" is a great word, but it doesn't seems to",
-                  " have any effect here.");
+  g.out.WriteLine("\"", TrimmedUpper(g.sentence.TypedVerb),
+                  "\" is a great word, but it doesn't seems to", " have any effect here.");
 }
 
 bool PassageRule(const Game& g, int n) {

@@ -10,14 +10,19 @@ namespace quorl {
 namespace {
 
 // A flag of a noun; a creature or a number that names nothing has none.
-bool Flag(const Game& g, int n, bool Noun::*flag) { return g.world.IsNoun(n) && g.world.NounRec(n).*flag; }
+bool Flag(const Game& g, int n, bool Noun::*flag) {
+  return g.world.IsNoun(n) && g.world.NounRec(n).*flag;
+}
 
 // The sentence speaks of the room's own door, not of a noun called DOOR that lies here.
 bool SpeaksOfTheDoor(const Game& g, const std::string& noun) {
-  return (noun == "DOOR" || noun == "DOORS") && EffectiveLocation(g, g.sentence.NounNumber) != g.state.CurrentRoom;
+  return (noun == "DOOR" || noun == "DOORS") &&
+         EffectiveLocation(g, g.sentence.NounNumber) != g.state.CurrentRoom;
 }
 
-bool LockedDoor(const Game& g) { return g.world.RoomRec(g.state.CurrentRoom).locked_door; }
+bool LockedDoor(const Game& g) {
+  return g.world.RoomRec(g.state.CurrentRoom).locked_door;
+}
 
 // Calls the handler for every noun at hand with the flag; true when the noun word was ALL.
 template <class Handler>
@@ -36,12 +41,14 @@ bool ForAll(Game& g, const std::string& noun, bool Noun::*flag, const char* none
 
 enum class LockVerb { Lock, Unlock };
 
-void LockOrUnlock(Game& g, LockVerb verb, const std::string& noun_word, const std::string& preposition,
-                  const std::string& object_word) {
+void LockOrUnlock(Game& g, LockVerb verb, const std::string& noun_word,
+                  const std::string& preposition, const std::string& object_word) {
   bool unlock = verb == LockVerb::Unlock;
-  auto again = [&](const std::string& name) { LockOrUnlock(g, verb, name, preposition, object_word); };
-  if (ForAll(g, noun_word, &Noun::lockable, unlock ? "There's nothing here to unlock!" : "There's nothing here to lock!",
-             again))
+  auto again = [&](const std::string& name) {
+    LockOrUnlock(g, verb, name, preposition, object_word);
+  };
+  if (ForAll(g, noun_word, &Noun::lockable,
+             unlock ? "There's nothing here to unlock!" : "There's nothing here to lock!", again))
     return;
   int16_t n = FindThing(g, noun_word);
   int16_t m = FindThing(g, object_word);
@@ -49,9 +56,11 @@ void LockOrUnlock(Game& g, LockVerb verb, const std::string& noun_word, const st
   std::string object = LowerCased(object_word);
   if (SpeaksOfTheDoor(g, noun_word)) {
     if (LockedDoor(g))
-      g.out.WriteLine(unlock ? "Nice try, but you can't seem to unlock the door." : "The door is already locked!");
+      g.out.WriteLine(unlock ? "Nice try, but you can't seem to unlock the door."
+                             : "The door is already locked!");
     else
-      g.out.WriteLine(unlock ? "All the doors here are already open!" : "You can't lock these doors!");
+      g.out.WriteLine(unlock ? "All the doors here are already open!"
+                             : "You can't lock these doors!");
     return;
   }
   if (preposition != "WITH") {
@@ -87,24 +96,28 @@ void LockOrUnlock(Game& g, LockVerb verb, const std::string& noun_word, const st
     if (unlock)
       g.out.WriteLine("The ", noun, " ", IsAre(g, n), " open. Why unlock ", ItThem(g, n), "?");
     else
-      g.out.WriteLine("The ", AdjectiveOf(g, n), " ", noun, " has to be closed before you can lock ", ItThem(g, n), "!");
+      g.out.WriteLine("The ", AdjectiveOf(g, n), " ", noun,
+                      " has to be closed before you can lock ", ItThem(g, n), "!");
     return;
   }
   if (m != thing.key) {
-    g.out.WriteLine(unlock ? "You can't seem to unlock the " : "You can't seem to lock the ", noun, " with the ",
-                    object, ".");
+    g.out.WriteLine(unlock ? "You can't seem to unlock the " : "You can't seem to lock the ", noun,
+                    " with the ", object, ".");
     return;
   }
   thing.locked = !unlock;
   if (unlock)
-    g.out.WriteLine("You have now unlocked the ", AdjectiveOf(g, n), " ", noun, ", using the ", object, ".");
+    g.out.WriteLine("You have now unlocked the ", AdjectiveOf(g, n), " ", noun, ", using the ",
+                    object, ".");
   else
-    g.out.WriteLine("You have now locked the ", AdjectiveOf(g, n), " ", noun, " securely with the ", object, ".");
+    g.out.WriteLine("You have now locked the ", AdjectiveOf(g, n), " ", noun, " securely with the ",
+                    object, ".");
 }
 
 }  // namespace
 
-void DoOpen(Game& g, const std::string& noun_word, const std::string& preposition, const std::string& object_word) {
+void DoOpen(Game& g, const std::string& noun_word, const std::string& preposition,
+            const std::string& object_word) {
   if (SpeaksOfTheDoor(g, noun_word)) {
     g.out.WriteLine(LockedDoor(g) ? "You try your best, but the door won't open!"
                                   : "Open what door? There isn't any closed door here!");
@@ -158,17 +171,20 @@ void DoClose(Game& g, const std::string& noun_word) {
       g.out.WriteLine("The ", AdjectiveOf(g, n), " ", noun, " ", IsAre(g, n), " now closed.");
     }
   } else if (SpeaksOfTheDoor(g, noun_word)) {
-    g.out.WriteLine(LockedDoor(g) ? "The door is already closed!" : "None of the doors here seem to be closable!");
+    g.out.WriteLine(LockedDoor(g) ? "The door is already closed!"
+                                  : "None of the doors here seem to be closable!");
   } else {
     g.out.WriteLine("The ", AdjectiveOf(g, n), " ", noun, " ", IsAre(g, n), " not here!");
   }
 }
 
-void DoLock(Game& g, const std::string& noun, const std::string& preposition, const std::string& object) {
+void DoLock(Game& g, const std::string& noun, const std::string& preposition,
+            const std::string& object) {
   LockOrUnlock(g, LockVerb::Lock, noun, preposition, object);
 }
 
-void DoUnlock(Game& g, const std::string& noun, const std::string& preposition, const std::string& object) {
+void DoUnlock(Game& g, const std::string& noun, const std::string& preposition,
+              const std::string& object) {
   LockOrUnlock(g, LockVerb::Unlock, noun, preposition, object);
 }
 

@@ -7,9 +7,12 @@
 
 namespace quorl {
 
-void DoOpen(Game& g, const std::string& noun, const std::string& preposition, const std::string& object);
+void DoOpen(Game& g, const std::string& noun, const std::string& preposition,
+            const std::string& object);
 void DoClose(Game& g, const std::string& noun);
-void DoLock(Game& g, const std::string& noun, const std::string& preposition, const std::string& object);
-void DoUnlock(Game& g, const std::string& noun, const std::string& preposition, const std::string& object);
+void DoLock(Game& g, const std::string& noun, const std::string& preposition,
+            const std::string& object);
+void DoUnlock(Game& g, const std::string& noun, const std::string& preposition,
+              const std::string& object);
 
 }  // namespace quorl

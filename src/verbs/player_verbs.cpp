@@ -45,8 +45,9 @@ void DoListExits(Game& g, int room) {
   } else {
     // The compass anticlockwise from north, then the other four; not the order of the fields.
     static const std::pair<int, const char*> kListed[] = {
-        {0, "north "}, {5, "northwest "}, {3, "west "}, {7, "southwest "}, {1, "south "}, {6, "southeast "},
-        {2, "east "},  {4, "northeast "}, {8, "up "},   {9, "down "},      {10, "enter "}, {11, "exit "}};
+        {0, "north "}, {5, "northwest "}, {3, "west "},   {7, "southwest "},
+        {1, "south "}, {6, "southeast "}, {2, "east "},   {4, "northeast "},
+        {8, "up "},    {9, "down "},      {10, "enter "}, {11, "exit "}};
     g.out.Write("Obvious directions: ");
     bool any = false;
     for (const auto& [index, word] : kListed) {
@@ -72,7 +73,9 @@ void DoHelp(Game& g) {
     g.out.WriteLine("Sorry, you're on your own here.");
 }
 
-void DoWait(Game& g) { g.out.WriteLine("Time passes..."); }
+void DoWait(Game& g) {
+  g.out.WriteLine("Time passes...");
+}
 
 void DoYell(Game& g) {
   g.out.BlankLine();

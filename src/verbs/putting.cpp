@@ -17,7 +17,8 @@ bool OneOf(const std::string& w, std::initializer_list<const char*> list) {
 // Putting a noun in or near itself; true when that was refused.
 bool RefusedAsItself(Game& g, int n, int m, const std::string& noun, const std::string& prep) {
   if (m != n) return false;
-  g.out.WriteLine("Sorry, but it is impossible to ", g.sentence.TypedVerb, " the ", noun, " ", prep, " itself!");
+  g.out.WriteLine("Sorry, but it is impossible to ", g.sentence.TypedVerb, " the ", noun, " ", prep,
+                  " itself!");
   return true;
 }
 
@@ -34,7 +35,8 @@ bool CreatureRefuses(Game& g, int n, int m, const std::string& noun, const std::
   return false;
 }
 
-void PutInto(Game& g, int n, const std::string& noun, const std::string& prep, const std::string& object_word) {
+void PutInto(Game& g, int n, const std::string& noun, const std::string& prep,
+             const std::string& object_word) {
   World& w = g.world;
   int16_t m = FindThing(g, object_word);
   std::string object = LowerCased(object_word);
@@ -47,8 +49,8 @@ void PutInto(Game& g, int n, const std::string& noun, const std::string& prep, c
   const Noun& container = w.NounRec(m);
   if (!container.open) {
     if (!container.closable)
-      g.out.WriteLine("It is impossible to ", LowerCased(g.sentence.SentenceVerb), " the ", noun, " ", prep, " the ",
-                      object);
+      g.out.WriteLine("It is impossible to ", LowerCased(g.sentence.SentenceVerb), " the ", noun,
+                      " ", prep, " the ", object);
     else
       g.out.WriteLine("The ", object, " isn't open!");
     return;
@@ -62,7 +64,8 @@ void PutInto(Game& g, int n, const std::string& noun, const std::string& prep, c
   g.out.WriteLine("You have put the ", noun, " ", prep, " the ", object, ".");
 }
 
-void PlaceNear(Game& g, int n, const std::string& noun, const std::string& prep, const std::string& object_word) {
+void PlaceNear(Game& g, int n, const std::string& noun, const std::string& prep,
+               const std::string& object_word) {
   World& w = g.world;
   int16_t m = FindThing(g, object_word);
   std::string object = LowerCased(object_word);
@@ -89,11 +92,13 @@ void PlaceNear(Game& g, int n, const std::string& noun, const std::string& prep,
     int16_t c = other.location;
     std::string container = LowerCased(w.NounRec(c).name);
     if (thing.size + other.size >= w.NounRec(c).size || WouldContainItself(g, n, c)) {
-      g.out.WriteLine("The ", noun, " won't fit in the ", container, " ", prep, " the ", object, ".");
+      g.out.WriteLine("The ", noun, " won't fit in the ", container, " ", prep, " the ", object,
+                      ".");
       return;
     }
     RelocateNoun(g, n, c);
-    g.out.WriteLine("The ", noun, " ", IsAre(g, n), " now", " in the ", container, " ", prep, " the ", object, ".");
+    g.out.WriteLine("The ", noun, " ", IsAre(g, n), " now", " in the ", container, " ", prep,
+                    " the ", object, ".");
     return;
   }
   // Held, lying in the room, or worn beside a thing that lies directly in the room: next to
@@ -111,7 +116,8 @@ void PlaceNear(Game& g, int n, const std::string& noun, const std::string& prep,
 
 }  // namespace
 
-void DoPut(Game& g, const std::string& noun_word, const std::string& preposition, const std::string& object_word) {
+void DoPut(Game& g, const std::string& noun_word, const std::string& preposition,
+           const std::string& object_word) {
   World& w = g.world;
   if (noun_word == "ALL" || object_word == "ALL") {
     g.out.WriteLine("Not everything at once - one at a time!");

@@ -7,6 +7,7 @@
 
 namespace quorl {
 
-void DoPut(Game& g, const std::string& noun, const std::string& preposition, const std::string& object);
+void DoPut(Game& g, const std::string& noun, const std::string& preposition,
+           const std::string& object);
 
 }  // namespace quorl

@@ -16,18 +16,21 @@ void CreatureRefusal(Game& g, int c, const std::string& name) {
   const Creature& cr = g.world.CreatureRec(c);
   std::size_t k = GenderIndex(cr);
   if (cr.hostile)
-    g.out.WriteLine("As you reach out to take the ", name, ", ", kSubjectPronoun[k], " ", kSnarlWord[k],
-                    "\r\n", "at you. ", kCapitalPronoun[k], " doesn't seem to want to cooperate.");
+    g.out.WriteLine("As you reach out to take the ", name, ", ", kSubjectPronoun[k], " ",
+                    kSnarlWord[k], "\r\n", "at you. ", kCapitalPronoun[k],
+                    " doesn't seem to want to cooperate.");
   else
-    g.out.WriteLine("As you reach for ", kObjectPronoun[k], ", the ", name, " seems happy to be touched",
-                    "\r\n", "but as soon as ", kSubjectPronoun[k], " realizes that you want to take ", "\r\n",
-                    kObjectPronoun[k], ", ", kSubjectPronoun[k], " slips from your grasp.");
+    g.out.WriteLine("As you reach for ", kObjectPronoun[k], ", the ", name,
+                    " seems happy to be touched", "\r\n", "but as soon as ", kSubjectPronoun[k],
+                    " realizes that you want to take ", "\r\n", kObjectPronoun[k], ", ",
+                    kSubjectPronoun[k], " slips from your grasp.");
 }
 
 // The weight and bulk of the carried load with the noun added; true when it is within them.
 bool LoadAllows(Game& g, const Noun& noun, const std::string& name) {
   if (CarriedWeight(g) + noun.weight > kAllowance) {
-    g.out.WriteLine("You aren't strong enough to carry your current load ", "\r\n", "plus the ", name, ".");
+    g.out.WriteLine("You aren't strong enough to carry your current load ", "\r\n", "plus the ",
+                    name, ".");
     return false;
   }
   if (CarriedSize(g) + noun.size > kAllowance) {
@@ -60,7 +63,8 @@ void DoGet(Game& g, const std::string& word) {
   int16_t n = FindThing(g, word);
   std::string name = LowerCased(word);
   if (name == "door") {
-    g.out.WriteLine(w.RoomRec(g.state.CurrentRoom).locked_door ? "The door won't budge." : "The doorway won't budge.");
+    g.out.WriteLine(w.RoomRec(g.state.CurrentRoom).locked_door ? "The door won't budge."
+                                                               : "The doorway won't budge.");
     return;
   }
   if (w.IsCreature(n)) {
@@ -74,7 +78,8 @@ void DoGet(Game& g, const std::string& word) {
   }
   if (!IsHere(g, n)) {
     g.out.BlankLine();
-    g.out.WriteLine("Sorry, but there ", IsAre(g, n), " no ", name, " here to ", g.sentence.TypedVerb, ".");
+    g.out.WriteLine("Sorry, but there ", IsAre(g, n), " no ", name, " here to ",
+                    g.sentence.TypedVerb, ".");
     return;
   }
   Noun& noun = w.NounRec(n);
@@ -107,7 +112,8 @@ void DoWear(Game& g, const std::string& word) {
   }
   if (!IsHere(g, n)) {
     g.out.BlankLine();
-    g.out.WriteLine("Sorry, but there ", IsAre(g, n), " no ", name, " here to ", g.sentence.TypedVerb, ".");
+    g.out.WriteLine("Sorry, but there ", IsAre(g, n), " no ", name, " here to ",
+                    g.sentence.TypedVerb, ".");
     g.out.BlankLine();
     return;
   }
@@ -143,22 +149,28 @@ void DoDrop(Game& g, const std::string& word) {
 
 void DoGetAll(Game& g) {
   int16_t room = g.state.CurrentRoom;
-  ForAll(g, [&](const Noun& n) { return n.location == room && n.movable; }, DoGet,
-         "There is nothing here that can be taken!");
+  ForAll(
+      g, [&](const Noun& n) { return n.location == room && n.movable; }, DoGet,
+      "There is nothing here that can be taken!");
 }
 
 void DoWearAll(Game& g) {
   int16_t room = g.state.CurrentRoom;
-  ForAll(g, [&](const Noun& n) { return n.location == room && n.wearable; }, DoWear,
-         "There is nothing here that can be worn!");
+  ForAll(
+      g, [&](const Noun& n) { return n.location == room && n.wearable; }, DoWear,
+      "There is nothing here that can be worn!");
 }
 
 void DoDropAll(Game& g) {
-  ForAll(g, [](const Noun& n) { return n.location == LOC_CARRIED; }, DoDrop, "You weren't carrying anything!");
+  ForAll(
+      g, [](const Noun& n) { return n.location == LOC_CARRIED; }, DoDrop,
+      "You weren't carrying anything!");
 }
 
 void DoRemoveAll(Game& g) {
-  ForAll(g, [](const Noun& n) { return n.location == LOC_WORN; }, DoDrop, "You weren't wearing anything!");
+  ForAll(
+      g, [](const Noun& n) { return n.location == LOC_WORN; }, DoDrop,
+      "You weren't wearing anything!");
 }
 
 }  // namespace quorl

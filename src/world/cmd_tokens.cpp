@@ -187,7 +187,9 @@ constexpr std::array<TokenInfo, kTokenCodeCount> kTokens = {{
 
 }  // namespace
 
-std::span<const TokenInfo> TokenTable() { return kTokens; }
+std::span<const TokenInfo> TokenTable() {
+  return kTokens;
+}
 
 const TokenInfo* TokenByCode(int code) {
   if (code < 0 || code >= kTokenCodeCount) return nullptr;

@@ -15,6 +15,8 @@ inline constexpr std::array<std::string_view, 3> kSnarlWord = {"snarls", "scowls
 inline constexpr std::array<std::string_view, 3> kScreamWord = {"screeches", "screams", "screams"};
 
 // The index into the tables; a gender the data should not hold counts as a thing.
-inline std::size_t GenderIndex(const Creature& c) { return c.gender <= 2 ? c.gender : 0; }
+inline std::size_t GenderIndex(const Creature& c) {
+  return c.gender <= 2 ? c.gender : 0;
+}
 
 }  // namespace quorl

@@ -23,7 +23,9 @@ DescrRef LookUpRef(const Game& g, std::string_view kind, int n) {
   return {};
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // #VAR and #CTR markers with one or two digits and a closing "#". A marker that is not so
 // written, or whose index is past the table, stays as it is and the scan goes on after it.
@@ -61,17 +63,25 @@ void SubstituteWords(Game& g, std::string& line) {
     if (p2 == std::string::npos) continue;
     std::string marker = Cut(line.substr(p1, p2 - p1 + 1), kWordWidth);
     std::string upper = UpperCased(marker);
-    if (upper == "$ADJECTIVE$") ReplaceAll(marker, adjective, line, true);
-    else if (upper == "$PREPOSITION$") ReplaceAll(marker, s.SentencePrep, line, true);
-    else if (upper == "$NOUN$") ReplaceAll(marker, s.SentenceNoun, line, true);
-    else if (upper == "$VERB$") ReplaceAll(marker, s.TypedVerb, line, true);
-    else if (upper == "$OBJECT$") ReplaceAll(marker, s.SentenceObject, line, true);
-    else if (upper == "$NAME$") ReplaceAll(marker, s.AddresseeName, line, false);
+    if (upper == "$ADJECTIVE$")
+      ReplaceAll(marker, adjective, line, true);
+    else if (upper == "$PREPOSITION$")
+      ReplaceAll(marker, s.SentencePrep, line, true);
+    else if (upper == "$NOUN$")
+      ReplaceAll(marker, s.SentenceNoun, line, true);
+    else if (upper == "$VERB$")
+      ReplaceAll(marker, s.TypedVerb, line, true);
+    else if (upper == "$OBJECT$")
+      ReplaceAll(marker, s.SentenceObject, line, true);
+    else if (upper == "$NAME$")
+      ReplaceAll(marker, s.AddresseeName, line, false);
   }
 }
 
 // Counts as upper case for the marker's case form: any character up to "Z".
-bool UpperForm(char c) { return static_cast<uint8_t>(c) <= 'Z'; }
+bool UpperForm(char c) {
+  return static_cast<uint8_t>(c) <= 'Z';
+}
 
 }  // namespace
 
@@ -86,7 +96,8 @@ void ReplaceAll(std::string_view pattern, std::string_view replacement_in, std::
     if (pattern.size() > 1 && UpperForm(pattern[1]) && !replacement.empty()) {
       replacement[0] = ToUpper(replacement[0]);
       if (pattern.size() > 2 && UpperForm(pattern[2]))
-        for (std::size_t i = 1; i < replacement.size(); ++i) replacement[i] = ToUpper(replacement[i]);
+        for (std::size_t i = 1; i < replacement.size(); ++i)
+          replacement[i] = ToUpper(replacement[i]);
     }
   }
   // A replacement that holds the pattern would be found again for ever: then each occurrence
@@ -110,8 +121,10 @@ void ReplaceAll(std::string_view pattern, std::string_view replacement_in, std::
 
 std::string AdjectiveOf(const Game& g, int n) {
   std::string adjective = " ";
-  if (g.world.IsNoun(n)) adjective = g.world.NounRec(n).adjective;
-  else if (g.world.IsCreature(n)) adjective = g.world.CreatureRec(n).adjective;
+  if (g.world.IsNoun(n))
+    adjective = g.world.NounRec(n).adjective;
+  else if (g.world.IsCreature(n))
+    adjective = g.world.CreatureRec(n).adjective;
   LowerCase(adjective);
   return adjective == " " ? "" : adjective;
 }
@@ -126,9 +139,12 @@ void ShowText(Game& g, std::string_view kind, int n) {
   const World& w = g.world;
   DescrRef ref = LookUpRef(g, kind, n);
   if (ref.first <= 0) {
-    if (w.IsNoun(n)) g.out.WriteLine(w.NounRec(n).short_descr);
-    else if (w.IsCreature(n)) g.out.WriteLine(w.CreatureRec(n).short_descr);
-    else g.out.WriteLine("Sorry, I can't describe that.");
+    if (w.IsNoun(n))
+      g.out.WriteLine(w.NounRec(n).short_descr);
+    else if (w.IsCreature(n))
+      g.out.WriteLine(w.CreatureRec(n).short_descr);
+    else
+      g.out.WriteLine("Sorry, I can't describe that.");
   } else if (ref.count > 0 && g.DescriptionFile) {
     std::string file = g.FileName(kDescriptionExt);
     for (int i = 0; i < ref.count; ++i) {

@@ -14,7 +14,9 @@ namespace {
 // through data in which a noun lies inside itself.
 constexpr int kDeepestLevel = 11;
 
-void WriteHeading(Game& g, const Room& room) { g.out.WriteLine("<< ", room.name, " >>"); }
+void WriteHeading(Game& g, const Room& room) {
+  g.out.WriteLine("<< ", room.name, " >>");
+}
 
 }  // namespace
 

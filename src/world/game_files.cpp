@@ -42,10 +42,10 @@ void CheckRef(const DescrRef& ref, int32_t lines, const std::string& file, TextK
   if (ref.first < 1 || ref.count < 1) return;
   int32_t last = static_cast<int32_t>(ref.first) + ref.count - 1;
   if (last >= lines)
-    throw GameFileError(file, std::string("the text ") + KindWord(kind) + " " + std::to_string(n) +
-                                  " (lines " + std::to_string(ref.first) + " to " +
-                                  std::to_string(last) + ") lies past the end of the file, which has " +
-                                  std::to_string(lines) + " lines");
+    throw GameFileError(
+        file, std::string("the text ") + KindWord(kind) + " " + std::to_string(n) + " (lines " +
+                  std::to_string(ref.first) + " to " + std::to_string(last) +
+                  ") lies past the end of the file, which has " + std::to_string(lines) + " lines");
 }
 
 void WriteBinary(const std::string& path, const std::vector<uint8_t>& bytes) {

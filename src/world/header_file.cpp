@@ -27,7 +27,8 @@ class HeaderReader {
     std::optional<long> value = ParseNumber(line);
     if (!value)
       throw GameFileError(file_, "line " + std::to_string(line_) + " should hold " +
-                                     std::string(what) + " as a number, but reads \"" + line + "\"");
+                                     std::string(what) + " as a number, but reads \"" + line +
+                                     "\"");
     if (*value < -32768 || *value > 32767)
       throw GameFileError(file_, "line " + std::to_string(line_) + ": " + std::string(what) + " " +
                                      std::to_string(*value) + " does not fit in 16 bits");
@@ -113,7 +114,8 @@ void ReadHeaderFile(TextInput& in, const std::string& file, World& w) {
   for (int n = kFirstNoun; n <= w.LastNoun; ++n)
     for (TextKind kind : kNounTextKinds) ReadRef(r, w.refs.At(kind, n), Describe("noun", n));
   for (int n = kFirstCreature; n <= w.LastCreature; ++n)
-    for (TextKind kind : kCreatureTextKinds) ReadRef(r, w.refs.At(kind, n), Describe("creature", n));
+    for (TextKind kind : kCreatureTextKinds)
+      ReadRef(r, w.refs.At(kind, n), Describe("creature", n));
 }
 
 std::vector<std::string> HeaderFileLines(const World& w) {

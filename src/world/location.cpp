@@ -11,7 +11,9 @@ namespace {
 // has met a cycle in the data.
 constexpr int kWalkLimit = kMaxCreature + 2;
 
-bool IsContainerCode(const World& w, int loc) { return w.IsNoun(loc); }
+bool IsContainerCode(const World& w, int loc) {
+  return w.IsNoun(loc);
+}
 
 }  // namespace
 
@@ -65,8 +67,12 @@ int16_t* CountFor(Game& g, int loc) {
 
 }  // namespace
 
-int16_t CarriedWeight(const Game& g) { return CarriedSum(g, &Noun::weight); }
-int16_t CarriedSize(const Game& g) { return CarriedSum(g, &Noun::size); }
+int16_t CarriedWeight(const Game& g) {
+  return CarriedSum(g, &Noun::weight);
+}
+int16_t CarriedSize(const Game& g) {
+  return CarriedSum(g, &Noun::size);
+}
 
 void AdjustItemCount(Game& g, int loc, int delta) {
   if (int16_t* count = CountFor(g, loc)) *count = static_cast<int16_t>(*count + delta);

@@ -17,10 +17,9 @@ namespace quorl {
 enum class FieldType { Text, Int16, Bool, Byte, Int16Array };
 
 template <class Record>
-using FieldMember =
-    std::variant<std::string Record::*, int16_t Record::*, bool Record::*, uint8_t Record::*,
-                 std::array<int16_t, kExitCount> Record::*,
-                 std::array<int16_t, kTokenSlots> Record::*>;
+using FieldMember = std::variant<std::string Record::*, int16_t Record::*, bool Record::*,
+                                 uint8_t Record::*, std::array<int16_t, kExitCount> Record::*,
+                                 std::array<int16_t, kTokenSlots> Record::*>;
 
 template <class Record>
 struct FieldSpec {
@@ -33,11 +32,15 @@ struct FieldSpec {
   // Bytes the field takes in the file.
   int Size() const {
     switch (type) {
-      case FieldType::Text: return width + 1;
-      case FieldType::Int16: return 2;
+      case FieldType::Text:
+        return width + 1;
+      case FieldType::Int16:
+        return 2;
       case FieldType::Bool:
-      case FieldType::Byte: return 1;
-      case FieldType::Int16Array: return 2 * width;
+      case FieldType::Byte:
+        return 1;
+      case FieldType::Int16Array:
+        return 2 * width;
     }
     return 0;
   }

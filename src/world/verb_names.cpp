@@ -7,15 +7,34 @@ const std::array<std::string, kVerbSlots>& VerbNames() {
   static const std::array<std::string, kVerbSlots> names = [] {
     std::array<std::string, kVerbSlots> t;
     t.fill("none");
-    const char* fixed[] = {
-        "ANY",       "NORTH",   "SOUTH",     "EAST",     "WEST",       "SOUTHEAST",  "SOUTHWEST",
-        "NORTHEAST", "NORTHWEST", "UP",      "DOWN",     "ENTER",      "EXIT",       "SPECIAL",
-        "THROW",     "OPEN",    "CLOSE",     "LOCK",     "UNLOCK",     "LOOK",       "EXAMINE",
-        "CHANGE_LOCATIONS", "READ", "EAT",   "DRINK",    "SCORE",      "ATTACK",     "WAIT",
-        "YELL",      "PUT",     "QUIT",      "TELL",     "INVENTORY",  "GET",        "ASK",
-        "TURN",      "PUSH",    "PULL",      "PLAY",     "LIST",       "SHOW",       "DROP",
-        "LIST_EXITS", "BRIEF",  "VERBOSE",   "SAVE",     "RESTORE",    "LIGHT",      "EXTINGUISH",
-        "FIRE",      "HELP",    "WEAR",      "REMOVE",   "SCRIPT",     "UNSCRIPT",   "MAGIC_WORD"};
+    const char* fixed[] = {"ANY",        "NORTH",
+                           "SOUTH",      "EAST",
+                           "WEST",       "SOUTHEAST",
+                           "SOUTHWEST",  "NORTHEAST",
+                           "NORTHWEST",  "UP",
+                           "DOWN",       "ENTER",
+                           "EXIT",       "SPECIAL",
+                           "THROW",      "OPEN",
+                           "CLOSE",      "LOCK",
+                           "UNLOCK",     "LOOK",
+                           "EXAMINE",    "CHANGE_LOCATIONS",
+                           "READ",       "EAT",
+                           "DRINK",      "SCORE",
+                           "ATTACK",     "WAIT",
+                           "YELL",       "PUT",
+                           "QUIT",       "TELL",
+                           "INVENTORY",  "GET",
+                           "ASK",        "TURN",
+                           "PUSH",       "PULL",
+                           "PLAY",       "LIST",
+                           "SHOW",       "DROP",
+                           "LIST_EXITS", "BRIEF",
+                           "VERBOSE",    "SAVE",
+                           "RESTORE",    "LIGHT",
+                           "EXTINGUISH", "FIRE",
+                           "HELP",       "WEAR",
+                           "REMOVE",     "SCRIPT",
+                           "UNSCRIPT",   "MAGIC_WORD"};
     for (std::size_t i = 0; i < std::size(fixed); ++i) t[i] = fixed[i];
     for (int n = 1; n <= 50; ++n) {
       int index = n <= 25 ? 54 + 2 * n : 2 * n + 5;

@@ -18,7 +18,17 @@ inline constexpr int kMessageCount = 250;
 
 // The kinds of text block, and the table each reads.
 enum class TextKind {
-  RoomDescr, Help, Special, Push, Pull, Text, Turn, Play, CreatureDescr, Message, Intro
+  RoomDescr,
+  Help,
+  Special,
+  Push,
+  Pull,
+  Text,
+  Turn,
+  Play,
+  CreatureDescr,
+  Message,
+  Intro
 };
 
 struct TextKindInfo {
@@ -29,12 +39,18 @@ struct TextKindInfo {
 
 // Every kind word; NOUN_DESCR shares the table of HELP.
 inline constexpr TextKindInfo kTextKinds[] = {
-    {"ROOM_DESCR", TextKind::RoomDescr, 2, 199},  {"HELP", TextKind::Help, 2, 299},
-    {"SPECIAL", TextKind::Special, 2, 199},       {"NOUN_DESCR", TextKind::Help, 2, 299},
-    {"PUSH_DESCR", TextKind::Push, 200, 299},     {"PULL_DESCR", TextKind::Pull, 200, 299},
-    {"TEXT", TextKind::Text, 200, 299},           {"TURN_DESCR", TextKind::Turn, 200, 299},
-    {"PLAY_DESCR", TextKind::Play, 200, 299},     {"CREATURE_DESCR", TextKind::CreatureDescr, 300, 399},
-    {"MESSAGE", TextKind::Message, 1, 250},       {"INTRO", TextKind::Intro, 0, 0},
+    {"ROOM_DESCR", TextKind::RoomDescr, 2, 199},
+    {"HELP", TextKind::Help, 2, 299},
+    {"SPECIAL", TextKind::Special, 2, 199},
+    {"NOUN_DESCR", TextKind::Help, 2, 299},
+    {"PUSH_DESCR", TextKind::Push, 200, 299},
+    {"PULL_DESCR", TextKind::Pull, 200, 299},
+    {"TEXT", TextKind::Text, 200, 299},
+    {"TURN_DESCR", TextKind::Turn, 200, 299},
+    {"PLAY_DESCR", TextKind::Play, 200, 299},
+    {"CREATURE_DESCR", TextKind::CreatureDescr, 300, 399},
+    {"MESSAGE", TextKind::Message, 1, 250},
+    {"INTRO", TextKind::Intro, 0, 0},
 };
 
 // Text references indexed by thing or message number (entries the header did not fill are
@@ -53,7 +69,8 @@ struct TextRefs {
 };
 
 // The text blocks of each kind of thing, in the order of the header file.
-inline constexpr TextKind kRoomTextKinds[] = {TextKind::RoomDescr, TextKind::Help, TextKind::Special};
+inline constexpr TextKind kRoomTextKinds[] = {TextKind::RoomDescr, TextKind::Help,
+                                              TextKind::Special};
 inline constexpr TextKind kNounTextKinds[] = {TextKind::Help, TextKind::Push, TextKind::Pull,
                                               TextKind::Text, TextKind::Turn, TextKind::Play};
 inline constexpr TextKind kCreatureTextKinds[] = {TextKind::CreatureDescr};

@@ -16,7 +16,8 @@ void ExpectInOrder(const std::string& text, const std::vector<std::string>& part
   std::size_t at = 0;
   for (const std::string& p : parts) {
     std::size_t found = text.find(p, at);
-    ASSERT_NE(found, std::string::npos) << "missing after position " << at << ": " << p << "\n" << text;
+    ASSERT_NE(found, std::string::npos) << "missing after position " << at << ": " << p << "\n"
+                                        << text;
     at = found + p.size();
   }
 }
@@ -31,43 +32,52 @@ TEST(DemoWalkthrough, TakesOpensUnlocksPutsAndWearsItsWayToTheMedal) {
       "put logbook in crate\nopen chest\nunlock chest with key\nopen chest\ninventory\nget medal\n";
   auto r = testing::RunQuorlPlain({"--printer", printer, QUORL_GAMES "/demo/DEMO"}, commands);
   ASSERT_EQ(r.status, 0) << r.err;
-  ExpectInOrder(r.out, {
-      "What Now? SCRIPT\n\nOK.\n",
-      "What Now? GET LANTERN\n\nYou are now carrying the storm lantern.\n",
-      "What Now? N\n\n", "Cliff Path",
-      "What Now? N\n\n", "Lighthouse Base",
-      "What Now? GET LOGBOOK\n\nYou are now carrying the  logbook.\n",
-      "What Now? WEAR COAT\n\nYou are now wearing the oilskin coat.\n",
-      "What Now? D\n\n<< Cellar >>\nA low cellar",  // lit by the lantern; the heading while scripting
-      "What Now? GET KEY\n\nYou are now carrying the brass key.\n",
-      "What Now? E\n\n", "    A can of lamp oil (in the crate)\n",
-      "What Now? GET CAN\n\nYou are now carrying the oil can.\n",
-      "What Now? PUT LOGBOOK IN CRATE\n\nYou have put the logbook in the crate.\n",
-      "What Now? OPEN CHEST\n\nYou need to unlock it first!\n",
-      "What Now? UNLOCK CHEST WITH KEY\n\nYou have now unlocked the iron chest, using the key.\n",
-      "What Now? OPEN CHEST\n\nThe iron chest is now open.\n",
-      "What Now? INVENTORY\n\nYou are carrying the following:\n  storm lantern\n  oil can\n  brass key\n"
-      "You are wearing the following:\n  oilskin coat\n",
-      "What Now? GET MEDAL\n\nYou are now carrying the golden medal.\n\n"
-      "*** Congratulations. You have won the game. ***\n\n"
-      "You have seen 5 locations (out of 10), in 17 turns.\n"
-      "Your score is 18 out of a possible 36 points.\n"
-      "(This game was saved 0 times and restored 0 times.)\n",
-  });
+  ExpectInOrder(r.out,
+                {
+                    "What Now? SCRIPT\n\nOK.\n",
+                    "What Now? GET LANTERN\n\nYou are now carrying the storm lantern.\n",
+                    "What Now? N\n\n",
+                    "Cliff Path",
+                    "What Now? N\n\n",
+                    "Lighthouse Base",
+                    "What Now? GET LOGBOOK\n\nYou are now carrying the  logbook.\n",
+                    "What Now? WEAR COAT\n\nYou are now wearing the oilskin coat.\n",
+                    "What Now? D\n\n<< Cellar >>\nA low cellar",  // lit by the lantern; the heading
+                                                                  // while scripting
+                    "What Now? GET KEY\n\nYou are now carrying the brass key.\n",
+                    "What Now? E\n\n",
+                    "    A can of lamp oil (in the crate)\n",
+                    "What Now? GET CAN\n\nYou are now carrying the oil can.\n",
+                    "What Now? PUT LOGBOOK IN CRATE\n\nYou have put the logbook in the crate.\n",
+                    "What Now? OPEN CHEST\n\nYou need to unlock it first!\n",
+                    "What Now? UNLOCK CHEST WITH KEY\n\nYou have now unlocked the iron chest, "
+                    "using the key.\n",
+                    "What Now? OPEN CHEST\n\nThe iron chest is now open.\n",
+                    "What Now? INVENTORY\n\nYou are carrying the following:\n  storm lantern\n  "
+                    "oil can\n  brass key\n"
+                    "You are wearing the following:\n  oilskin coat\n",
+                    "What Now? GET MEDAL\n\nYou are now carrying the golden medal.\n\n"
+                    "*** Congratulations. You have won the game. ***\n\n"
+                    "You have seen 5 locations (out of 10), in 17 turns.\n"
+                    "Your score is 18 out of a possible 36 points.\n"
+                    "(This game was saved 0 times and restored 0 times.)\n",
+                });
 
   std::ifstream in(printer, std::ios::binary);
   std::stringstream transcript;
   transcript << in.rdbuf();
   // The printer gets what the screen shows but the status line, with each room's name as a
   // heading, and the blanks of blank lines.
-  ExpectInOrder(transcript.str(), {
-      "OK.\r\n",
-      " \r\nWhat Now? GET LANTERN \r\n \r\nYou are now carrying the storm lantern.\r\n",
-      "What Now? N \r\n \r\n<< Cliff Path >>\r\nThe path winds up the cliff",
-      "<< Lighthouse Base >>\r\n",
-      "What Now? PUT LOGBOOK IN CRATE \r\n \r\nYou have put the logbook in the crate.\r\n",
-      "*** Congratulations. You have won the game. ***\r\n",
-  });
+  ExpectInOrder(
+      transcript.str(),
+      {
+          "OK.\r\n",
+          " \r\nWhat Now? GET LANTERN \r\n \r\nYou are now carrying the storm lantern.\r\n",
+          "What Now? N \r\n \r\n<< Cliff Path >>\r\nThe path winds up the cliff",
+          "<< Lighthouse Base >>\r\n",
+          "What Now? PUT LOGBOOK IN CRATE \r\n \r\nYou have put the logbook in the crate.\r\n",
+          "*** Congratulations. You have won the game. ***\r\n",
+      });
   EXPECT_EQ(transcript.str().find("SCORE:"), std::string::npos);
 }
 

@@ -43,7 +43,8 @@ location = 4
 hostile = true
 )";
 
-std::string Play(const TempDir& dir, const std::string& lines, std::vector<std::string> extra = {}) {
+std::string Play(const TempDir& dir, const std::string& lines,
+                 std::vector<std::string> extra = {}) {
   std::vector<std::string> args = extra;
   args.push_back(dir.str() + "/LINES");
   auto r = RunQuorlPlain(args, lines);
@@ -57,14 +58,18 @@ TEST(LineCommands, ColorsRedrawsAndDescribesTheRoomAgain) {
   std::string out = Play(dir, "colors white blue\nset colors\n");
   EXPECT_NE(out.find("What Now? COLORS WHITE BLUE\n Gatehouse"), std::string::npos) << out;
   EXPECT_NE(out.find("0\n\nA gatehouse.\n  A box.\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("What Now? SET COLORS\n\nI don't understand SET as a verb.\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("What Now? SET COLORS\n\nI don't understand SET as a verb.\n"),
+            std::string::npos)
+      << out;
 }
 
 TEST(LineCommands, DebugCommandsTogglesTheTraceAndIsNoTurn) {
   TempDir dir;
   BuildFixture(dir, kGame);
   std::string out = Play(dir, "debugcommands\ndebugcommands\n");
-  EXPECT_NE(out.find("What Now? DEBUGCOMMANDS\n\nA gatehouse.\n  A box.\n Gatehouse"), std::string::npos) << out;
+  EXPECT_NE(out.find("What Now? DEBUGCOMMANDS\n\nA gatehouse.\n  A box.\n Gatehouse"),
+            std::string::npos)
+      << out;
   EXPECT_EQ(out.find("MOVE: 1"), std::string::npos);
 }
 
@@ -84,7 +89,8 @@ TEST(LineCommands, PrintOrderFormGivesTenPointsEachTime) {
   std::string printer = dir.str() + "/form.prn";
   std::string printed = Play(dir, "print order form\n", {"--printer", printer});
   EXPECT_EQ(dir.Read("form.prn"), "OK.\r\nORDER FORM\r\nName: ____\r\nEND OF FILE\r\n");
-  EXPECT_NE(printed.find("OK.\nORDER FORM\nName: ____\nEND OF FILE\nOK.\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("OK.\nORDER FORM\nName: ____\nEND OF FILE\nOK.\n"), std::string::npos)
+      << printed;
 }
 
 TEST(Script, TheTranscriptHoldsEverythingWrittenWhileItIsOn) {
@@ -101,7 +107,8 @@ TEST(Script, TheTranscriptHoldsEverythingWrittenWhileItIsOn) {
   TempDir bad;
   BuildFixture(bad, kGame);
   std::string refused = Play(bad, "script\n", {"--printer", bad.str() + "/no/such/dir/x.prn"});
-  EXPECT_NE(refused.find("What Now? SCRIPT\n\n *** Printer is not ready to Print ***\n"), std::string::npos)
+  EXPECT_NE(refused.find("What Now? SCRIPT\n\n *** Printer is not ready to Print ***\n"),
+            std::string::npos)
       << refused;
 }
 
@@ -111,16 +118,22 @@ TEST(Dispatch, RepliesOfTheDispatcher) {
   std::string out = Play(dir,
                          "get keys\nexamine\ndrop\nopen box with door\nshow box\nfrobs\n"
                          "e\nw\nn\nexamine box\ns\nmagic_word\nverbose\nbrief\n");
-  EXPECT_NE(out.find("What Now? GET KEYS\n\nWhat keys?  There are no keys here.\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("What Now? EXAMINE\n\nYou need to specify a noun!\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("What Now? GET KEYS\n\nWhat keys?  There are no keys here.\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("What Now? EXAMINE\n\nYou need to specify a noun!\n"), std::string::npos)
+      << out;
   EXPECT_NE(out.find("What Now? DROP\n\nYou need to specify a noun!\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("What Now? OPEN BOX WITH DOOR\n\nTo open the box with the door suddenly seems rather useless,\n"
+  EXPECT_NE(out.find("What Now? OPEN BOX WITH DOOR\n\nTo open the box with the door suddenly seems "
+                     "rather useless,\n"
                      "so you decide not to after all.\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("What Now? SHOW BOX\n\nSorry, you can't do that....\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("What Now? SHOW BOX\n\nSorry, you can't do that....\n"), std::string::npos)
+      << out;
   // The hound blocks the way out of a lit room.
-  EXPECT_NE(out.find("What Now? W\n\nThe hound blocks your way and will not let you leave!\n"), std::string::npos)
+  EXPECT_NE(out.find("What Now? W\n\nThe hound blocks your way and will not let you leave!\n"),
+            std::string::npos)
       << out;
 }
 
@@ -128,9 +141,15 @@ TEST(Dispatch, ExamineInTheDark) {
   TempDir dir;
   BuildFixture(dir, kGame);
   std::string out = Play(dir, "n\nexamine box\nlist exits\n");
-  EXPECT_NE(out.find("It is pitch black. You can see nothing, not even your hands.\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("What Now? EXAMINE BOX\n\nWhat box?  There is no box here.\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("What Now? LIST EXITS\n\nIt is too dark to see any exits!\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("It is pitch black. You can see nothing, not even your hands.\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("What Now? EXAMINE BOX\n\nWhat box?  There is no box here.\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("What Now? LIST EXITS\n\nIt is too dark to see any exits!\n"),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace

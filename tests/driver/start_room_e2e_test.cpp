@@ -10,7 +10,8 @@ namespace {
 
 TEST(StartRoom, IsDescribedBelowTwoBlankLinesWithEverythingInIt) {
   testing::TempDir dir;
-  auto built = testing::RunProgram(QUORL_BUILD_BINARY, {QUORL_FIXTURES "/start_room.toml", dir.str()}, "");
+  auto built =
+      testing::RunProgram(QUORL_BUILD_BINARY, {QUORL_FIXTURES "/start_room.toml", dir.str()}, "");
   ASSERT_EQ(built.status, 0) << built.err;
   auto r = testing::RunQuorlPlain({dir.str() + "/START"}, "");
   const std::string expected =
@@ -53,9 +54,11 @@ short_descr = "A bat."
 location = 2
 )");
   auto r = testing::RunQuorlPlain({dir.str() + "/DARK"}, "moveplayer\n3\n");
-  EXPECT_NE(r.out.find("\n\nIt is pitch black. You can see nothing, not even your hands.\n Crypt"), std::string::npos)
+  EXPECT_NE(r.out.find("\n\nIt is pitch black. You can see nothing, not even your hands.\n Crypt"),
+            std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("For some reason, you can't see anything here.\n Vault"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("For some reason, you can't see anything here.\n Vault"), std::string::npos)
+      << r.out;
   EXPECT_EQ(r.out.find("Never shown"), std::string::npos);
   EXPECT_EQ(r.out.find("A bone."), std::string::npos);
   EXPECT_EQ(r.out.find("A bat."), std::string::npos);

@@ -41,8 +41,14 @@ bool InOrder(const std::string& text, std::initializer_list<std::string> parts) 
 TEST(CommandLine, WrongCallsGiveTheUsageText) {
   TempDir dir;
   BuildFixture(dir, MinimalSource());
-  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {}, {"?"}, {"HELP"}, {"help"}, {"TINY", "EXTRA"}, {"L", "TINY"}, {"TINY", "L", "B", "X"}}) {
+  for (std::vector<std::string> args :
+       std::vector<std::vector<std::string>>{{},
+                                             {"?"},
+                                             {"HELP"},
+                                             {"help"},
+                                             {"TINY", "EXTRA"},
+                                             {"L", "TINY"},
+                                             {"TINY", "L", "B", "X"}}) {
     auto r = RunQuorlPlain(args, "", dir.str());
     EXPECT_EQ(r.out, kUsage) << ::testing::PrintToString(args);
     EXPECT_EQ(r.err, "");
@@ -53,11 +59,16 @@ TEST(CommandLine, WrongCallsGiveTheUsageText) {
 TEST(CommandLine, TheSwitchesInSecondAndThirdPlaceStartTheGame) {
   TempDir dir;
   BuildFixture(dir, MinimalSource());
-  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {"TINY"}, {"tiny"}, {"TINY", "L"}, {"TINY", "/L"}, {"TINY", "/B", "L"}, {"TINY", "L", "L"},
-           {"TINY", "b"}}) {
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{{"TINY"},
+                                                                             {"tiny"},
+                                                                             {"TINY", "L"},
+                                                                             {"TINY", "/L"},
+                                                                             {"TINY", "/B", "L"},
+                                                                             {"TINY", "L", "L"},
+                                                                             {"TINY", "b"}}) {
     auto r = RunQuorlPlain(args, "", dir.str());
-    EXPECT_NE(r.out.find("A bare cell."), std::string::npos) << ::testing::PrintToString(args) << r.out;
+    EXPECT_NE(r.out.find("A bare cell."), std::string::npos)
+        << ::testing::PrintToString(args) << r.out;
     EXPECT_EQ(r.status, 0);
   }
 }
@@ -72,8 +83,9 @@ TEST(CommandLine, TheGameIsFoundInItsDirectoryInAnyCase) {
     std::filesystem::rename(base + ext, dir.str() + "/Games/Old/tiny" + lower);
   }
   std::filesystem::rename(base + ".DA2", dir.str() + "/Games/Old/Tiny.Da2");
-  for (const char* path : {"Games/Old/TINY", "Games/Old/tiny", "Games\\Old\\Tiny", "Games/Old/"
-                                                                                   "TINY "}) {
+  for (const char* path : {"Games/Old/TINY", "Games/Old/tiny", "Games\\Old\\Tiny",
+                           "Games/Old/"
+                           "TINY "}) {
     auto r = RunQuorlPlain({path}, "", dir.str());
     EXPECT_NE(r.out.find("A bare cell."), std::string::npos) << path << r.out << r.err;
     EXPECT_NE(r.out.find(kReadingData), std::string::npos) << path;
@@ -140,12 +152,13 @@ TEST(TitleScreen, CentresLinesAndStopsAtEndOfFile) {
                               "\nEND OF FILE\nnever shown\n"));
   auto r = RunQuorlPlain({"TINY"}, "", dir.str());
   std::string block = "\xE2\x96\x88";  // the solid block
-  std::string expected_title = "\n"                                   // the first blank line
-                               "\n"                                   // the colour line
-                               + std::string(37, ' ') + block + "GULL" + block + "\n"  // centred
-                               + "\n"                                 // an empty title line
-                               + std::string(40, ' ') + "\n"          // a line of blanks
-                               + line79 + "\n";                       // starts in column 1
+  std::string expected_title =
+      "\n"                                                    // the first blank line
+      "\n"                                                    // the colour line
+      + std::string(37, ' ') + block + "GULL" + block + "\n"  // centred
+      + "\n"                                                  // an empty title line
+      + std::string(40, ' ') + "\n"                           // a line of blanks
+      + line79 + "\n";                                        // starts in column 1
   EXPECT_EQ(r.out.substr(0, expected_title.size()), expected_title) << r.out;
   EXPECT_EQ(r.out.find("never shown"), std::string::npos);
   EXPECT_EQ(r.out.find("END OF FILE"), std::string::npos);
@@ -173,7 +186,8 @@ TEST(TitleScreen, PausesBeforeTheTwentyFourthLine) {
   BuildFixture(dir, TitleGame(title));
   auto r = RunQuorlPlain({"TINY"}, "\n", dir.str());
   // The count starts at 1 with the first blank line; line 22 brings it to 23.
-  EXPECT_TRUE(InOrder(r.out, {"line 22\n", "-- Hit <RETURN> to continue --", "line 23\n"})) << r.out;
+  EXPECT_TRUE(InOrder(r.out, {"line 22\n", "-- Hit <RETURN> to continue --", "line 23\n"}))
+      << r.out;
   EXPECT_EQ(r.out.find("line 21\n\n                    -- Hit"), std::string::npos);
 }
 
@@ -198,7 +212,8 @@ TEST(Instructions, AnAnswerBeginningWithNSkipsThem) {
   TempDir dir;
   BuildFixture(dir, InstructionsGame("Read me\nEND OF FILE\nnot this\n"));
   auto no = RunQuorlPlain({"TINY"}, "nope\n", dir.str());
-  EXPECT_NE(no.out.find("Would you like to read the instructions ? NOPE\n"), std::string::npos) << no.out;
+  EXPECT_NE(no.out.find("Would you like to read the instructions ? NOPE\n"), std::string::npos)
+      << no.out;
   EXPECT_EQ(no.out.find("Read me"), std::string::npos);
   auto yes = RunQuorlPlain({"TINY"}, "yes\n\n", dir.str());
   EXPECT_TRUE(InOrder(yes.out, {"Read me\n", "END OF FILE\n", "-- Hit <RETURN> to continue --"}));
@@ -216,8 +231,9 @@ TEST(Introduction, IsShownWithAPauseAfterReadingData) {
   TempDir dir;
   BuildFixture(dir, MinimalSource("intro = \"\"\"\nLong ago...\nand far away.\n\"\"\""));
   auto r = RunQuorlPlain({"TINY"}, "\n", dir.str());
-  EXPECT_TRUE(InOrder(r.out, {kReadingData, "Long ago...\nand far away.\n",
-                              "\n                    -- Hit <RETURN> to continue --\n", "A bare cell."}))
+  EXPECT_TRUE(
+      InOrder(r.out, {kReadingData, "Long ago...\nand far away.\n",
+                      "\n                    -- Hit <RETURN> to continue --\n", "A bare cell."}))
       << r.out;
 }
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "parser/normalise.hpp"
-#include "text/text.hpp"
 #include "support/test_game.hpp"
+#include "text/text.hpp"
 
 namespace quorl {
 namespace {
@@ -134,8 +134,10 @@ TEST(AnalyseSentence, SentencesAndReplies) {
       {"EXAMINE WIDGET", "", "", "", "", "", "You see nothing unusual.\n"},
       {"GET WIDGET", "", "", "", "", "", "I don't understand WIDGET as a noun.\n"},
       {"GET LAMP OF DOOM", "", "", "", "", "", "I don't understand OF as a preposition\n"},
-      {"PUT LAMP IN WIDGET", "", "", "", "", "", "I don't understand WIDGET as the object of a preposition.\n"},
-      {"LOOK UNDER WIDGET", "", "", "", "", "", "I don't understand WIDGET as the object of a preposition.\n"},
+      {"PUT LAMP IN WIDGET", "", "", "", "", "",
+       "I don't understand WIDGET as the object of a preposition.\n"},
+      {"LOOK UNDER WIDGET", "", "", "", "", "",
+       "I don't understand WIDGET as the object of a preposition.\n"},
       {"FROBNICATE LAMP", "", "", "", "", "", "I don't understand FROBNICATE as a verb.\n"},
       {"   ", "", "", "", "", "", "I don't understand  as a verb.\n"},
       {"", "", "", "", "", "", "Eh?\n"},
@@ -196,7 +198,9 @@ std::vector<std::string> Parts(TestGame& t, const std::string& line) {
     AnalyseSentence(t.g, turn.CurrentCommand);
     turn.PreviousVerb = t.g.sentence.SentenceVerb;
     const SentenceState& s = t.g.sentence;
-    parts.push_back(s.ParseFailed ? "failed" : s.SentenceVerb + " " + s.SentenceNoun + " " + s.SentencePrep + " " + s.SentenceObject);
+    parts.push_back(s.ParseFailed ? "failed"
+                                  : s.SentenceVerb + " " + s.SentenceNoun + " " + s.SentencePrep +
+                                        " " + s.SentenceObject);
     if (s.ParseFailed || !turn.MorePartsPending) return parts;
   }
 }
@@ -268,7 +272,10 @@ TEST(Disambiguate, AsksAndTakesTheAdjectiveInTheAnswer) {
     t.g.state.PlayStarted = true;
     AnalyseSentence(t.g, "GET LAMP");
     std::string screen = t.Screen();
-    EXPECT_EQ(screen.rfind("\nWhich \"LAMP\", the BRASS LAMP or the RUSTY LAMP?\n" + UpperCased(c.answer) + "\n\n", 0), 0u)
+    EXPECT_EQ(screen.rfind("\nWhich \"LAMP\", the BRASS LAMP or the RUSTY LAMP?\n" +
+                               UpperCased(c.answer) + "\n\n",
+                           0),
+              0u)
         << screen;
     if (c.chosen) {
       EXPECT_FALSE(t.g.sentence.ParseFailed) << c.answer;
@@ -294,7 +301,8 @@ TEST(Disambiguate, TheObjectCanBeInDoubt) {
     t.Load(kTwoLamps);
     t.g.state.PlayStarted = true;
     AnalyseSentence(t.g, "PUT RUSTY LAMP IN BOX");
-    EXPECT_NE(t.Screen().find("Which \"BOX\", the   BOX or the TIN BOX?\n"), std::string::npos) << t.Screen();
+    EXPECT_NE(t.Screen().find("Which \"BOX\", the   BOX or the TIN BOX?\n"), std::string::npos)
+        << t.Screen();
     EXPECT_EQ(t.g.sentence.ObjectNumber, c.chosen) << c.answer;
     EXPECT_EQ(t.g.sentence.NounNumber, 201);
   }
@@ -303,8 +311,8 @@ TEST(Disambiguate, TheObjectCanBeInDoubt) {
 TEST(Disambiguate, MoreThanFiveCandidatesAreNotAsked) {
   std::string source = "[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n";
   for (int n = 200; n < 206; ++n)
-    source += "[nouns." + std::to_string(n) + "]\nname = \"COIN\"\nadjective = \"A" + std::to_string(n) +
-              "\"\nlocation = 2\n";
+    source += "[nouns." + std::to_string(n) + "]\nname = \"COIN\"\nadjective = \"A" +
+              std::to_string(n) + "\"\nlocation = 2\n";
   TestGame t;
   t.Load(source);
   t.g.state.PlayStarted = true;

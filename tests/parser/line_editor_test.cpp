@@ -21,7 +21,9 @@ struct Typed {
 
 TEST(ReadInputLine, KeysEchoAndResult) {
   const Typed cases[] = {
-      {"take lamp\x1B" "B", true, false, "LOOK", "take lampLOOK\n"},
+      {"take lamp\x1B"
+       "B",
+       true, false, "LOOK", "take lampLOOK\n"},
       {"\x1B;lamp", true, false, "GET LAMP", "GET lamp\n"},
       {"\x1B;lamp", true, true, "GET LAMP", "GET LAMP\n"},
       {"-", true, true, "UP", "UP\n"},
@@ -30,7 +32,9 @@ TEST(ReadInputLine, KeysEchoAndResult) {
       {"+", false, true, "DOWN", "DOWN\n"},
       {"\x1BH", true, true, "NORTH", "NORTH\n"},
       {"\x1BH", false, true, "\x1BH", "\xE2\x86\x90H\n"},  // not a shortcut: stored as typed
-      {"go\x1B" "Zup", true, true, "UP", "GOUP\n"},           // an unknown key empties the buffer
+      {"go\x1B"
+       "Zup",
+       true, true, "UP", "GOUP\n"},  // an unknown key empties the buffer
       {"", true, true, "", "\n"},
       {"ab\b\bcd", true, true, "CD", "CD\n"},
       {"\b\bx", true, true, "X", "X\n"},

@@ -30,14 +30,17 @@ TEST(PosixFiles, FindsNamesInAnyCaseInTheCurrentDirectory) {
 
 TEST(PosixFiles, TextLinesEndInAnyWayAndAreCutAtEighty) {
   TempDir dir;
-  dir.Write("T.TXT", "one\r\n" + std::string(90, 'x') + "\r\nthree\nfour\rfive\x1A" "after the end");
+  dir.Write("T.TXT", "one\r\n" + std::string(90, 'x') +
+                         "\r\nthree\nfour\rfive\x1A"
+                         "after the end");
   PosixFiles files;
   files.ChangeDirectory(dir.str());
   auto in = files.OpenText("t.txt");
   ASSERT_TRUE(in);
   std::vector<std::string> lines;
   while (!in->AtEnd()) lines.push_back(in->ReadLine());
-  EXPECT_EQ(lines, (std::vector<std::string>{"one", std::string(80, 'x'), "three", "four", "five"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"one", std::string(80, 'x'), "three", "four", "five"}));
   EXPECT_EQ(in->ReadLine(), "");
 }
 
@@ -93,7 +96,9 @@ TEST(Random, TheSameSeedGivesTheSameNumbersInRange) {
 }
 
 TEST(LineKeyboard, EachLineIsTypedKeyByKeyThenReturn) {
-  std::istringstream in("ab\r\n\x1B" "B\nrest\n");
+  std::istringstream in(
+      "ab\r\n\x1B"
+      "B\nrest\n");
   std::ostringstream out;
   LineConsole console(out, true);
   LineKeyboard keys(in, console, true);

@@ -9,7 +9,8 @@ namespace quorl::testing {
 
 // Builds the source into dir (under subdir when given) and returns the path of the game as
 // the command line names it (the directory and the base name).
-std::string BuildFixture(const TempDir& dir, const std::string& toml, const std::string& subdir = "");
+std::string BuildFixture(const TempDir& dir, const std::string& toml,
+                         const std::string& subdir = "");
 
 // The smallest game that runs: one room.
 std::string MinimalSource(const std::string& extra = "");

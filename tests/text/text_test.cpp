@@ -1,8 +1,9 @@
 // The shared text operations and the PC character set.
+#include "text/text.hpp"
+
 #include <gtest/gtest.h>
 
 #include "text/cp437.hpp"
-#include "text/text.hpp"
 
 namespace quorl {
 namespace {
@@ -12,7 +13,7 @@ TEST(TrimUpper, RemovesBlanksOnlyAndUpperCasesLetters) {
     std::string in, out;
   } cases[] = {
       {"  castle  ", "CASTLE"}, {"Mixed Case 9", "MIXED CASE 9"}, {"   ", ""},
-      {"\ttab\t", "\tTAB\t"},   {"\x82t\xE9", "\x82T\xE9"},        {"", ""},
+      {"\ttab\t", "\tTAB\t"},   {"\x82t\xE9", "\x82T\xE9"},       {"", ""},
   };
   for (const Case& c : cases) {
     std::string s = c.in;
@@ -54,8 +55,8 @@ TEST(NumberFromText, ReadsTheFirstRunOfDigits) {
     std::string in;
     int16_t value;
   } cases[] = {
-      {"room 12 then 5", 12}, {"no digits", 0}, {"-7", 7},  {"007", 7},
-      {"32767", 32767},       {"40000", 0},     {"", 0},    {"12345678901234", 0},
+      {"room 12 then 5", 12}, {"no digits", 0}, {"-7", 7}, {"007", 7},
+      {"32767", 32767},       {"40000", 0},     {"", 0},   {"12345678901234", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberFromText(c.in), c.value) << c.in;
 }

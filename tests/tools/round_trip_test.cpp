@@ -81,7 +81,8 @@ location = 200
 name = "RING"
 location = 1000
 synonyms = ["RING", "BAND"]
-)", "t.toml", "T");
+)",
+                                 "t.toml", "T");
   EXPECT_EQ(s.world.refs.At(TextKind::Intro, 0), (DescrRef{1, 1}));
   ASSERT_EQ(s.description_lines.size(), 2u);
   EXPECT_EQ(s.description_lines[1], "Hi there");
@@ -117,7 +118,8 @@ tokens = "FLAG_SET 3 NOT FLAG_CLEAR 4 MESSAGE 2 NEXT_COMMAND"
 verb = "HELP"
 key = 106
 tokens = "154 7 DONE"
-)", "t.toml", "T");
+)",
+                                 "t.toml", "T");
   const World& w = s.world;
   ASSERT_EQ(w.commands.size(), 4u);
   EXPECT_EQ(w.CmdFirst[0], 1);
@@ -143,10 +145,13 @@ TEST(Builder, RefusesABadSourceWithItsLine) {
     int line;
   } cases[] = {
       {"[game]\nstart_room = 2\n[rooms.2]\nnmae = \"Hall\"\n", "\"nmae\" is no field of room 2", 4},
-      {"[game]\nstart_room = 2\n[rooms.200]\nname = \"Hall\"\n", "room numbers run from 2 to 199", 3},
-      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"" + std::string(31, 'x') + "\"\n", "at most 30 fit", 4},
+      {"[game]\nstart_room = 2\n[rooms.200]\nname = \"Hall\"\n", "room numbers run from 2 to 199",
+       3},
+      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"" + std::string(31, 'x') + "\"\n",
+       "at most 30 fit", 4},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\npoints = 40000\n", "between -32768", 5},
-      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nexits = { norht = 3 }\n", "no exit name", 5},
+      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nexits = { norht = 3 }\n",
+       "no exit name", 5},
       {"[game]\nstart_room = 3\n[rooms.2]\nname = \"Hall\"\n", "start room 3", 0},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"FLAG_SET\"\n",
        "needs 1 number", 6},
@@ -154,13 +159,16 @@ TEST(Builder, RefusesABadSourceWithItsLine) {
        "\"JUMP\" is no token name", 6},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"REDIRECT\"\n",
        "REDIRECT but has no redirect", 5},
-      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nroom_descr = \"\u20AC\"\n", "character set", 5},
-      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nroom_descr = \"" + std::string(68, 'x') +
-           "\u2588\"\n",
+      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nroom_descr = \"\u20AC\"\n",
+       "character set", 5},
+      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nroom_descr = \"" +
+           std::string(68, 'x') + "\u2588\"\n",
        "column 69 cannot be stored", 5},
-      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nroom_descr = \"" + std::string(81, 'x') + "\"\n",
+      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nroom_descr = \"" +
+           std::string(81, 'x') + "\"\n",
        "at most 80 fit", 5},
-      {"[game]\nstart_room = 2\n[verbs]\nJUMP = [\"LEAP\"]\n[rooms.2]\nname = \"Hall\"\n", "no verb name", 4},
+      {"[game]\nstart_room = 2\n[verbs]\nJUMP = [\"LEAP\"]\n[rooms.2]\nname = \"Hall\"\n",
+       "no verb name", 4},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[rooms.2]\n", "", 5},
   };
   for (const Case& c : cases) {

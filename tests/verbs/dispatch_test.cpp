@@ -43,7 +43,8 @@ TEST(DispatchVerb, WordsTheParserLetsThrough) {
     TestGame t;
     t.Load(kGame);
     DispatchVerb(t.g, c.verb, c.noun, "", "");
-    EXPECT_EQ(t.Screen().substr(0, std::string(c.reply).size()), c.reply) << c.verb << " " << c.noun;
+    EXPECT_EQ(t.Screen().substr(0, std::string(c.reply).size()), c.reply)
+        << c.verb << " " << c.noun;
     if (std::string(c.reply).empty()) {
       EXPECT_EQ(t.Screen(), "");
     }

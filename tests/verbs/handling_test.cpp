@@ -148,11 +148,14 @@ void RunCases(const std::vector<Case>& cases) {
   }
 }
 
-int16_t Loc(Game& g, int n) { return g.world.LocationOf(n); }
+int16_t Loc(Game& g, int n) {
+  return g.world.LocationOf(n);
+}
 
 TEST(Get, TakingAndItsRefusals) {
   RunCases({
-      {{"get lamp"}, "You are now carrying the brass lamp.\n",
+      {{"get lamp"},
+       "You are now carrying the brass lamp.\n",
        [](Game& g) {
          EXPECT_EQ(Loc(g, 200), LOC_CARRIED);
          EXPECT_EQ(g.state.CarriedCount, 4);
@@ -168,15 +171,20 @@ TEST(Get, TakingAndItsRefusals) {
       {{"get door"}, "The doorway won't budge.\n"},
       {{"n", "get door"}, "The door won't budge.\n"},
       {{"get cat"},
-       "As you reach for her, the cat seems happy to be touched\nbut as soon as she realizes that you want to take \n"
+       "As you reach for her, the cat seems happy to be touched\nbut as soon as she realizes that "
+       "you want to take \n"
        "her, she slips from your grasp.\n"},
-      {{"n", "get wolf"}, "As you reach out to take the wolf, he scowls\nat you. He doesn't seem to want to cooperate.\n"},
-      {{"get coin"}, "You are now carrying the  coin.\n",
+      {{"n", "get wolf"},
+       "As you reach out to take the wolf, he scowls\nat you. He doesn't seem to want to "
+       "cooperate.\n"},
+      {{"get coin"},
+       "You are now carrying the  coin.\n",
        [](Game& g) {
          EXPECT_EQ(g.world.NounRec(207).item_count, 0);
          EXPECT_EQ(Loc(g, 208), LOC_CARRIED);
        }},
-      {{"wear hat", "get hat"}, "You are now carrying the  hat.\n",
+      {{"wear hat", "get hat"},
+       "You are now carrying the  hat.\n",
        [](Game& g) {
          EXPECT_EQ(g.state.WornCount, 0);
          EXPECT_EQ(Loc(g, 206), LOC_CARRIED);
@@ -187,7 +195,8 @@ TEST(Get, TakingAndItsRefusals) {
 TEST(Get, TheLoadAllowsExactlyOneHundred) {
   RunCases({
       // Carried: hat 1, key 1, bag 0 and its pebble 0: 2 in all. The anvil brings it to 102.
-      {{"drop hat", "drop key", "get anvil"}, "You are now carrying the  anvil.\n",
+      {{"drop hat", "drop key", "get anvil"},
+       "You are now carrying the  anvil.\n",
        [](Game& g) { EXPECT_EQ(CarriedWeight(g), 100); }},
       {{"drop hat", "drop key", "get anvil", "get feather"},
        "You aren't strong enough to carry your current load \nplus the feather.\n",
@@ -216,9 +225,10 @@ TEST(GetAll, TakesWhatLiesInTheRoomItself) {
             "Too heavy! You aren't strong enough to carry the boulder.\n"
             "The mattress is far too bulky to carry.\n");
   EXPECT_EQ(Loc(t.g, 208), 207);  // the coin in the box stays
-  EXPECT_EQ(Say(t, "get all"), "\nYou aren't strong enough to carry your current load \nplus the anvil.\n"
-                               "Too heavy! You aren't strong enough to carry the boulder.\n"
-                               "The mattress is far too bulky to carry.\n");
+  EXPECT_EQ(Say(t, "get all"),
+            "\nYou aren't strong enough to carry your current load \nplus the anvil.\n"
+            "Too heavy! You aren't strong enough to carry the boulder.\n"
+            "The mattress is far too bulky to carry.\n");
 }
 
 TEST(GetAll, NothingToTake) {
@@ -231,7 +241,8 @@ TEST(GetAll, NothingToTake) {
 
 TEST(WearAndDrop, TheirRepliesAndMoves) {
   RunCases({
-      {{"wear hat"}, "You are now wearing the  hat.\n",
+      {{"wear hat"},
+       "You are now wearing the  hat.\n",
        [](Game& g) {
          EXPECT_EQ(Loc(g, 206), LOC_WORN);
          EXPECT_EQ(g.state.WornCount, 1);
@@ -241,19 +252,24 @@ TEST(WearAndDrop, TheirRepliesAndMoves) {
       {{"wear lamp"}, "Sorry, but the brass lamp can't be worn.\n"},
       {{"wear crown"}, "What crown?  There is no crown here.\n"},
       {{"wear cat"},
-       "As you reach for her, the cat seems happy to be touched\nbut as soon as she realizes that you want to take \n"
+       "As you reach for her, the cat seems happy to be touched\nbut as soon as she realizes that "
+       "you want to take \n"
        "her, she slips from your grasp.\n"},
-      {{"drop hat"}, "You drop the  hat.\n",
+      {{"drop hat"},
+       "You drop the  hat.\n",
        [](Game& g) {
          EXPECT_EQ(Loc(g, 206), 2);
          EXPECT_EQ(g.state.CarriedCount, 2);
        }},
-      {{"wear hat", "remove hat"}, "You remove the  hat.\n", [](Game& g) { EXPECT_EQ(Loc(g, 206), 2); }},
+      {{"wear hat", "remove hat"},
+       "You remove the  hat.\n",
+       [](Game& g) { EXPECT_EQ(Loc(g, 206), 2); }},
       {{"remove key"}, "You remove the  key.\n"},
       {{"wear hat", "take off hat"}, "You take off the  hat.\n"},
       {{"drop pebble"}, "You don't seem to have the  pebble.\n"},
       {{"drop lamp"}, "You don't seem to have the brass lamp.\n"},
-      {{"drop all"}, "You drop the  hat.\nYou drop the  key.\nYou drop the  bag.\n",
+      {{"drop all"},
+       "You drop the  hat.\nYou drop the  key.\nYou drop the  bag.\n",
        [](Game& g) {
          EXPECT_EQ(g.state.CarriedCount, 0);
          EXPECT_EQ(Loc(g, 214), 213);
@@ -266,7 +282,8 @@ TEST(WearAndDrop, TheirRepliesAndMoves) {
 
 TEST(Put, IntoContainers) {
   RunCases({
-      {{"put key in box"}, "You have put the key in the box.\n",
+      {{"put key in box"},
+       "You have put the key in the box.\n",
        [](Game& g) {
          EXPECT_EQ(Loc(g, 211), 207);
          EXPECT_EQ(g.world.NounRec(207).item_count, 2);
@@ -322,7 +339,8 @@ size = 20
 
 TEST(Put, UnderOnAndNearOtherThings) {
   RunCases({
-      {{"put key under table"}, "The key is now under the table.\n",
+      {{"put key under table"},
+       "The key is now under the table.\n",
        [](Game& g) {
          const Noun& key = g.world.NounRec(211);
          EXPECT_EQ(key.location, 2);
@@ -330,7 +348,8 @@ TEST(Put, UnderOnAndNearOtherThings) {
          EXPECT_EQ(key.anchor, 209);
          EXPECT_TRUE(g.world.NounRec(209).is_anchor);
        }},
-      {{"put key on table", "get key"}, "You are now carrying the  key.\n",
+      {{"put key on table", "get key"},
+       "You are now carrying the  key.\n",
        [](Game& g) { EXPECT_EQ(g.world.NounRec(211).position, "none"); }},
       {{"put key near bag"}, "You are carrying the bag.\n"},
       {{"wear hat", "put key beside hat"}, "You are wearing the hat.\n"},
@@ -338,14 +357,16 @@ TEST(Put, UnderOnAndNearOtherThings) {
       {{"put key by cat"}, "Sorry, but the cat won't let you.\n"},
       {{"put key with key"}, "Sorry, but it is impossible to put the key with itself!\n"},
       // Inside a container at hand: into the container the other thing lies in.
-      {{"put pebble by coin"}, "The pebble is now in the box by the coin.\n",
+      {{"put pebble by coin"},
+       "The pebble is now in the box by the coin.\n",
        [](Game& g) {
          EXPECT_EQ(Loc(g, 214), 207);
          EXPECT_EQ(g.world.NounRec(214).position, "none");
        }},
       {{"put key in box", "put pebble by coin"}, "The pebble is now in the box by the coin.\n"},
       // Worn, next to a thing lying in the room itself: placed there.
-      {{"wear hat", "put hat under table"}, "The hat is now under the table.\n",
+      {{"wear hat", "put hat under table"},
+       "The hat is now under the table.\n",
        [](Game& g) {
          EXPECT_EQ(Loc(g, 206), 2);
          EXPECT_EQ(g.state.WornCount, 0);
@@ -385,17 +406,21 @@ TEST(Put, WithoutAPlaceTheRestOfTheLineIsDropped) {
   EXPECT_EQ(Say(t, "put key and look"),
             "\nYou need a preposition and object whenever you try to \"PUT KEY\"!\n");
   // The rest of the line lends PUT a place it cannot use: the rest is not carried out.
-  EXPECT_EQ(Say(t, "put key then look at box"),
-            "\nSorry, I don't understand what you mean.\nYou need to \"put\" the \"key\" some place.\n");
-  EXPECT_EQ(Say(t, "put key"),
-            "\nSorry, I don't understand what you mean.\nYou need to \"put\" the \"key\" some place.\n");
+  EXPECT_EQ(
+      Say(t, "put key then look at box"),
+      "\nSorry, I don't understand what you mean.\nYou need to \"put\" the \"key\" some place.\n");
+  EXPECT_EQ(
+      Say(t, "put key"),
+      "\nSorry, I don't understand what you mean.\nYou need to \"put\" the \"key\" some place.\n");
   EXPECT_EQ(Say(t, "place key over table"),
-            "\nSorry, I don't understand what you mean.\nYou need to \"place\" the \"key\" some place.\n");
+            "\nSorry, I don't understand what you mean.\nYou need to \"place\" the \"key\" some "
+            "place.\n");
 }
 
 TEST(Open, OpeningAndItsRefusals) {
   RunCases({
-      {{"open chest with key"}, "You have opened the  chest with the key.\n",
+      {{"open chest with key"},
+       "You have opened the  chest with the key.\n",
        [](Game& g) {
          EXPECT_TRUE(g.world.NounRec(210).open);
          EXPECT_FALSE(g.world.NounRec(210).locked);
@@ -407,7 +432,9 @@ TEST(Open, OpeningAndItsRefusals) {
       {{"open game"}, "There is no  game here.\n"},
       {{"open box"}, "The  box is already open!\n"},
       {{"open table"}, "There doesn't seem to be any way to open the table.\n"},
-      {{"close box", "open box"}, "The  box is now open.\n", [](Game& g) { EXPECT_TRUE(g.world.NounRec(207).open); }},
+      {{"close box", "open box"},
+       "The  box is now open.\n",
+       [](Game& g) { EXPECT_TRUE(g.world.NounRec(207).open); }},
       {{"open door"}, "Open what door? There isn't any closed door here!\n"},
       {{"n", "open door"}, "You try your best, but the door won't open!\n"},
       {{"drop key", "open chest with key"}, "You have opened the  chest with the key.\n"},
@@ -417,7 +444,8 @@ TEST(Open, OpeningAndItsRefusals) {
 
 TEST(Close, ClosingAndItsRefusals) {
   RunCases({
-      {{"close box"}, "The  box is now closed.\n",
+      {{"close box"},
+       "The  box is now closed.\n",
        [](Game& g) {
          EXPECT_FALSE(g.world.NounRec(207).open);
          EXPECT_FALSE(IsHere(g, 208));
@@ -433,18 +461,21 @@ TEST(Close, ClosingAndItsRefusals) {
 
 TEST(LockAndUnlock, WithTheKey) {
   RunCases({
-      {{"unlock chest with key"}, "You have now unlocked the  chest, using the key.\n",
+      {{"unlock chest with key"},
+       "You have now unlocked the  chest, using the key.\n",
        [](Game& g) {
          EXPECT_FALSE(g.world.NounRec(210).locked);
          EXPECT_FALSE(g.world.NounRec(210).open);
        }},
       {{"unlock chest with key", "open chest"}, "The  chest is now open.\n"},
-      {{"unlock chest with key", "lock chest with key"}, "You have now locked the  chest securely with the key.\n",
+      {{"unlock chest with key", "lock chest with key"},
+       "You have now locked the  chest securely with the key.\n",
        [](Game& g) { EXPECT_TRUE(g.world.NounRec(210).locked); }},
       {{"lock chest with key"}, "The chest is already locked!\n"},
       {{"unlock chest with key", "unlock chest with key"}, "The chest isn't locked!\n"},
       {{"open chest with key", "unlock chest with key"}, "The chest isn't locked!\n"},
-      {{"open chest with key", "lock chest with key"}, "The  chest has to be closed before you can lock it!\n",
+      {{"open chest with key", "lock chest with key"},
+       "The  chest has to be closed before you can lock it!\n",
        [](Game& g) { EXPECT_FALSE(g.world.NounRec(210).locked); }},
       {{"drop key", "unlock chest with key"}, "You aren't carrying the key!\n"},
       {{"unlock chest with hat"}, "You can't seem to unlock the chest with the hat.\n"},

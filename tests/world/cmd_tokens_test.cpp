@@ -33,8 +33,10 @@ TEST(TokenTable, CodesKindsAndNamesAreUnique) {
   for (const TokenInfo& t : TokenTable()) {
     EXPECT_EQ(t.code, code++);
     EXPECT_TRUE(names.insert(t.mnemonic).second) << t.mnemonic;
-    TokenKind kind = t.code < 90 ? TokenKind::Condition : t.code == 90 ? TokenKind::Not
-                     : t.code == 91 ? TokenKind::Or : TokenKind::Action;
+    TokenKind kind = t.code < 90    ? TokenKind::Condition
+                     : t.code == 90 ? TokenKind::Not
+                     : t.code == 91 ? TokenKind::Or
+                                    : TokenKind::Action;
     EXPECT_EQ(t.kind, kind) << t.code;
     EXPECT_EQ(TokenByMnemonic(t.mnemonic), &t);
   }
@@ -42,7 +44,7 @@ TEST(TokenTable, CodesKindsAndNamesAreUnique) {
 
 TEST(TokenTable, TheLowByteChoosesTheCode) {
   EXPECT_EQ(TokenParamCount(static_cast<int16_t>(0x0113)), 2);  // 19 with a high byte
-  EXPECT_EQ(TokenParamCount(200), 0);                          // illegal: no parameters
+  EXPECT_EQ(TokenParamCount(200), 0);                           // illegal: no parameters
   EXPECT_EQ(TokenByCode(172), nullptr);
 }
 

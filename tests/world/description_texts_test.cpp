@@ -127,7 +127,7 @@ TEST(ShowText, WritesTheBlockOrItsFallbackLine) {
   ShowText(g, "MESSAGE", 1);
   ShowText(g, "NOUN_DESCR", 202);  // no block: the short description
   ShowText(g, "CREATURE_DESCR", 300);
-  ShowText(g, "MESSAGE", 2);       // no block, no thing
+  ShowText(g, "MESSAGE", 2);  // no block, no thing
   ShowText(g, "NOSUCHKIND", 1);
   ShowText(g, "MESSAGE", 251);
   EXPECT_EQ(t.Screen(),
@@ -162,8 +162,9 @@ TEST(ShowText, ALongBlockPausesAfterTwentyOneLines) {
          "\"\"\"\n[rooms.2]\nname = \"Hall\"\n");
   ShowText(t.g, "MESSAGE", 1);
   std::string screen = t.Screen();
-  EXPECT_NE(screen.find("line 21\n\n                    -- Hit <RETURN> to continue --\n\nline 22\n"),
-            std::string::npos)
+  EXPECT_NE(
+      screen.find("line 21\n\n                    -- Hit <RETURN> to continue --\n\nline 22\n"),
+      std::string::npos)
       << screen;
   EXPECT_EQ(t.g.PageLineCount, 4);
 }

@@ -103,7 +103,9 @@ void PatchHeaderLine(const std::string& file, int line, const std::string& text)
   WriteTextFile(file, lines);
 }
 
-void Truncate(const std::string& file, std::uintmax_t size) { std::filesystem::resize_file(file, size); }
+void Truncate(const std::string& file, std::uintmax_t size) {
+  std::filesystem::resize_file(file, size);
+}
 
 struct BrokenCase {
   const char* what;
@@ -126,25 +128,28 @@ TEST(LoadGame, RefusesBrokenFilesNamingTheFile) {
        "SMALL.DA1", "above 399"},
       {"a word for a number", [](const std::string& b) { PatchHeaderLine(b + ".DA1", 2, "four"); },
        "SMALL.DA1", "line 2"},
-      {"a number past 16 bits", [](const std::string& b) { PatchHeaderLine(b + ".DA1", 5, "70000"); },
-       "SMALL.DA1", "16 bits"},
+      {"a number past 16 bits",
+       [](const std::string& b) { PatchHeaderLine(b + ".DA1", 5, "70000"); }, "SMALL.DA1",
+       "16 bits"},
       {"start room no room", [](const std::string& b) { PatchHeaderLine(b + ".DA1", 1, "9"); },
        "SMALL.DA1", "start room"},
-      {"more commands than records", [](const std::string& b) { PatchHeaderLine(b + ".DA1", 9, "5"); },
-       "SMALL.DA5", "holds 1 command records"},
+      {"more commands than records",
+       [](const std::string& b) { PatchHeaderLine(b + ".DA1", 9, "5"); }, "SMALL.DA5",
+       "holds 1 command records"},
       {"an index past the commands",
        [](const std::string& b) { PatchHeaderLine(b + ".DA1", 64 + 2 * 33 + 2, "7"); }, "SMALL.DA1",
        "key 33"},
-      {"truncated rooms", [](const std::string& b) { Truncate(b + ".DA2", 174 * 2 + 10); }, "SMALL.DA2",
-       "holds 2 room records"},
-      {"no noun file", [](const std::string& b) { std::filesystem::remove(b + ".DA3"); }, "SMALL.DA3",
-       "missing"},
+      {"truncated rooms", [](const std::string& b) { Truncate(b + ".DA2", 174 * 2 + 10); },
+       "SMALL.DA2", "holds 2 room records"},
+      {"no noun file", [](const std::string& b) { std::filesystem::remove(b + ".DA3"); },
+       "SMALL.DA3", "missing"},
       {"truncated creatures", [](const std::string& b) { Truncate(b + ".DA4", 100); }, "SMALL.DA4",
        "creature"},
-      {"no command file", [](const std::string& b) { std::filesystem::remove(b + ".DA5"); }, "SMALL.DA5",
-       "missing"},
+      {"no command file", [](const std::string& b) { std::filesystem::remove(b + ".DA5"); },
+       "SMALL.DA5", "missing"},
       {"a text past the description file",
-       [](const std::string& b) { PatchHeaderLine(b + ".DA1", 12, "5"); }, "SMALL.D$$", "past the end"},
+       [](const std::string& b) { PatchHeaderLine(b + ".DA1", 12, "5"); }, "SMALL.D$$",
+       "past the end"},
   };
   for (const BrokenCase& c : cases) {
     TestGame t;
@@ -158,7 +163,8 @@ TEST(LoadGame, RefusesBrokenFilesNamingTheFile) {
       ADD_FAILURE() << c.what << ": loaded";
     } catch (const GameFileError& e) {
       EXPECT_EQ(e.file(), c.file) << c.what;
-      EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << c.what << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos)
+          << c.what << ": " << e.what();
     }
   }
 }

@@ -82,8 +82,8 @@ TEST(Location, ClosedContainersKeepTheirContentsOutOfReach) {
   // The ring in the open chest in the room.
   EXPECT_EQ(EffectiveLocation(g, 204), 2);
   EXPECT_TRUE(IsHere(g, 204));
-  EXPECT_TRUE(IsHere(g, 205));   // worn
-  EXPECT_TRUE(IsHere(g, 300));   // a creature in the room
+  EXPECT_TRUE(IsHere(g, 205));  // worn
+  EXPECT_TRUE(IsHere(g, 300));  // a creature in the room
   EXPECT_FALSE(IsHere(g, 301));
   EXPECT_FALSE(IsHere(g, 0));
   EXPECT_EQ(EffectiveLocation(g, 0), 0);
