@@ -74,8 +74,8 @@ std::string WordListValue(const std::string& list) {
 
 std::vector<std::string> Block(RecordInput& file, const DescrRef& ref, const std::string& name) {
   std::vector<std::string> lines;
-  for (int i = 0; i < ref.count; ++i)
-    lines.push_back(ReadDescriptionLine(file, ref.first + i, name));
+  DescriptionBlock block(file, ref, name);
+  while (!block.AtEnd()) lines.push_back(block.Next());
   return lines;
 }
 

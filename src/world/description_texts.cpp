@@ -147,9 +147,10 @@ void ShowText(Game& g, std::string_view kind, int n) {
       g.out.WriteLine("Sorry, I can't describe that.");
   } else if (ref.count > 0 && g.DescriptionFile) {
     std::string file = g.FileName(kDescriptionExt);
-    for (int i = 0; i < ref.count; ++i) {
+    DescriptionBlock block(*g.DescriptionFile, ref, file);
+    while (!block.AtEnd()) {
       PageBeforeLine(g);
-      std::string line = ReadDescriptionLine(*g.DescriptionFile, ref.first + i, file);
+      std::string line = block.Next();
       SubstituteMarkers(g, line);
       g.out.WriteLine(line);
       ++g.PageLineCount;

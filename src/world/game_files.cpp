@@ -102,10 +102,20 @@ void CheckTextRefs(const World& w, int32_t lines, const std::string& file) {
     for (TextKind k : kCreatureTextKinds) CheckRef(w.refs.At(k, n), lines, file, k, n);
 }
 
-std::string ReadDescriptionLine(RecordInput& file, int32_t record, const std::string& name) {
+DescriptionBlock::DescriptionBlock(RecordInput& file, const DescrRef& ref,
+                                   const std::string& file_name)
+    : file_(file), file_name_(file_name), next_(ref.first), end_(ref.first) {
+  if (ref.first < 1 || ref.count < 1) return;
+  if (!file_.Seek(ref.first))
+    throw GameFileError(file_name_, "line " + std::to_string(ref.first) + " cannot be read");
+  end_ = static_cast<int32_t>(ref.first) + ref.count;
+}
+
+std::string DescriptionBlock::Next() {
   std::array<uint8_t, kDescriptionRecordSize> bytes{};
-  if (!file.Seek(record) || !file.Read(bytes))
-    throw GameFileError(name, "line " + std::to_string(record) + " cannot be read");
+  if (!file_.Read(bytes))
+    throw GameFileError(file_name_, "line " + std::to_string(next_) + " cannot be read");
+  ++next_;
   return Unscramble(ReadTextField(bytes, 0, kLineWidth));
 }
 

@@ -28,8 +28,20 @@ void ReadGameFiles(Files& files, const std::string& base, World& world);
 // Checks that every text block lies inside a description file of that many lines.
 void CheckTextRefs(const World& world, int32_t description_lines, const std::string& file);
 
-// One line of the description file, unscrambled; throws GameFileError when it cannot be read.
-std::string ReadDescriptionLine(RecordInput& file, int32_t record, const std::string& file_name);
+// The lines of a text block, unscrambled, one at a time after one seek; throws GameFileError
+// when a line cannot be read.
+class DescriptionBlock {
+ public:
+  DescriptionBlock(RecordInput& file, const DescrRef& ref, const std::string& file_name);
+  bool AtEnd() const { return next_ >= end_; }
+  std::string Next();
+
+ private:
+  RecordInput& file_;
+  const std::string& file_name_;
+  int32_t next_;
+  int32_t end_;
+};
 
 // Writes the file set into dir: the header, the record files and the description file with
 // its lines scrambled. Throws std::runtime_error when a file cannot be written.
