@@ -1,6 +1,7 @@
 // The turn loop.
 #include "driver/turn_loop.hpp"
 
+#include "commands/interpreter.hpp"
 #include "driver/debug_commands.hpp"
 #include "driver/resurrection.hpp"
 #include "parser/analysis.hpp"
@@ -70,6 +71,7 @@ void RunTurn(Game& g) {
   ++state.TurnCount;
   g.turn.FirstTurn = state.FirstTurnPending;
   state.FirstTurnPending = false;
+  if (g.world.HasCustomCommands) RunCustomCommandScans(g);
   if (s.CommandPending) CheckPresence(g, s.SentenceNoun, s.SentenceObject);
   if (s.CommandPending)
     DispatchVerb(g, s.SentenceVerb, s.SentenceNoun, s.SentencePrep, s.SentenceObject);

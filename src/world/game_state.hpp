@@ -30,6 +30,11 @@ struct GameState {
   std::array<int16_t, kCounterCount> Counters{};
   std::array<int16_t, kCounterCount> Variables{};
 
+  // The last number given to a number question, and whether the last answer to a question
+  // matched (the custom commands ask them).
+  int16_t NumberEntered = 0;
+  bool AnswerMatched = false;
+
   // Start-up and turn-loop state.
   bool FirstTurnPending = true;
   std::string PreviousCommand = " ";

@@ -1,0 +1,267 @@
+// The custom commands: selection by key, matching, NOT and OR, the endings, redirection,
+// addressed sentences, the trace, and the tokens that ask, move and count.
+#include "commands/interpreter.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/sentences.hpp"
+
+namespace quorl {
+namespace {
+
+using testing::Say;
+using testing::StartPlaying;
+using testing::TestGame;
+
+const std::string kWorld = R"(
+[game]
+start_room = 2
+[[questions]]
+[messages]
+1 = "One."
+2 = "Two."
+3 = "Three."
+[rooms.2]
+name = "Hall"
+room_descr = "A hall."
+exits = { north = 3 }
+[rooms.3]
+name = "Yard"
+room_descr = "A yard."
+exits = { south = 2 }
+[rooms.4]
+name = "Attic"
+room_descr = "An attic."
+[nouns.200]
+name = "BUTTON"
+short_descr = "A button."
+location = 2
+[nouns.201]
+name = "DOOR"
+short_descr = "A door."
+location = 2
+closable = true
+[nouns.202]
+name = "COIN"
+location = 1
+points = -1
+[nouns.203]
+name = "GEM"
+location = 1
+points = 5
+[creatures.300]
+name = "DWARF"
+short_descr = "A dwarf."
+location = 2
+follower = true
+)";
+
+// The world with the question slot removed (it is set per test) and the commands added.
+std::string Game(const std::string& commands, const std::string& extra = "") {
+  std::string world = kWorld;
+  world.erase(world.find("[[questions]]\n"), std::string("[[questions]]\n").size());
+  return world + extra + commands;
+}
+
+std::string Command(const std::string& verb, const std::string& tokens,
+                    const std::string& more = "") {
+  return "[[commands]]\nverb = \"" + verb + "\"\ntokens = \"" + tokens + "\"\n" + more;
+}
+
+TEST(CustomCommands, EveryTurnCommandsRunFirstEvenWhenThePresenceCheckFails) {
+  TestGame t;
+  StartPlaying(t, Game(Command("ANY", "MESSAGE 1") + Command("WAIT", "MESSAGE 2")));
+  EXPECT_EQ(Say(t, "wait"), "\nOne.\nTwo.\nTime passes...\n");
+  EXPECT_EQ(Say(t, "get dwarf"),
+            "\nOne.\n"
+            "As you reach for it, the dwarf seems happy to be touched\n"
+            "but as soon as it realizes that you want to take \n"
+            "it, it slips from your grasp.\n");
+}
+
+TEST(CustomCommands, HowACommandEndsDecidesWhatFollows) {
+  struct Case {
+    std::string first_ending;
+    std::string reply;
+  } cases[] = {
+      {"NEXT_COMMAND", "\nOne.\nTwo.\nTime passes...\n"},
+      {"", "\nOne.\nTwo.\nTime passes...\n"},
+      {"STOP_SCAN", "\nOne.\nTime passes...\n"},
+      {"DONE", "\nOne.\n"},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    StartPlaying(
+        t, Game(Command("WAIT", "MESSAGE 1 " + c.first_ending) + Command("WAIT", "MESSAGE 2")));
+    EXPECT_EQ(Say(t, "wait"), c.reply) << c.first_ending;
+  }
+}
+
+TEST(CustomCommands, ConditionsJoinedByAndOrAndNot) {
+  struct Case {
+    std::string tokens;
+    bool runs;
+  } cases[] = {
+      {"FLAG_SET 5 MESSAGE 1 DONE", false},
+      {"NOT FLAG_SET 5 MESSAGE 1 DONE", true},
+      {"FLAG_SET 5 OR IN_ROOM 2 MESSAGE 1 DONE", true},
+      {"FLAG_SET 5 OR IN_ROOM 3 MESSAGE 1 DONE", false},
+      {"NOT FLAG_SET 5 OR IN_ROOM 3 MESSAGE 1 DONE", true},
+      {"IN_ROOM 2 FLAG_SET 5 OR IN_ROOM 2 MESSAGE 1 DONE", true},
+      {"IN_ROOM 3 FLAG_SET 5 OR IN_ROOM 2 MESSAGE 1 DONE", false},
+      {"FLAG_SET 5 OR IN_ROOM 2 IN_ROOM 3 MESSAGE 1 DONE", false},
+      {"CHANCE 100 CHANCE 101 NOT CHANCE 0 MESSAGE 1 DONE", true},
+      {"NOUN_NOWHERE MESSAGE 1 DONE", true},  // a sentence without a noun
+      {"FIRST_TURN FIRST_VISIT CARRYING_SOMETHING WEARING_NOTHING MESSAGE 1 DONE", true},
+      {"CARRYING_POINTS 5 NOT CARRYING_POINTS 6 MESSAGE 1 DONE", true},
+      {"HERE 200 NOT HERE 201 MESSAGE 1 DONE", false},
+      {"LOCATED_AT 202 1 SAME_PLACE 202 203 MESSAGE 1 DONE", true},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    StartPlaying(t, Game(Command("WAIT", c.tokens)));
+    EXPECT_EQ(Say(t, "wait"), c.runs ? "\nOne.\n" : "\nTime passes...\n") << c.tokens;
+  }
+}
+
+TEST(CustomCommands, AQuestionIsAskedOnlyWhenTheConditionsBeforeItHeld) {
+  TestGame t("y\n");
+  StartPlaying(t, Game(Command("WAIT", "IN_ROOM 3 ASK_YES MESSAGE 1 DONE") +
+                       Command("WAIT", "IN_ROOM 2 ASK_YES MESSAGE 2 DONE")));
+  EXPECT_EQ(Say(t, "wait"), "\nPlease answer Yes or No: Y\nTwo.\n");
+}
+
+TEST(CustomCommands, TheTurnCountersAndFirstTurn) {
+  TestGame t;
+  StartPlaying(
+      t, Game(Command("ANY", "FIRST_TURN MESSAGE 1") + Command("ANY", "COUNTER_IS 3 2 MESSAGE 2") +
+              Command("YELL", "START_COUNTER 3 DONE")));
+  EXPECT_EQ(Say(t, "yell"), "\nOne.\n");
+  EXPECT_EQ(Say(t, "wait"), "\nTwo.\nTime passes...\n");  // the counter ticked to 2
+  EXPECT_EQ(Say(t, "wait"), "\nTime passes...\n");
+}
+
+TEST(CustomCommands, TheTraceShowsTheKeyAndTheTokens) {
+  TestGame t;
+  StartPlaying(t, Game(Command("WAIT", "NOT FLAG_SET 7 OR IN_ROOM 2 MESSAGE 1 DONE")));
+  Say(t, "debugcommands");
+  std::string said = Say(t, "look");
+  EXPECT_NE(said.find("For  Verb\"ANY\"  Noun \"ANY\"  Object \"ANY\"\n"
+                      "For  Verb# or Name#=0  Noun#=0  Object#=0\n"
+                      "Verb#= 0  StartIndex= 0 EndIndex= -1\n"
+                      "For  Verb\"LOOK\"  Noun \"\"  Object \"\"\n"
+                      "For  Verb# or Name#=19  Noun#=0  Object#=0\n"
+                      "Verb#= 19  StartIndex= 0 EndIndex= -1\n"),
+            std::string::npos)
+      << said;
+  said = Say(t, "wait");
+  EXPECT_NE(said.find("Verb#= 27  StartIndex= 1 EndIndex= 1\n\n"
+                      "Considering CMD #1 WAIT ANY ANY\n"
+                      "NOT Token #57 1 parameters 7  \n"
+                      "OR\n"
+                      "Token #0 1 parameters 2  \n"
+                      "Token #148 1 parameters 1  \n"
+                      "One.\n"
+                      "Token #171 0 parameters  \n"),
+            std::string::npos)
+      << said;
+}
+
+TEST(CustomCommands, AnIllegalTokenIsReportedEvenWithoutTheTrace) {
+  TestGame t;
+  StartPlaying(t, Game("[[commands]]\nverb = \"WAIT\"\nwords = [200, 148, 1, 171]\n"));
+  EXPECT_EQ(Say(t, "wait"), "\nERROR: Illegal Token # 200 in CMD # 1\nOne.\n");
+}
+
+TEST(CustomCommands, RedirectionChangesTheSentenceTheVerbsSee) {
+  TestGame t;
+  StartPlaying(t, Game(Command("PUSH", "REDIRECT",
+                               "noun = \"BUTTON\"\nredirect = { verb = \"OPEN\", noun = \"DOOR\", "
+                               "object = \"ANY\", key = 15 }\n") +
+                       Command("OPEN", "MESSAGE 2")));
+  // OPEN with the object word ANY: the door handler looks for a thing called ANY.
+  EXPECT_EQ(Say(t, "push button"), "\nTwo.\nThere is no any here.\n");
+  EXPECT_EQ(t.g.sentence.SentenceVerb, "OPEN");
+  EXPECT_EQ(t.g.sentence.SentenceNoun, "DOOR");
+  EXPECT_EQ(t.g.sentence.SentenceObject, "ANY");
+  EXPECT_EQ(t.g.sentence.NounNumber, 200);
+  EXPECT_FALSE(t.g.world.NounRec(201).open);
+}
+
+TEST(CustomCommands, AnAddressedSentenceMeetsAnybodyThenTheCreature) {
+  TestGame t;
+  StartPlaying(t, Game(Command("GET", "MESSAGE 1 DONE", "key = 106\n") +
+                       Command("GET", "ADDRESSEE_IS 300 MESSAGE 2 NEXT_COMMAND", "key = 300\n") +
+                       Command("GET", "MESSAGE 3 DONE")));
+  EXPECT_EQ(Say(t, "dwarf, get coin"), "\nOne.\n");
+  TestGame u;
+  StartPlaying(
+      u, Game(Command("GET", "ADDRESSEE_IS 300 MESSAGE 1", "key = 106\n") +
+              Command("GET", "MESSAGE 2 DONE", "key = 300\n") + Command("GET", "MESSAGE 3 DONE")));
+  EXPECT_EQ(Say(u, "dwarf get coin"), "\nOne.\nTwo.\n");
+  EXPECT_EQ(Say(u, "anyone, get coin"), "\nYou already have the  coin!\n");
+  EXPECT_EQ(Say(u, "get coin"), "\nThree.\n");
+}
+
+TEST(CustomCommands, MovingThePlayerAndThings) {
+  TestGame t;
+  StartPlaying(
+      t,
+      Game(Command("YELL", "GOTO 4 DONE") + Command("WAIT", "STASH_CARRIED 3 DONE") +
+           Command("SCORE",
+                   "VAR_FROM_NOUN 1 SET_VAR 2 7 ADD_VAR_VAR 2 1 ADD_POINTS 3 SUB_POINTS 3 DONE")));
+  EXPECT_EQ(Say(t, "yell"), "\nAn attic.\n  A dwarf.\n");
+  EXPECT_EQ(t.g.state.CurrentRoom, 4);
+  EXPECT_EQ(t.g.world.CreatureRec(300).location, 4);  // the follower came along
+  Say(t, "wait");
+  EXPECT_EQ(t.g.world.LocationOf(202), LOC_CARRIED);  // points -1 stay with the player
+  EXPECT_EQ(t.g.world.LocationOf(203), 3);
+  Say(t, "score");
+  EXPECT_EQ(t.g.state.Variables[2], 7);
+  EXPECT_EQ(t.g.state.AwardedPoints, 0);
+}
+
+TEST(CustomCommands, LinkingExitsBothWays) {
+  TestGame t;
+  StartPlaying(t, Game(Command("YELL", "LINK_EXIT 3 4 LINK_EXIT 1 0 DONE")));
+  Say(t, "yell");
+  EXPECT_EQ(t.g.world.RoomRec(2).exits[2], 4);
+  EXPECT_EQ(t.g.world.RoomRec(4).exits[3], 2);
+  EXPECT_EQ(t.g.world.RoomRec(2).exits[0], 0);
+  EXPECT_EQ(t.g.world.RoomRec(3).exits[1], 0);
+}
+
+TEST(CustomCommands, TheNumberQuestion) {
+  TestGame t("5\n2\nnothing\n");
+  StartPlaying(t, Game(Command("WAIT", "ASK_NUMBER 1 3 NUMBER_IS 2 MESSAGE 1 DONE") +
+                       Command("YELL", "ASK_NUMBER 10 10 NUMBER_IS 0 MESSAGE 2 DONE")));
+  EXPECT_EQ(Say(t, "wait"),
+            "\nWhat number (from 1 to 3) ? 5\nWhat number (from 1 to 3) ? 2\nOne.\n");
+  EXPECT_EQ(Say(t, "yell"), "\nWhat number ? NOTHING\nTwo.\n");
+}
+
+TEST(CustomCommands, TheAnswerToAQuestionGainsBlanksAtEachAsking) {
+  TestGame t("A RED ONE\nA RED ONE\nRED\n");
+  StartPlaying(t, Game(Command("WAIT", "ASK_QUESTION 1 ANSWER_RIGHT MESSAGE 1 DONE"),
+                       "[questions.1]\nquestion = \"  Which colour? \"\nanswer = \"RED\"\n"));
+  EXPECT_EQ(Say(t, "wait"), "\nWhich colour? A RED ONE\nOne.\n");
+  EXPECT_EQ(Say(t, "wait"), "\nWhich colour? A RED ONE\nTime passes...\n");
+  EXPECT_EQ(Say(t, "wait"), "\nWhich colour? RED\nOne.\n");
+}
+
+TEST(CustomCommands, DyingEndsTheScanAndTheLine) {
+  TestGame t;
+  StartPlaying(t, Game(Command("YELL", "DIE MESSAGE 1")));
+  EXPECT_EQ(Say(t, "yell and wait"), "\n");
+  EXPECT_TRUE(t.g.state.PlayerDead);
+}
+
+TEST(CustomCommands, WinningAtTheEndOfTheTurn) {
+  TestGame t;
+  StartPlaying(t, Game(Command("YELL", "WIN_GAME REDESCRIBE DONE")));
+  EXPECT_EQ(Say(t, "yell and wait"), "\nA hall.\n  A button.\n  A door.\n  A dwarf.\n");
+  EXPECT_TRUE(t.g.state.GameWon);
+}
+
+}  // namespace
+}  // namespace quorl
