@@ -3,7 +3,10 @@
 
 #include "screen/game_output.hpp"
 #include "text/text.hpp"
+#include "verbs/combat.hpp"
 #include "verbs/movement.hpp"
+#include "verbs/object_verbs.hpp"
+#include "verbs/talking.hpp"
 #include "verbs/opening.hpp"
 #include "verbs/player_verbs.hpp"
 #include "verbs/putting.hpp"
@@ -92,7 +95,11 @@ void DispatchVerb(Game& g, const std::string& verb, const std::string& noun,
     g.state.Verbose = false;
   else if (verb == "QUIT")
     ConfirmQuit(g);
-  else if (verb == "ATTACK" || verb == "FIRE" || verb == "SAVE" || verb == "RESTORE")
+  else if (verb == "ATTACK")
+    DoAttack(g, noun, preposition, object);
+  else if (verb == "FIRE")
+    DoShoot(g, noun, preposition, object);
+  else if (verb == "SAVE" || verb == "RESTORE")
     NotYet(g);
   else if (verb == "MAGIC_WORD")
     DoMagicWord(g);
@@ -116,6 +123,32 @@ void DispatchVerb(Game& g, const std::string& verb, const std::string& noun,
     DoLock(g, noun, preposition, object);
   else if (verb == "UNLOCK")
     DoUnlock(g, noun, preposition, object);
+  else if (verb == "THROW")
+    DoThrow(g, noun, preposition, object);
+  else if (verb == "TELL")
+    DoTell(g, noun, object);
+  else if (verb == "ASK")
+    DoAsk(g, noun, object);
+  else if (verb == "DRINK")
+    DoDrink(g, noun);
+  else if (verb == "EAT")
+    DoEat(g, noun);
+  else if (verb == "READ")
+    DoRead(g, noun);
+  else if (verb == "TURN")
+    DoTurn(g, noun, preposition, object);
+  else if (verb == "PUSH")
+    DoPush(g, noun, preposition, object);
+  else if (verb == "PULL")
+    DoPull(g, noun, preposition, object);
+  else if (verb == "PLAY")
+    DoPlay(g, noun);
+  else if (verb == "CHANGE_LOCATIONS")
+    DoChangeLocations(g, noun);
+  else if (verb == "LIGHT")
+    DoLight(g, noun);
+  else if (verb == "EXTINGUISH")
+    DoExtinguish(g, noun);
   else if (verb == "EXAMINE")
     Examine(g, noun);
   else if (!verb.empty())

@@ -1,4 +1,4 @@
-// The end of every accepted command: the counters tick.
+// The end of every accepted command: the counters tick and the hostile creatures act.
 #pragma once
 
 #include "world/game.hpp"

@@ -1,0 +1,22 @@
+// The verbs that act on one noun and answer from its flags: turning, pushing, pulling,
+// playing, changing locations, eating, drinking, reading, lighting and extinguishing.
+#pragma once
+
+#include <string>
+
+#include "world/game.hpp"
+
+namespace quorl {
+
+void DoTurn(Game& g, const std::string& noun, const std::string& preposition, const std::string& object);
+void DoPush(Game& g, const std::string& noun, const std::string& preposition, const std::string& object);
+void DoPull(Game& g, const std::string& noun, const std::string& preposition, const std::string& object);
+void DoPlay(Game& g, const std::string& noun);
+void DoChangeLocations(Game& g, const std::string& noun);
+void DoEat(Game& g, const std::string& noun);
+void DoDrink(Game& g, const std::string& noun);
+void DoRead(Game& g, const std::string& noun);
+void DoLight(Game& g, const std::string& noun);
+void DoExtinguish(Game& g, const std::string& noun);
+
+}  // namespace quorl
