@@ -41,6 +41,7 @@ name = "HOUND"
 short_descr = "A hound growls."
 location = 4
 hostile = true
+attack_limit = 99
 )";
 
 std::string Play(const TempDir& dir, const std::string& lines,

@@ -128,6 +128,7 @@ gender = 1
 name = "WOLF"
 location = 3
 hostile = true
+attack_limit = 99
 gender = 2
 )";
 

@@ -39,6 +39,7 @@ location = 4
 name = "OGRE"
 location = 3
 hostile = true
+attack_limit = 99
 [creatures.301]
 name = "DOG"
 location = 2
@@ -48,10 +49,12 @@ name = "BEAR"
 location = 4
 follower = true
 hostile = true
+attack_limit = 99
 [creatures.303]
 name = "WASP"
 location = 4
 hostile = true
+attack_limit = 99
 )";
 
 TEST(DoGo, HostileCreaturesBlockOnlyALitRoomAndFollowersCome) {
