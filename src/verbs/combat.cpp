@@ -41,8 +41,8 @@ void ThrowAtCreature(Game& g, std::string& noun, std::string& preposition, std::
     return;
   }
   if (!w.IsCreature(c) || w.CreatureRec(c).location != g.state.CurrentRoom) {
-    out.WriteLine("Sorry, but there is no ", LowerCased(object), " here to ", g.sentence.TypedVerb, " ",
-                  LowerCased(preposition), ".");
+    out.WriteLine("Sorry, but there is no ", LowerCased(object), " here to ", g.sentence.TypedVerb,
+                  " ", LowerCased(preposition), ".");
     return;
   }
   noun = LowerCased(noun);
@@ -72,15 +72,19 @@ void ThrowAtCreature(Game& g, std::string& noun, std::string& preposition, std::
     MoveThrown(g, x, g.state.CurrentRoom, true);
     ++cr.attack_count;
   } else if (cr.hostile) {
-    out.WriteLine("The ", noun, " splashes against the ", object, " soaking ", kObjectPronoun[k], " and");
-    out.WriteLine("clearly angering ", kObjectPronoun[k], ". Although the ", noun, " evaporates quickly,");
+    out.WriteLine("The ", noun, " splashes against the ", object, " soaking ", kObjectPronoun[k],
+                  " and");
+    out.WriteLine("clearly angering ", kObjectPronoun[k], ". Although the ", noun,
+                  " evaporates quickly,");
     out.WriteLine("the ", object, " doesn't seem to like you.");
     MoveThrown(g, x, LOC_NOWHERE, false);
     ++cr.attack_count;
   } else if (killer) {
     out.WriteLine("The ", object, " ", kScreamWord[k], " and gives you a puzzled look, as if");
-    out.WriteLine(kSubjectPronoun[k], " couldn't understand why you would want to hurt ", kObjectPronoun[k], ".");
-    out.WriteLine(kCapitalPronoun[k], " writhes in agony and fades away.                         ,");
+    out.WriteLine(kSubjectPronoun[k], " couldn't understand why you would want to hurt ",
+                  kObjectPronoun[k], ".");
+    out.WriteLine(kCapitalPronoun[k],
+                  " writhes in agony and fades away.                         ,");
     out.WriteLine("but never seems even a bit angry; only confused, upset, and perhaps betrayed.");
     cr.location = 0;
     MoveThrown(g, x, g.state.CurrentRoom, true);
@@ -102,8 +106,8 @@ void ThrowAtThing(Game& g, std::string noun, std::string preposition, std::strin
   object = LowerCased(object);
   preposition = LowerCased(preposition);
   if (x == t) {
-    out.WriteLine("Sorry, but it is impossible to ", g.sentence.TypedVerb, " the ", noun, " ", preposition,
-                  " itself!");
+    out.WriteLine("Sorry, but it is impossible to ", g.sentence.TypedVerb, " the ", noun, " ",
+                  preposition, " itself!");
     return;
   }
   int16_t held = EffectiveLocation(g, x);
@@ -119,8 +123,10 @@ void ThrowAtThing(Game& g, std::string noun, std::string preposition, std::strin
   bool open = w.IsNoun(t) && w.NounRec(t).open;
   std::string_view it = ItThem(g, t);
   if (liquid) {
-    out.WriteLine("The ", noun, " flies through the air toward the ", object, open ? ", and sloshes" : ", and splashes");
-    out.WriteLine(open ? "into and around " : "against ", it, ". For a moment, everything is soaked with ", noun, ",");
+    out.WriteLine("The ", noun, " flies through the air toward the ", object,
+                  open ? ", and sloshes" : ", and splashes");
+    out.WriteLine(open ? "into and around " : "against ", it,
+                  ". For a moment, everything is soaked with ", noun, ",");
     out.WriteLine("but the liquid quickly evaporates.");
     MoveThrown(g, x, LOC_NOWHERE, false);
   } else if (!open) {
@@ -165,7 +171,8 @@ void DoAttack(Game& g, std::string noun, std::string preposition, std::string ob
   if (RefusesAll(g, noun, object)) return;
   if (!IsCreatureWord(g, noun)) {
     out.WriteLine("It would really make more sense to specify some living thing");
-    out.WriteLine("to ", g.sentence.TypedVerb, ". Hostility really requires a target of some sort.");
+    out.WriteLine("to ", g.sentence.TypedVerb,
+                  ". Hostility really requires a target of some sort.");
     return;
   }
   int16_t c = FindCreature(g, noun);
@@ -189,13 +196,15 @@ void DoAttack(Game& g, std::string noun, std::string preposition, std::string ob
   out.WriteLine("[With your bare hands]");
   out.WriteLine("You grab the ", noun, " with your hands and attempt to");
   if (cr.hostile) {
-    out.WriteLine("strangle ", kObjectPronoun[k], ". ", kCapitalPronoun[k], " slips easily from your grasp and");
+    out.WriteLine("strangle ", kObjectPronoun[k], ". ", kCapitalPronoun[k],
+                  " slips easily from your grasp and");
     out.WriteLine(kSnarlWord[k], " at you, preparing to respond with an attack. ");
     out.WriteLine("You leap out of way just in time.");
     out.BlankLine();
     ++cr.attack_count;
   } else {
-    out.WriteLine("strangle ", kObjectPronoun[k], ". ", kCapitalPronoun[k], " writhes in your fingers, and slips");
+    out.WriteLine("strangle ", kObjectPronoun[k], ". ", kCapitalPronoun[k],
+                  " writhes in your fingers, and slips");
     out.WriteLine("free, scratching you in the process. ", kCapitalPronoun[k], " crawls away");
     out.WriteLine("from you, gasping for breath.");
     out.WriteLine(" The ", noun, " seems puzzled and confused by your");
@@ -276,7 +285,8 @@ void DoShoot(Game& g, std::string noun, std::string preposition, std::string obj
   } else if (killer) {
     out.WriteLine("The ", noun, " ", kScreamWord[k], " and gives you a puzzled look");
     out.WriteLine("as if ", kSubjectPronoun[k], " couldn't understand why you would want");
-    out.WriteLine("to hurt ", kObjectPronoun[k], ". ", kCapitalPronoun[k], " writhes in agony and fades away, but never ");
+    out.WriteLine("to hurt ", kObjectPronoun[k], ". ", kCapitalPronoun[k],
+                  " writhes in agony and fades away, but never ");
     out.WriteLine("seems even a bit angry; only confused and a bit betrayed.              ");
     out.WriteLine("                     ");
     cr.location = 0;

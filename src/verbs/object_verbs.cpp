@@ -14,31 +14,40 @@ namespace {
 
 enum class Operating { Turn, Push, Pull, Play, ChangeLocations };
 
-bool IsDefined(const DescrRef& ref) { return ref.first >= 1 && ref.count >= 1; }
+bool IsDefined(const DescrRef& ref) {
+  return ref.first >= 1 && ref.count >= 1;
+}
 
 void NotANoun(Game& g, Operating verb, int n, const std::string& noun) {
   GameOutput& out = g.out;
   switch (verb) {
-    case Operating::Turn: out.WriteLine("I don't know how to turn the ", noun); break;
+    case Operating::Turn:
+      out.WriteLine("I don't know how to turn the ", noun);
+      break;
     case Operating::Push:
       if (g.world.IsCreature(n)) {
         const Creature& c = g.world.CreatureRec(n);
         std::size_t k = GenderIndex(c);
         if (k == 0)
           out.WriteLine("The ", noun,
-                        c.hostile ? " growls and snaps at your hand as you " : " makes a pleasant sound as you pat it ",
+                        c.hostile ? " growls and snaps at your hand as you "
+                                  : " makes a pleasant sound as you pat it ",
                         c.hostile ? "reach toward it." : "gently on the head.");
         else if (c.hostile)
-          out.WriteLine("The ", noun, " scowls and pushes your hand away as you ", "reach toward ", kObjectPronoun[k],
-                        ".");
+          out.WriteLine("The ", noun, " scowls and pushes your hand away as you ", "reach toward ",
+                        kObjectPronoun[k], ".");
         else
           out.WriteLine("The ", noun, " smiles as your hand touches ", kObjectPronoun[k], ".");
       } else {
         out.WriteLine("Nothing happens when you touch the ", noun);
       }
       break;
-    case Operating::Pull: out.WriteLine("Pulling the ", noun, " doesn't seem possible."); break;
-    case Operating::Play: out.WriteLine("Playing with the ", noun, " doesn't make much sense!"); break;
+    case Operating::Pull:
+      out.WriteLine("Pulling the ", noun, " doesn't seem possible.");
+      break;
+    case Operating::Play:
+      out.WriteLine("Playing with the ", noun, " doesn't make much sense!");
+      break;
     case Operating::ChangeLocations:
       out.WriteLine("To \"", g.sentence.TypedVerb, "\" the ", noun, " doesn't make much sense!");
       break;
@@ -48,40 +57,55 @@ void NotANoun(Game& g, Operating verb, int n, const std::string& noun) {
 // The ability flag and the text block of each verb (CHANGE_LOCATIONS has neither).
 bool HasAbility(const Noun& n, Operating verb) {
   switch (verb) {
-    case Operating::Turn: return n.turnable;
-    case Operating::Push: return n.pushable;
-    case Operating::Pull: return n.pullable;
-    case Operating::Play: return n.playable;
-    case Operating::ChangeLocations: return true;
+    case Operating::Turn:
+      return n.turnable;
+    case Operating::Push:
+      return n.pushable;
+    case Operating::Pull:
+      return n.pullable;
+    case Operating::Play:
+      return n.playable;
+    case Operating::ChangeLocations:
+      return true;
   }
   return false;
 }
 
 std::pair<const char*, TextKind> TextBlockOf(Operating verb) {
   switch (verb) {
-    case Operating::Turn: return {"TURN_DESCR", TextKind::Turn};
-    case Operating::Push: return {"PUSH_DESCR", TextKind::Push};
-    case Operating::Pull: return {"PULL_DESCR", TextKind::Pull};
-    default: return {"PLAY_DESCR", TextKind::Play};
+    case Operating::Turn:
+      return {"TURN_DESCR", TextKind::Turn};
+    case Operating::Push:
+      return {"PUSH_DESCR", TextKind::Push};
+    case Operating::Pull:
+      return {"PULL_DESCR", TextKind::Pull};
+    default:
+      return {"PLAY_DESCR", TextKind::Play};
   }
 }
 
 void NoTextBlock(Game& g, Operating verb, int n, const std::string& noun) {
   GameOutput& out = g.out;
   switch (verb) {
-    case Operating::Turn: out.WriteLine("Turning the ", noun, " doesn't seem to accomplish anything."); break;
-    case Operating::Push: out.WriteLine("The ", noun, " cleverly ignores your touch."); break;
+    case Operating::Turn:
+      out.WriteLine("Turning the ", noun, " doesn't seem to accomplish anything.");
+      break;
+    case Operating::Push:
+      out.WriteLine("The ", noun, " cleverly ignores your touch.");
+      break;
     case Operating::Pull:
       out.WriteLine("Pulling the ", noun, " doesn't seem to affect ", ItThem(g, n), " any.");
       break;
     case Operating::Play:
       out.WriteLine("You play with the ", noun, " for a while. ", "Nothing significant happens.");
       break;
-    case Operating::ChangeLocations: break;
+    case Operating::ChangeLocations:
+      break;
   }
 }
 
-void FlagClear(Game& g, Operating verb, int n, const std::string& noun, const std::string& preposition) {
+void FlagClear(Game& g, Operating verb, int n, const std::string& noun,
+               const std::string& preposition) {
   GameOutput& out = g.out;
   switch (verb) {
     case Operating::Turn:
@@ -94,11 +118,18 @@ void FlagClear(Game& g, Operating verb, int n, const std::string& noun, const st
         out.WriteLine("You can't seem to turn the ", noun, ".");
       }
       break;
-    case Operating::Push: out.WriteLine("The ", noun, " cleverly resists your touch."); break;
-    case Operating::Pull: out.WriteLine("Pulling on the ", noun, " doesn't seem to work."); break;
-    case Operating::Play: NoTextBlock(g, verb, n, noun); break;
+    case Operating::Push:
+      out.WriteLine("The ", noun, " cleverly resists your touch.");
+      break;
+    case Operating::Pull:
+      out.WriteLine("Pulling on the ", noun, " doesn't seem to work.");
+      break;
+    case Operating::Play:
+      NoTextBlock(g, verb, n, noun);
+      break;
     case Operating::ChangeLocations:
-      out.WriteLine("You ", g.sentence.TypedVerb, " the ", noun, " for a while. ", "Nothing significant happens.");
+      out.WriteLine("You ", g.sentence.TypedVerb, " the ", noun, " for a while. ",
+                    "Nothing significant happens.");
       break;
   }
 }
@@ -106,15 +137,16 @@ void FlagClear(Game& g, Operating verb, int n, const std::string& noun, const st
 void Operate(Game& g, Operating verb, const std::string& noun_word, const std::string& preposition,
              const std::string& object_word) {
   World& w = g.world;
-  bool object_counts = verb == Operating::Turn || verb == Operating::Push || verb == Operating::Pull;
+  bool object_counts =
+      verb == Operating::Turn || verb == Operating::Push || verb == Operating::Pull;
   if (noun_word == "ALL" || (object_counts && object_word == "ALL")) {
     g.out.WriteLine("Not everything at once - one at a time!");
     return;
   }
   std::string word = noun_word;
   if (verb == Operating::Turn && noun_word.empty()) word = object_word;
-  if ((verb == Operating::Play || verb == Operating::ChangeLocations) && FindThing(g, noun_word) == 0 &&
-      !g.sentence.SentenceObject.empty())
+  if ((verb == Operating::Play || verb == Operating::ChangeLocations) &&
+      FindThing(g, noun_word) == 0 && !g.sentence.SentenceObject.empty())
     word = g.sentence.SentenceObject;
   int16_t n = FindThing(g, word);
   std::string noun = LowerCased(word);
@@ -177,7 +209,9 @@ void TakeIn(Game& g, Intake how, const std::string& word) {
       std::string name = w.NounRec(n).name;
       TakeIn(g, how, name);
     }
-    if (!any) g.out.WriteLine(how == Intake::Eat ? "There's nothing here to eat!" : "There's nothing here to drink!");
+    if (!any)
+      g.out.WriteLine(how == Intake::Eat ? "There's nothing here to eat!"
+                                         : "There's nothing here to drink!");
     return;
   }
   int16_t n = FindThing(g, word);
@@ -210,10 +244,12 @@ void SwitchLight(Game& g, const std::string& word, bool light) {
   bool own_verb = g.sentence.SentenceVerb == (light ? "LIGHT" : "EXTINGUISH");
   const char* ending;
   if (light) {
-    ending = lamp.on ? (own_verb ? " already lit!" : " already on!") : (own_verb ? " now lit!" : " now on!");
+    ending = lamp.on ? (own_verb ? " already lit!" : " already on!")
+                     : (own_verb ? " now lit!" : " now on!");
     lamp.on = true;
   } else {
-    ending = lamp.on ? (own_verb ? " now extinguished!" : " now off!") : (own_verb ? " not even lit!" : " not even on!");
+    ending = lamp.on ? (own_verb ? " now extinguished!" : " now off!")
+                     : (own_verb ? " not even lit!" : " not even on!");
     lamp.on = false;
   }
   g.out.WriteLine("The ", noun, " ", IsAre(g, n), ending);
@@ -221,21 +257,36 @@ void SwitchLight(Game& g, const std::string& word, bool light) {
 
 }  // namespace
 
-void DoTurn(Game& g, const std::string& noun, const std::string& preposition, const std::string& object) {
+void DoTurn(Game& g, const std::string& noun, const std::string& preposition,
+            const std::string& object) {
   Operate(g, Operating::Turn, noun, preposition, object);
 }
-void DoPush(Game& g, const std::string& noun, const std::string& preposition, const std::string& object) {
+void DoPush(Game& g, const std::string& noun, const std::string& preposition,
+            const std::string& object) {
   Operate(g, Operating::Push, noun, preposition, object);
 }
-void DoPull(Game& g, const std::string& noun, const std::string& preposition, const std::string& object) {
+void DoPull(Game& g, const std::string& noun, const std::string& preposition,
+            const std::string& object) {
   Operate(g, Operating::Pull, noun, preposition, object);
 }
-void DoPlay(Game& g, const std::string& noun) { Operate(g, Operating::Play, noun, "", ""); }
-void DoChangeLocations(Game& g, const std::string& noun) { Operate(g, Operating::ChangeLocations, noun, "", ""); }
-void DoEat(Game& g, const std::string& noun) { TakeIn(g, Intake::Eat, noun); }
-void DoDrink(Game& g, const std::string& noun) { TakeIn(g, Intake::Drink, noun); }
-void DoLight(Game& g, const std::string& noun) { SwitchLight(g, noun, true); }
-void DoExtinguish(Game& g, const std::string& noun) { SwitchLight(g, noun, false); }
+void DoPlay(Game& g, const std::string& noun) {
+  Operate(g, Operating::Play, noun, "", "");
+}
+void DoChangeLocations(Game& g, const std::string& noun) {
+  Operate(g, Operating::ChangeLocations, noun, "", "");
+}
+void DoEat(Game& g, const std::string& noun) {
+  TakeIn(g, Intake::Eat, noun);
+}
+void DoDrink(Game& g, const std::string& noun) {
+  TakeIn(g, Intake::Drink, noun);
+}
+void DoLight(Game& g, const std::string& noun) {
+  SwitchLight(g, noun, true);
+}
+void DoExtinguish(Game& g, const std::string& noun) {
+  SwitchLight(g, noun, false);
+}
 
 void DoRead(Game& g, const std::string& word) {
   if (word == "ALL") {
@@ -253,7 +304,8 @@ void DoRead(Game& g, const std::string& word) {
     ShowText(g, "TEXT", n);
     return;
   }
-  g.out.WriteLine("It is somewhat difficult to read the ", noun, "...let me try to describe ", ItThem(g, n), ".");
+  g.out.WriteLine("It is somewhat difficult to read the ", noun, "...let me try to describe ",
+                  ItThem(g, n), ".");
   DoExamine(g, word);
 }
 

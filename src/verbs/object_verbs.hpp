@@ -8,9 +8,12 @@
 
 namespace quorl {
 
-void DoTurn(Game& g, const std::string& noun, const std::string& preposition, const std::string& object);
-void DoPush(Game& g, const std::string& noun, const std::string& preposition, const std::string& object);
-void DoPull(Game& g, const std::string& noun, const std::string& preposition, const std::string& object);
+void DoTurn(Game& g, const std::string& noun, const std::string& preposition,
+            const std::string& object);
+void DoPush(Game& g, const std::string& noun, const std::string& preposition,
+            const std::string& object);
+void DoPull(Game& g, const std::string& noun, const std::string& preposition,
+            const std::string& object);
 void DoPlay(Game& g, const std::string& noun);
 void DoChangeLocations(Game& g, const std::string& noun);
 void DoEat(Game& g, const std::string& noun);

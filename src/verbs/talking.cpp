@@ -35,7 +35,8 @@ void DoTell(Game& g, const std::string& noun_word, const std::string& object_wor
   std::string noun = LowerCased(noun_word), object = LowerCased(object_word);
   if (RefusesAll(g, noun, object)) return;
   if (!g.world.IsCreature(g.sentence.NounNumber)) {
-    g.out.WriteLine("Talking with the ", noun, " is kind of silly, since the ", "\r\n", noun, " can't talk back!");
+    g.out.WriteLine("Talking with the ", noun, " is kind of silly, since the ", "\r\n", noun,
+                    " can't talk back!");
     return;
   }
   if (!Talks(g, noun)) return;
