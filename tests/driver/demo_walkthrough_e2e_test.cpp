@@ -81,5 +81,19 @@ TEST(DemoWalkthrough, TakesOpensUnlocksPutsAndWearsItsWayToTheMedal) {
   EXPECT_EQ(transcript.str().find("SCORE:"), std::string::npos);
 }
 
+TEST(DemoWalkthrough, LightsTheGreatLampWithTheGamesOwnCommands) {
+  const std::string commands =
+      "\nn\nget lantern\nn\nn\nget logbook\nread logbook\ne\nget can\nw\nup\nkindle\nfill lamp\nkindle\n";
+  auto r = testing::RunQuorlPlain({QUORL_GAMES "/demo/DEMO"}, commands);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectInOrder(r.out, {
+      "What Now? READ LOGBOOK\n\nThe last entry reads:",
+      "What Now? KINDLE\n\nThe lamp is dry. It will need oil before it will light.\n",
+      "What Now? FILL LAMP\n\nYou pour the oil into the great lamp's reservoir.",
+      "What Now? KINDLE\n\nYou step out onto the gallery",
+      "*** Congratulations. You have won the game. ***\n",
+  });
+}
+
 }  // namespace
 }  // namespace quorl
