@@ -114,11 +114,30 @@ PosixFiles::PosixFiles() {
 }
 
 bool PosixFiles::ChangeDirectory(const std::string& path) {
-  std::filesystem::path p(path);
-  if (p.is_relative()) p = std::filesystem::path(directory_) / p;
+  namespace fs = std::filesystem;
+  fs::path p(path);
+  if (p.is_relative()) p = fs::path(directory_) / p;
   std::error_code ec;
-  if (!std::filesystem::is_directory(p, ec)) return false;
+  if (!fs::is_directory(p, ec)) {
+    // Names typed at a prompt arrive in capitals: find each part of the path in any case.
+    fs::path found = p.root_path();
+    for (const fs::path& part : p.relative_path()) {
+      fs::path next = found / part;
+      if (!fs::is_directory(next, ec) && part != "." && part != "..") {
+        for (const std::string& name : DirectoryNames(found.empty() ? "." : found.string())) {
+          if (UpperCased(name) == UpperCased(part.string()) && fs::is_directory(found / name, ec)) {
+            next = found / name;
+            break;
+          }
+        }
+      }
+      found = next;
+    }
+    if (!fs::is_directory(found, ec)) return false;
+    p = found;
+  }
   directory_ = p.lexically_normal().string();
+  if (directory_.size() > 1 && directory_.back() == '/') directory_.pop_back();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "verbs/player_verbs.hpp"
 #include "verbs/putting.hpp"
 #include "verbs/quit.hpp"
+#include "verbs/saving.hpp"
 #include "verbs/taking.hpp"
 #include "verbs/talking.hpp"
 #include "world/descriptions.hpp"
@@ -99,8 +100,10 @@ void DispatchVerb(Game& g, const std::string& verb, const std::string& noun,
     DoAttack(g, noun, preposition, object);
   else if (verb == "FIRE")
     DoShoot(g, noun, preposition, object);
-  else if (verb == "SAVE" || verb == "RESTORE")
-    NotYet(g);
+  else if (verb == "SAVE")
+    SaveGame(g);
+  else if (verb == "RESTORE")
+    RestoreGame(g);
   else if (verb == "MAGIC_WORD")
     DoMagicWord(g);
   else if (noun.empty())

@@ -1,0 +1,193 @@
+// Saving and restoring.
+#include "verbs/saving.hpp"
+
+#include <cstdio>
+
+#include "parser/line_editor.hpp"
+#include "text/text.hpp"
+#include "world/descriptions.hpp"
+#include "world/saved_game.hpp"
+
+namespace quorl {
+
+namespace {
+
+constexpr std::size_t kMostListed = 31;
+
+void ChooseSaveDirectory(Game& g) {
+  g.out.Write("Do you want to change either the Drive or the Directory? (Y or N): ");
+  std::string answer = TrimmedUpper(ReadInputLine(g));
+  if (answer.empty() || answer[0] != 'Y') return;
+  g.out.Write("Enter the Drive and/or the Directory (i.e., A: or B:\\SAVED): ");
+  std::string where = Cut(ReadInputLine(g), kWordWidth);
+  if (where.find(':') == std::string::npos && where.size() == 1) where += ":";
+  if (where.empty()) return;
+  if (where.back() == '\\') where.pop_back();
+  std::string native = where;
+  for (char& c : native)
+    if (c == '\\') c = '/';
+  if (!g.platform.files.ChangeDirectory(native))
+    g.out.WriteLine("Cannot find Drive and/or Directory: ", where);
+}
+
+// NAME, NAME.EXT or a longer name: the file NAME.$AV with at most 8 characters of name.
+std::string SaveFileName(const std::string& name) {
+  return Cut(name.substr(0, name.find('.')), 8) + ".$AV";
+}
+
+std::string WholeK(double k) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%5.0f", k);
+  return buffer;
+}
+
+void HitReturn(Game& g) {
+  g.out.BlankLine();
+  g.out.Write("Hit RETURN when ready to proceed ");
+  g.platform.keyboard.ReadLine();
+}
+
+void AskForTheGameDisk(Game& g) {
+  g.out.BlankLine();
+  g.out.WriteLine("Please re-insert the Adventure Game Disk now.");
+  HitReturn(g);
+}
+
+// Reads a whole text file into lines; nothing when it cannot be read.
+std::optional<std::vector<std::string>> ReadLines(Game& g, const std::string& name) {
+  auto in = g.platform.files.OpenText(name);
+  if (!in) return std::nullopt;
+  std::vector<std::string> lines;
+  while (!in->AtEnd() && lines.size() < 100000) lines.push_back(in->ReadLine(kLineWidth));
+  return lines;
+}
+
+}  // namespace
+
+double DiskFreeK(Game& g) {
+  FreeSpace f = g.platform.files.Free();
+  return (static_cast<double>(f.sectors_per_cluster) * f.free_clusters * f.bytes_per_sector +
+          500.0) /
+         1000.0;
+}
+
+bool ListSavedGames(Game& g) {
+  std::vector<std::string> found = g.platform.files.Search("*.$AV");
+  if (found.empty()) {
+    g.out.WriteLine("No saved files on this disk.  Please insert another disk and try again.");
+    return false;
+  }
+  g.out.Write("Saved files on this disk:");
+  for (std::size_t i = 0; i < found.size() && i < kMostListed; ++i)
+    g.out.Write(" ", found[i].substr(0, found[i].find('.')));
+  g.out.WriteLine(" ");
+  g.out.BlankLine();
+  return true;
+}
+
+void SaveGame(Game& g) {
+  Files& files = g.platform.files;
+  std::string home = files.CurrentDirectory();
+  ChooseSaveDirectory(g);
+  bool fresh_disk = false;
+  g.out.Write("Name to save under (1-8 characters, CR to abort): ");
+  std::string name = ReadInputLine(g);
+  if (!name.empty()) {
+    std::string file = SaveFileName(name);
+    double requirement = 20;
+    double free = DiskFreeK(g);
+    bool go_on = true;
+    if (files.Exists(file)) {
+      g.out.Write("File exists. Overwrite (y/n)?");
+      std::string answer = ReadInputLine(g);
+      if (!answer.empty() && ToUpper(answer[0]) == 'Y')
+        requirement = 0.1;
+      else
+        go_on = false;
+    }
+    if (go_on) {
+      while (1.05 * requirement > free) {
+        g.out.BlankLine();
+        g.out.WriteLine("Save files require approximately ", WholeK(requirement),
+                        " K bytes of disk space.");
+        g.out.WriteLine("There are currently ", WholeK(free), " K bytes free on your disk.");
+        g.out.BlankLine();
+        g.out.WriteLine("Please insert a fresh disk (already FORMATed).");
+        fresh_disk = true;
+        HitReturn(g);
+        free = DiskFreeK(g);
+      }
+      ++g.state.SaveCount;
+      if (!files.WriteText(file, SavedGameLines(g))) {
+        // A save that cannot be written is not counted, and the old file stays as it was.
+        --g.state.SaveCount;
+        g.out.WriteLine("Cannot write ", file, " - the game was not saved.");
+      }
+      if (fresh_disk) {
+        AskForTheGameDisk(g);
+        g.out.BlankLine();
+      }
+    }
+  }
+  files.ChangeDirectory(home);
+}
+
+void RestoreGame(Game& g) {
+  Files& files = g.platform.files;
+  std::string home = files.CurrentDirectory();
+  ChooseSaveDirectory(g);
+  bool fresh_disk = false;
+  bool listed = ListSavedGames(g);
+  if (!listed) {
+    WaitForReturn(g);
+    listed = ListSavedGames(g);
+  }
+  if (!listed) {
+    AskForTheGameDisk(g);
+    files.ChangeDirectory(home);
+    return;
+  }
+  g.out.Write("Name saved under (1-8 characters, CR to abort): ");
+  std::string name = ReadInputLine(g);
+  if (name.empty()) {
+    files.ChangeDirectory(home);
+    return;
+  }
+  g.out.BlankLine();
+  std::string file = SaveFileName(name);
+  bool ended = false;
+  if (!files.Exists(file)) {
+    g.out.WriteLine("File not found, can't restore ", file);
+    g.out.Write("Does File exists on another disk (y/n)? ");
+    std::string answer = ReadInputLine(g);
+    if (answer.empty() || ToUpper(answer[0]) != 'Y') {
+      files.ChangeDirectory(home);
+      return;
+    }
+    g.out.BlankLine();
+    g.out.WriteLine("Please insert the disk with the saved game on it now.");
+    HitReturn(g);
+    fresh_disk = true;
+    if (!files.Exists(file)) {
+      g.out.WriteLine("File not found, can't restore ", file);
+      ended = true;
+    }
+  }
+  if (!ended) {
+    auto lines = ReadLines(g, file);
+    auto refusal = lines ? RestoreSavedGame(g, *lines)
+                         : std::optional<RestoreRefusal>(
+                               RestoreRefusal{"File not found, can't restore " + file});
+    if (refusal) {
+      g.out.WriteLine(refusal->message);
+    } else {
+      g.screen.ClearWindow();
+      g.state.PreviousRoom = 3000;
+      LookAround(g);
+    }
+  }
+  if (fresh_disk) AskForTheGameDisk(g);
+  files.ChangeDirectory(home);
+}
+
+}  // namespace quorl

@@ -1,0 +1,144 @@
+// The saved-game file.
+#include "world/saved_game.hpp"
+
+#include <charconv>
+
+#include "text/text.hpp"
+
+namespace quorl {
+
+namespace {
+
+// One walk over the saved values, after the two lines that tie the file to its game. The
+// visitor sees numbers, yes/no words (the word for true first) and texts.
+template <class Visitor>
+void ForEachSavedValue(World& w, GameState& s, Visitor&& v) {
+  v.Number(s.TurnCount);
+  v.Number(s.SaveCount);
+  v.Number(s.RestoreCount);
+  v.Number(s.AwardedPoints);
+  v.Number(w.TreasureRoom);
+  v.Number(w.MaxScore);
+  v.Number(s.LifeNumber);
+  v.Number(s.CarriedCount);
+  v.Number(s.WornCount);
+  v.Word(s.Verbose, "verbose", "brief");
+  v.Number(s.CurrentRoom);
+  for (bool& flag : s.Flags) v.Word(flag, "TRUE", "FALSE");
+  for (int16_t& counter : s.Counters) v.Number(counter);
+  for (int16_t& variable : s.Variables) v.Number(variable);
+  for (int r = kFirstRoom; r <= w.LastRoom; ++r) {
+    Room& room = w.RoomRec(r);
+    v.Word(room.visited, "has", "has not");
+    v.Number(room.item_count);
+    for (int16_t& exit : room.exits) v.Number(exit);
+  }
+  for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
+    Noun& noun = w.NounRec(n);
+    v.Word(noun.open, "open", "closed");
+    v.Word(noun.on, "on", "off");
+    v.Word(noun.locked, "locked", "unlocked");
+    v.Word(noun.can_shoot, "can_shoot", "cant_shoot");
+    v.Number(noun.shots);
+    v.Number(noun.location);
+    v.Number(noun.item_count);
+    v.Text(noun.position);
+  }
+  for (int c = kFirstCreature; c <= w.LastCreature; ++c) {
+    Creature& cr = w.CreatureRec(c);
+    v.Number(cr.location);
+    v.Number(cr.item_count);
+    v.Number(cr.attack_count);
+    v.Number(cr.turns_with_player);
+    v.Word(cr.follower, "TRUE", "FALSE");
+  }
+}
+
+struct Writer {
+  std::vector<std::string>& lines;
+  void Number(int16_t value) { lines.push_back(std::to_string(value)); }
+  void Word(bool value, const char* yes, const char* no) { lines.emplace_back(value ? yes : no); }
+  void Text(const std::string& text) { lines.push_back(text); }
+};
+
+std::optional<int16_t> ParseNumber(const std::string& line) {
+  int value = 0;
+  const char* end = line.data() + line.size();
+  auto [p, ec] = std::from_chars(line.data(), end, value);
+  if (ec != std::errc() || p != end || line.empty() || value < -32768 || value > 32767)
+    return std::nullopt;
+  return static_cast<int16_t>(value);
+}
+
+struct Reader {
+  const std::vector<std::string>& lines;
+  std::size_t next;
+  std::optional<std::string> problem;
+
+  std::optional<std::string> Line() {
+    if (problem) return std::nullopt;
+    if (next >= lines.size()) {
+      problem = "the file ends after line " + std::to_string(lines.size());
+      return std::nullopt;
+    }
+    return Cut(lines[next++], kWordWidth);
+  }
+  void Number(int16_t& value) {
+    auto line = Line();
+    if (!line) return;
+    if (auto n = ParseNumber(*line))
+      value = *n;
+    else
+      problem = "line " + std::to_string(next) + " holds no number";
+  }
+  void Word(bool& value, const char* yes, const char*) {
+    if (auto line = Line()) value = *line == yes;
+  }
+  void Text(std::string& text) {
+    if (auto line = Line()) text = *line;
+  }
+};
+
+}  // namespace
+
+std::string SavedGameName(const Game& g) {
+  return g.BaseName + ".DAT";
+}
+
+std::vector<std::string> SavedGameLines(const Game& g) {
+  std::vector<std::string> lines = {SavedGameName(g), std::to_string(g.DescriptionLines)};
+  // The walk takes its values by reference for the reader; the writer only reads them.
+  World w = g.world;
+  GameState s = g.state;
+  ForEachSavedValue(w, s, Writer{lines});
+  return lines;
+}
+
+std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::string>& lines) {
+  std::string game = lines.empty() ? "" : Cut(lines[0], kWordWidth);
+  if (game != SavedGameName(g))
+    return RestoreRefusal{"Saved from game \"" + game + "\" - can't restore"};
+  // The whole line count is compared, not only its 16 bits.
+  long count = -1;
+  if (lines.size() >= 2) {
+    const std::string& line = lines[1];
+    auto [p, ec] = std::from_chars(line.data(), line.data() + line.size(), count);
+    if (ec != std::errc() || p != line.data() + line.size()) count = -1;
+  }
+  if (count != g.DescriptionLines)
+    return RestoreRefusal{"File changed since this game was saved - can't restore"};
+  World w = g.world;
+  GameState s = g.state;
+  Reader reader{lines, 2, std::nullopt};
+  ForEachSavedValue(w, s, reader);
+  if (!reader.problem && !w.IsRoom(s.CurrentRoom))
+    reader.problem = "the current room " + std::to_string(s.CurrentRoom) + " is no room";
+  if (reader.problem)
+    return RestoreRefusal{"The saved game is damaged (" + *reader.problem + ") - can't restore"};
+  s.RestoreCount = static_cast<int16_t>(s.RestoreCount + 1);
+  g.world = std::move(w);
+  g.state = std::move(s);
+  return std::nullopt;
+}
+
+}  // namespace quorl

@@ -1,0 +1,28 @@
+// The saved-game file NAME.$AV: the changeable part of the game, one value a line. The writer
+// and the reader walk the same list of values, in one order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "world/game.hpp"
+
+namespace quorl {
+
+// The name a saved game gives for its game: the base name and ".DAT".
+std::string SavedGameName(const Game& g);
+
+// The lines of a saved game of the game as it stands (without line ends).
+std::vector<std::string> SavedGameLines(const Game& g);
+
+// Why a saved game cannot be restored, as the player is told.
+struct RestoreRefusal {
+  std::string message;
+};
+
+// Checks the whole saved game and only then puts its values into the game; on a refusal
+// nothing changes. RestoreCount becomes the saved value plus one.
+std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::string>& lines);
+
+}  // namespace quorl
