@@ -29,14 +29,14 @@ TEST(DamagedRecords, TheDemoGamePlaysOnWhateverItsRecordsHold) {
   const std::string commands =
       "look\ninventory\nget all\nn\nn\nopen all\nclose all\nget lantern\nput can in crate\n"
       "put key under table\nwear all\ndrop all\nlist exits\nd\nup\ne\nunlock all with key\nscore\n"
-      "listnouns\nlistcreatures\nlistrooms\nexamine chest\nhelp\nkindle\nw\ns\nne\nsw\nnw\n";
-  for (uint32_t seed = 1; seed <= 40; ++seed) {
+      "listnouns\nlistcreatures\nlistrooms\nexamine chest\nhelp\nkindle\nfill lamp\ndebugcommands\nw\ns\nne\nsw\nnw\nattack gull\nread logbook\nturn lantern\neat can\n";
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
     std::mt19937 random(seed);
     testing::TestGame t(commands + std::string(200, '\n'));
     for (const char* ext : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$", ".TTL", ".INS"})
       fs::copy_file(QUORL_GAMES "/demo/DEMO" + std::string(ext),
                     t.dir.path() / ("DEMO" + std::string(ext)));
-    for (const char* ext : {".DA2", ".DA3", ".DA4"})
+    for (const char* ext : {".DA2", ".DA3", ".DA4", ".DA5"})
       Damage(t.dir.path() / ("DEMO" + std::string(ext)), random, 200);
     t.g.BaseName = "DEMO";
     LoadGame(t.g);
