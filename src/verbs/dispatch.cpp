@@ -31,7 +31,7 @@ bool Present(Game& g, const std::string& word) {
   return false;
 }
 
-void NotYet(Game& g) {
+void CannotDoThat(Game& g) {
   g.out.WriteLine("Sorry, you can't do that....");
 }
 
@@ -155,7 +155,7 @@ void DispatchVerb(Game& g, const std::string& verb, const std::string& noun,
   else if (verb == "EXAMINE")
     Examine(g, noun);
   else if (!verb.empty())
-    NotYet(g);
+    CannotDoThat(g);
 }
 
 }  // namespace quorl
