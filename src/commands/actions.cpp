@@ -14,10 +14,6 @@ namespace quorl {
 
 namespace {
 
-bool InRange(int index, int size) {
-  return index >= 0 && index < size;
-}
-
 // The player goes to a room, with the followers; nothing for a number that is no room.
 void GoTo(Game& g, int room) {
   if (!g.world.IsRoom(room)) return;

@@ -19,10 +19,6 @@ bool NounNumberField(const Game& g, int n, int16_t Noun::*field, Compare cmp) {
   return g.world.IsNoun(n) && cmp(g.world.NounRec(n).*field);
 }
 
-bool InRange(int index, int size) {
-  return index >= 0 && index < size;
-}
-
 // A whole number from 0 to m (0 for an m below 1).
 int32_t RandomUpTo(Game& g, int m) {
   if (m <= 0) return 0;

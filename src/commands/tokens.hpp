@@ -16,6 +16,11 @@ struct ScanContext {
   int command;  // the entry number, for messages
 };
 
+// An index of the flags (size 256) or of the counters and variables (size 26).
+inline bool InRange(int index, int size) {
+  return index >= 0 && index < size;
+}
+
 bool EvaluateCondition(Game& g, int code, int16_t p1, int16_t p2);
 
 enum class ActionOutcome {

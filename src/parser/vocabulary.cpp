@@ -12,10 +12,6 @@ namespace quorl {
 
 namespace {
 
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> list) {
-  return std::find(list.begin(), list.end(), word) != list.end();
-}
-
 bool ReadsAsNumber(std::string_view w) {
   std::size_t i = 0;
   if (i < w.size() && (w[i] == '-' || w[i] == '+')) ++i;
@@ -41,22 +37,22 @@ bool IsVerb(std::string_view word) {
 }
 
 bool IsNoiseWord(std::string_view w) {
-  return OneOf(w, {"MY", "ITS", "AN", "A", "NOW", "PLEASE", "THE"});
+  return IsOneOf(w, {"MY", "ITS", "AN", "A", "NOW", "PLEASE", "THE"});
 }
 
 bool IsPreposition(std::string_view w) {
-  return OneOf(w, {"TO",      "INTO",   "WITH", "FOR",   "FROM", "AT",     "ABOUT", "ANY",
-                   "BEHIND",  "ACROSS", "OVER", "UNDER", "BY",   "BESIDE", "NEAR",  "INSIDE",
-                   "THROUGH", "THRU",   "DOWN", "UP",    "OFF",  "ON",     "IN"});
+  return IsOneOf(w, {"TO",      "INTO",   "WITH", "FOR",   "FROM", "AT",     "ABOUT", "ANY",
+                     "BEHIND",  "ACROSS", "OVER", "UNDER", "BY",   "BESIDE", "NEAR",  "INSIDE",
+                     "THROUGH", "THRU",   "DOWN", "UP",    "OFF",  "ON",     "IN"});
 }
 
 bool NeedsPrepObject(std::string_view w) {
-  return OneOf(w, {"UNLOCK", "LOCK", "ASK", "TELL", "PUT", "FIRE"});
+  return IsOneOf(w, {"UNLOCK", "LOCK", "ASK", "TELL", "PUT", "FIRE"});
 }
 
 bool IsSpecialNounWord(std::string_view w) {
-  return OneOf(w, {"ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER", "VERB", "NAME",
-                   "NOUN", "OBJECT", "ANY", "DOOR"});
+  return IsOneOf(w, {"ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER", "VERB", "NAME",
+                     "NOUN", "OBJECT", "ANY", "DOOR"});
 }
 
 bool IsNounWord(const Game& g, std::string_view word) {
@@ -122,25 +118,25 @@ bool NormaliseVerb(Game& g, WordList& list) {
     phrase("GET", "PICK UP");
   else if (w2 == "OFF" && w1 == "TAKE")
     phrase("REMOVE", "TAKE OFF");
-  else if (OneOf(w1, {"GET", "TAKE"}))
+  else if (IsOneOf(w1, {"GET", "TAKE"}))
     group("GET");
-  else if (OneOf(w1, {"DUMP", "CAST", "THROW"}))
+  else if (IsOneOf(w1, {"DUMP", "CAST", "THROW"}))
     group("THROW");
-  else if (OneOf(w1, {"SHOUT", "YELL", "SCREAM"}))
+  else if (IsOneOf(w1, {"SHOUT", "YELL", "SCREAM"}))
     group("YELL");
-  else if (OneOf(w1, {"CHECK", "INSPECT", "EXAMINE"}))
+  else if (IsOneOf(w1, {"CHECK", "INSPECT", "EXAMINE"}))
     group("EXAMINE");
-  else if (OneOf(w1, {"FIGHT", "HIT", "ATTACK", "KILL"}))
+  else if (IsOneOf(w1, {"FIGHT", "HIT", "ATTACK", "KILL"}))
     group("ATTACK");
-  else if (OneOf(w1, {"TOUCH", "PUSH"}))
+  else if (IsOneOf(w1, {"TOUCH", "PUSH"}))
     group("PUSH");
-  else if (OneOf(w1, {"FIRE", "SHOOT"}))
+  else if (IsOneOf(w1, {"FIRE", "SHOOT"}))
     group("FIRE");
-  else if (OneOf(w1, {"SHUT", "CLOSE"}))
+  else if (IsOneOf(w1, {"SHUT", "CLOSE"}))
     group("CLOSE");
-  else if (OneOf(w2, {"IN", "AT"}) && w1 == "LOOK")
+  else if (IsOneOf(w2, {"IN", "AT"}) && w1 == "LOOK")
     phrase("EXAMINE", "LOOK AT");
-  else if (OneOf(w2, {"INTO", "IN"}) && w1 == "GO")
+  else if (IsOneOf(w2, {"INTO", "IN"}) && w1 == "GO")
     phrase("ENTER", "GO INTO");
   else if (w2 == "TO" && w1 == "TALK")
     phrase("TELL", "TALK TO");
@@ -152,7 +148,7 @@ bool NormaliseVerb(Game& g, WordList& list) {
     phrase("WEAR", "PUT ON");
   else if (w2 == "OUT" && w1 == "PUT")
     phrase("EXTINGUISH", "PUT OUT");
-  else if (OneOf(w1, {"PLACE", "PUT"}))
+  else if (IsOneOf(w1, {"PLACE", "PUT"}))
     group("PUT");
 
   // The game's synonyms: the highest matching verb wins.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,5 +47,8 @@ int16_t NumberFromText(std::string_view text);
 bool InWordList(std::string_view word, std::string_view list);
 
 bool Contains(std::string_view text, std::string_view part);
+
+// The word equals one of the words of the list.
+bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> list);
 
 }  // namespace quorl

@@ -17,12 +17,6 @@ bool RefusesAll(Game& g, const std::string& noun, const std::string& object) {
   return true;
 }
 
-bool OneOf(const std::string& w, std::initializer_list<const char*> list) {
-  for (const char* x : list)
-    if (w == x) return true;
-  return false;
-}
-
 // Thrown things land in the room, splash away, or go into what they hit.
 void MoveThrown(Game& g, int x, int16_t loc, bool clear_placement) {
   if (WouldContainItself(g, x, loc)) return;
@@ -306,7 +300,7 @@ void DoThrow(Game& g, std::string noun, std::string preposition, std::string obj
     DoDrop(g, noun);
     return;
   }
-  if (!OneOf(preposition, {"INTO", "INSIDE", "IN", "ACROSS", "TO", "AT"})) {
+  if (!IsOneOf(preposition, {"INTO", "INSIDE", "IN", "ACROSS", "TO", "AT"})) {
     g.out.WriteLine(" I don't understand what you mean.");
     return;
   }

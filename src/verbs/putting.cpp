@@ -8,12 +8,6 @@ namespace quorl {
 
 namespace {
 
-bool OneOf(const std::string& w, std::initializer_list<const char*> list) {
-  for (const char* x : list)
-    if (w == x) return true;
-  return false;
-}
-
 // Putting a noun in or near itself; true when that was refused.
 bool RefusedAsItself(Game& g, int n, int m, const std::string& noun, const std::string& prep) {
   if (m != n) return false;
@@ -134,9 +128,9 @@ void DoPut(Game& g, const std::string& noun_word, const std::string& preposition
     return;
   }
   std::string prep = LowerCased(preposition);
-  if (OneOf(prep, {"into", "inside", "in"})) {
+  if (IsOneOf(prep, {"into", "inside", "in"})) {
     PutInto(g, n, noun, prep, object_word);
-  } else if (OneOf(prep, {"under", "by", "on", "beside", "behind", "near", "with"})) {
+  } else if (IsOneOf(prep, {"under", "by", "on", "beside", "behind", "near", "with"})) {
     PlaceNear(g, n, noun, prep, object_word);
   } else {
     g.sentence.ParseFailed = true;
