@@ -1,6 +1,8 @@
 // Command lines in a test game.
 #include "support/sentences.hpp"
 
+#include <gtest/gtest.h>
+
 #include "driver/turn_loop.hpp"
 #include "text/text.hpp"
 #include "world/descriptions.hpp"
@@ -17,6 +19,16 @@ std::string Say(TestGame& t, const std::string& line) {
   std::size_t before = t.Screen().size();
   RunInputLine(t.g, UpperCased(line));
   return t.Screen().substr(before);
+}
+
+void RunSentenceCases(const std::string& toml, const std::vector<SentenceCase>& cases) {
+  for (const SentenceCase& c : cases) {
+    TestGame t;
+    StartPlaying(t, toml);
+    for (std::size_t i = 0; i + 1 < c.lines.size(); ++i) Say(t, c.lines[i]);
+    EXPECT_EQ(Say(t, c.lines.back()), "\n" + c.reply) << c.lines.back();
+    if (c.check) c.check(t.g);
+  }
 }
 
 }  // namespace quorl::testing

@@ -1,7 +1,9 @@
 // Running command lines in a test game as the turn loop runs them, and reading the replies.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/test_game.hpp"
 
@@ -11,5 +13,16 @@ namespace quorl::testing {
 void StartPlaying(TestGame& t, const std::string& toml);
 // Runs one line and returns what it wrote.
 std::string Say(TestGame& t, const std::string& line);
+
+// A line to try in a fresh game: the lines before it are run first; what the last one writes
+// after its blank line is compared with the reply, and the state is checked after it.
+struct SentenceCase {
+  std::vector<std::string> lines;
+  std::string reply;
+  std::function<void(Game&)> check = nullptr;
+};
+
+// Runs each case in a game of its own, built from the source.
+void RunSentenceCases(const std::string& toml, const std::vector<SentenceCase>& cases);
 
 }  // namespace quorl::testing

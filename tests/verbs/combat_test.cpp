@@ -6,6 +6,7 @@
 namespace quorl {
 namespace {
 
+using testing::RunSentenceCases;
 using testing::Say;
 using testing::StartPlaying;
 using testing::TestGame;
@@ -64,49 +65,39 @@ gender = 1
 killer_weapon = 200
 )";
 
-struct Case {
-  std::vector<std::string> lines;
-  std::string reply;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    TestGame t;
-    StartPlaying(t, kArena);
-    for (std::size_t i = 0; i + 1 < c.lines.size(); ++i) Say(t, c.lines[i]);
-    EXPECT_EQ(Say(t, c.lines.back()), "\n" + c.reply) << c.lines.back();
-  }
-}
-
 TEST(Attack, BareHandsAndWeapons) {
-  RunCases({
-      {{"attack troll"},
-       "[With your bare hands]\nYou grab the troll with your hands and attempt to\n"
-       "strangle him. He slips easily from your grasp and\nscowls at you, preparing to respond "
-       "with an attack. \n"
-       "You leap out of way just in time.\n\n"},
-      {{"hit cat"},
-       "[With your bare hands]\nYou grab the cat with your hands and attempt to\n"
-       "strangle her. She writhes in your fingers, and slips\nfree, scratching you in the process. "
-       "She crawls away\n"
-       "from you, gasping for breath.\n The cat seems puzzled and confused by your\n"
-       "actions, and seems upset, but not hostile.\n"},
-      {{"kill table"},
-       "It would really make more sense to specify some living thing\n"
-       "to kill. Hostility really requires a target of some sort.\n"},
-      {{"attack all"}, "Not everything at once - one at a time!\n"},
-      {{"attack troll with stone"},
-       "The stone flies through the air toward the troll.\nIt's a direct hit!\n"
-       "Unfortunately, the stone merely grazes the old  troll's head,\nand appears to make him "
-       "quite angry.\n"},
-      {{"attack cat with gun"},
-       "You aim the gun at the cat and pull the trigger.\nIt's a direct hit!\n"
-       "The cat screams and gives you a puzzled look\nas if she couldn't understand why you would "
-       "want\n"
-       "to hurt her. She writhes in agony and fades away, but never \n"
-       "seems even a bit angry; only confused and a bit betrayed.              \n"
-       "                     \n"},
-  });
+  RunSentenceCases(
+      kArena,
+      {
+          {{"attack troll"},
+           "[With your bare hands]\nYou grab the troll with your hands and attempt to\n"
+           "strangle him. He slips easily from your grasp and\nscowls at you, preparing to respond "
+           "with an attack. \n"
+           "You leap out of way just in time.\n\n"},
+          {{"hit cat"},
+           "[With your bare hands]\nYou grab the cat with your hands and attempt to\n"
+           "strangle her. She writhes in your fingers, and slips\nfree, scratching you in the "
+           "process. "
+           "She crawls away\n"
+           "from you, gasping for breath.\n The cat seems puzzled and confused by your\n"
+           "actions, and seems upset, but not hostile.\n"},
+          {{"kill table"},
+           "It would really make more sense to specify some living thing\n"
+           "to kill. Hostility really requires a target of some sort.\n"},
+          {{"attack all"}, "Not everything at once - one at a time!\n"},
+          {{"attack troll with stone"},
+           "The stone flies through the air toward the troll.\nIt's a direct hit!\n"
+           "Unfortunately, the stone merely grazes the old  troll's head,\nand appears to make him "
+           "quite angry.\n"},
+          {{"attack cat with gun"},
+           "You aim the gun at the cat and pull the trigger.\nIt's a direct hit!\n"
+           "The cat screams and gives you a puzzled look\nas if she couldn't understand why you "
+           "would "
+           "want\n"
+           "to hurt her. She writhes in agony and fades away, but never \n"
+           "seems even a bit angry; only confused and a bit betrayed.              \n"
+           "                     \n"},
+      });
 }
 
 TEST(Attack, TooManyAttacksAndTheCreatureKillsAtTheEndOfThatTurn) {
@@ -126,81 +117,94 @@ TEST(Attack, TooManyAttacksAndTheCreatureKillsAtTheEndOfThatTurn) {
 }
 
 TEST(Shoot, BothWaysRoundAndTheAmmunition) {
-  RunCases({
-      {{"fire gun at troll"},
-       "You aim the gun at the troll and pull the trigger.\nIt's a direct hit!\n"
-       "The troll screams angrily, and falls to the floor\nfor a moment. Then he leaps up and eyes "
-       "you quite\n"
-       "angrily. Though wounded, he seems no less dangerous\nor hostile.\n"},
-      {{"shoot troll with gun"},
-       "You aim the gun at the troll and pull the trigger.\nIt's a direct hit!\n"
-       "The troll screams angrily, and falls to the floor\nfor a moment. Then he leaps up and eyes "
-       "you quite\n"
-       "angrily. Though wounded, he seems no less dangerous\nor hostile.\n"},
-      {{"fire troll"}, "You need to specify what you want to use to shoot at the troll!\n"},
-      {{"fire table with gun"},
-       "It would really make more sense to specify some living\ncreature. Hostility really "
-       "requires a target of some "
-       "sort.\n"},
-      {{"shoot troll with stone"}, "You can't seem to get the stone to shoot!\n"},
-      {{"shoot troll with rifle"},
-       "You reach down to get the rifle.  You fumble and almost drop it.\n"
-       "You aim the rifle at the troll and pull the trigger.\nIt's a direct hit!\n"
-       "The troll screams angrily, and falls to the floor\nfor a moment. Then he leaps up and eyes "
-       "you quite\n"
-       "angrily. Though wounded, he seems no less dangerous\nor hostile.\n"},
-      {{"shoot cat with rifle", "shoot cat with rifle"}, "The rifle seems to be empty!\n"},
-      {{"shoot cat with rifle"},
-       "You reach down to get the rifle.  You fumble and almost drop it.\n"
-       "You aim the rifle at the cat and pull the trigger.\nIt's a direct hit!\n"
-       "The cat is knocked back by the force of the shot, and screams\nas she falls to the floor. "
-       "After a moment,\n"
-       "she rises, wounded and confused by your unexpected actions.\n"
-       "She retreats a few inches, watching you more carefully than \nbefore, but still doesn't "
-       "seem hostile.\n"},
-  });
+  RunSentenceCases(
+      kArena,
+      {
+          {{"fire gun at troll"},
+           "You aim the gun at the troll and pull the trigger.\nIt's a direct hit!\n"
+           "The troll screams angrily, and falls to the floor\nfor a moment. Then he leaps up and "
+           "eyes "
+           "you quite\n"
+           "angrily. Though wounded, he seems no less dangerous\nor hostile.\n"},
+          {{"shoot troll with gun"},
+           "You aim the gun at the troll and pull the trigger.\nIt's a direct hit!\n"
+           "The troll screams angrily, and falls to the floor\nfor a moment. Then he leaps up and "
+           "eyes "
+           "you quite\n"
+           "angrily. Though wounded, he seems no less dangerous\nor hostile.\n"},
+          {{"fire troll"}, "You need to specify what you want to use to shoot at the troll!\n"},
+          {{"fire table with gun"},
+           "It would really make more sense to specify some living\ncreature. Hostility really "
+           "requires a target of some "
+           "sort.\n"},
+          {{"shoot troll with stone"}, "You can't seem to get the stone to shoot!\n"},
+          {{"shoot troll with rifle"},
+           "You reach down to get the rifle.  You fumble and almost drop it.\n"
+           "You aim the rifle at the troll and pull the trigger.\nIt's a direct hit!\n"
+           "The troll screams angrily, and falls to the floor\nfor a moment. Then he leaps up and "
+           "eyes "
+           "you quite\n"
+           "angrily. Though wounded, he seems no less dangerous\nor hostile.\n"},
+          {{"shoot cat with rifle", "shoot cat with rifle"}, "The rifle seems to be empty!\n"},
+          {{"shoot cat with rifle"},
+           "You reach down to get the rifle.  You fumble and almost drop it.\n"
+           "You aim the rifle at the cat and pull the trigger.\nIt's a direct hit!\n"
+           "The cat is knocked back by the force of the shot, and screams\nas she falls to the "
+           "floor. "
+           "After a moment,\n"
+           "she rises, wounded and confused by your unexpected actions.\n"
+           "She retreats a few inches, watching you more carefully than \nbefore, but still "
+           "doesn't "
+           "seem hostile.\n"},
+      });
 }
 
 TEST(Throw, AtCreaturesAndThings) {
-  RunCases({
-      {{"throw spear at troll"},
-       "The spear flies through the air toward the troll.\nIt's a direct hit!\n"
-       "The troll screams angrily and writhes in agony as\nhe fades away.                          "
-       "\n"},
-      {{"throw water at troll"},
-       "The water flies through the air toward the troll.\nIt's a direct hit!\n"
-       "The water splashes against the troll soaking him and\n"
-       "clearly angering him. Although the water evaporates quickly,\nthe troll doesn't seem to "
-       "like you.\n"},
-      {{"throw water at cat"},
-       "The water flies through the air and splashes onto the cat.\n"
-       "The cat shakes off the water, which evaporates quickly.\n"
-       "The cat seems quite puzzled by your actions, but still doesn't\nseem hostile.\n"},
-      {{"throw stone at cat"},
-       "The stone flies through the air toward the cat.\nIt's a direct hit!\n"
-       "The cat screams and gives you a puzzled look,\nclearly confused by your actions. She "
-       "retreats a\n"
-       "few inches, watching you more carefully than before, but\nstill doesn't seem hostile.\n"},
-      {{"throw gun at cat"},
-       "The gun flies through the air toward the cat.\nIt's a direct hit!\n"
-       "The cat screams and gives you a puzzled look, as if\nshe couldn't understand why you would "
-       "want to hurt her.\n"
-       "She writhes in agony and fades away.                         ,\n"
-       "but never seems even a bit angry; only confused, upset, and perhaps betrayed.\n"},
-      {{"throw water at table"},
-       "The water flies through the air toward the table, and splashes\n"
-       "against it. For a moment, everything is soaked with water,\nbut the liquid quickly "
-       "evaporates.\n"},
-      {{"throw stone into box"},
-       "The stone flies through the air toward the box, and lands\nin it with a \"thunk.\"\n"},
-      {{"throw stone at table"},
-       "The stone flies through the air toward the table, and lands\nwith a \"thud\" next to "
-       "it.\n"},
-      {{"throw stone at stone"}, "Sorry, but it is impossible to throw the stone at itself!\n"},
-      {{"throw table at box"}, "You don't have the table.\n"},
-      {{"throw stone"}, "You throw the  stone.\n"},
-      {{"throw stone under table"}, " I don't understand what you mean.\n"},
-  });
+  RunSentenceCases(
+      kArena,
+      {
+          {{"throw spear at troll"},
+           "The spear flies through the air toward the troll.\nIt's a direct hit!\n"
+           "The troll screams angrily and writhes in agony as\nhe fades away.                      "
+           "    "
+           "\n"},
+          {{"throw water at troll"},
+           "The water flies through the air toward the troll.\nIt's a direct hit!\n"
+           "The water splashes against the troll soaking him and\n"
+           "clearly angering him. Although the water evaporates quickly,\nthe troll doesn't seem "
+           "to "
+           "like you.\n"},
+          {{"throw water at cat"},
+           "The water flies through the air and splashes onto the cat.\n"
+           "The cat shakes off the water, which evaporates quickly.\n"
+           "The cat seems quite puzzled by your actions, but still doesn't\nseem hostile.\n"},
+          {{"throw stone at cat"},
+           "The stone flies through the air toward the cat.\nIt's a direct hit!\n"
+           "The cat screams and gives you a puzzled look,\nclearly confused by your actions. She "
+           "retreats a\n"
+           "few inches, watching you more carefully than before, but\nstill doesn't seem "
+           "hostile.\n"},
+          {{"throw gun at cat"},
+           "The gun flies through the air toward the cat.\nIt's a direct hit!\n"
+           "The cat screams and gives you a puzzled look, as if\nshe couldn't understand why you "
+           "would "
+           "want to hurt her.\n"
+           "She writhes in agony and fades away.                         ,\n"
+           "but never seems even a bit angry; only confused, upset, and perhaps betrayed.\n"},
+          {{"throw water at table"},
+           "The water flies through the air toward the table, and splashes\n"
+           "against it. For a moment, everything is soaked with water,\nbut the liquid quickly "
+           "evaporates.\n"},
+          {{"throw stone into box"},
+           "The stone flies through the air toward the box, and lands\nin it with a \"thunk.\"\n"},
+          {{"throw stone at table"},
+           "The stone flies through the air toward the table, and lands\nwith a \"thud\" next to "
+           "it.\n"},
+          {{"throw stone at stone"}, "Sorry, but it is impossible to throw the stone at itself!\n"},
+          {{"throw table at box"}, "You don't have the table.\n"},
+          {{"throw stone"}, "You throw the  stone.\n"},
+          {{"throw stone under table"}, " I don't understand what you mean.\n"},
+      });
 }
 
 TEST(Throw, WhereTheThingsEndUp) {

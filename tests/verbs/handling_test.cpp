@@ -10,6 +10,7 @@
 namespace quorl {
 namespace {
 
+using testing::RunSentenceCases;
 using testing::Say;
 using testing::StartPlaying;
 using testing::TestGame;
@@ -132,79 +133,68 @@ attack_limit = 99
 gender = 2
 )";
 
-struct Case {
-  std::vector<std::string> lines;  // all but the last are run first
-  std::string reply;               // what the last line writes, after its blank line
-  std::function<void(Game&)> check = nullptr;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    TestGame t;
-    StartPlaying(t, kThings);
-    for (std::size_t i = 0; i + 1 < c.lines.size(); ++i) Say(t, c.lines[i]);
-    std::string said = Say(t, c.lines.back());
-    EXPECT_EQ(said, "\n" + c.reply) << c.lines.back();
-    if (c.check) c.check(t.g);
-  }
-}
-
 int16_t Loc(Game& g, int n) {
   return g.world.LocationOf(n);
 }
 
 TEST(Get, TakingAndItsRefusals) {
-  RunCases({
-      {{"get lamp"},
-       "You are now carrying the brass lamp.\n",
-       [](Game& g) {
-         EXPECT_EQ(Loc(g, 200), LOC_CARRIED);
-         EXPECT_EQ(g.state.CarriedCount, 4);
-         EXPECT_EQ(g.world.RoomRec(2).item_count, 10);
-       }},
-      {{"take feather"}, "You are now carrying the  feather.\n"},
-      {{"get hat"}, "You already have the  hat!\n"},
-      {{"get crown"}, "What crown?  There is no crown here.\n"},
-      {{"get statue"}, "Sorry, but it is impossible to get the statue.\n"},
-      {{"pick up statue"}, "Sorry, but it is impossible to pick up the statue.\n"},
-      {{"get boulder"}, "Too heavy! You aren't strong enough to carry the boulder.\n"},
-      {{"get mattress"}, "The mattress is far too bulky to carry.\n"},
-      {{"get door"}, "The doorway won't budge.\n"},
-      {{"n", "get door"}, "The door won't budge.\n"},
-      {{"get cat"},
-       "As you reach for her, the cat seems happy to be touched\nbut as soon as she realizes that "
-       "you want to take \n"
-       "her, she slips from your grasp.\n"},
-      {{"n", "get wolf"},
-       "As you reach out to take the wolf, he scowls\nat you. He doesn't seem to want to "
-       "cooperate.\n"},
-      {{"get coin"},
-       "You are now carrying the  coin.\n",
-       [](Game& g) {
-         EXPECT_EQ(g.world.NounRec(207).item_count, 0);
-         EXPECT_EQ(Loc(g, 208), LOC_CARRIED);
-       }},
-      {{"wear hat", "get hat"},
-       "You are now carrying the  hat.\n",
-       [](Game& g) {
-         EXPECT_EQ(g.state.WornCount, 0);
-         EXPECT_EQ(Loc(g, 206), LOC_CARRIED);
-       }},
-  });
+  RunSentenceCases(
+      kThings,
+      {
+          {{"get lamp"},
+           "You are now carrying the brass lamp.\n",
+           [](Game& g) {
+             EXPECT_EQ(Loc(g, 200), LOC_CARRIED);
+             EXPECT_EQ(g.state.CarriedCount, 4);
+             EXPECT_EQ(g.world.RoomRec(2).item_count, 10);
+           }},
+          {{"take feather"}, "You are now carrying the  feather.\n"},
+          {{"get hat"}, "You already have the  hat!\n"},
+          {{"get crown"}, "What crown?  There is no crown here.\n"},
+          {{"get statue"}, "Sorry, but it is impossible to get the statue.\n"},
+          {{"pick up statue"}, "Sorry, but it is impossible to pick up the statue.\n"},
+          {{"get boulder"}, "Too heavy! You aren't strong enough to carry the boulder.\n"},
+          {{"get mattress"}, "The mattress is far too bulky to carry.\n"},
+          {{"get door"}, "The doorway won't budge.\n"},
+          {{"n", "get door"}, "The door won't budge.\n"},
+          {{"get cat"},
+           "As you reach for her, the cat seems happy to be touched\nbut as soon as she realizes "
+           "that "
+           "you want to take \n"
+           "her, she slips from your grasp.\n"},
+          {{"n", "get wolf"},
+           "As you reach out to take the wolf, he scowls\nat you. He doesn't seem to want to "
+           "cooperate.\n"},
+          {{"get coin"},
+           "You are now carrying the  coin.\n",
+           [](Game& g) {
+             EXPECT_EQ(g.world.NounRec(207).item_count, 0);
+             EXPECT_EQ(Loc(g, 208), LOC_CARRIED);
+           }},
+          {{"wear hat", "get hat"},
+           "You are now carrying the  hat.\n",
+           [](Game& g) {
+             EXPECT_EQ(g.state.WornCount, 0);
+             EXPECT_EQ(Loc(g, 206), LOC_CARRIED);
+           }},
+      });
 }
 
 TEST(Get, TheLoadAllowsExactlyOneHundred) {
-  RunCases({
-      // Carried: hat 1, key 1, bag 0 and its pebble 0: 2 in all. The anvil brings it to 102.
-      {{"drop hat", "drop key", "get anvil"},
-       "You are now carrying the  anvil.\n",
-       [](Game& g) { EXPECT_EQ(CarriedWeight(g), 100); }},
-      {{"drop hat", "drop key", "get anvil", "get feather"},
-       "You aren't strong enough to carry your current load \nplus the feather.\n",
-       [](Game& g) { EXPECT_EQ(Loc(g, 202), 2); }},
-      {{"get anvil"}, "You aren't strong enough to carry your current load \nplus the anvil.\n"},
-      {{"get box"}, "Sorry, but it is impossible to get the box.\n"},
-  });
+  RunSentenceCases(
+      kThings,
+      {
+          // Carried: hat 1, key 1, bag 0 and its pebble 0: 2 in all. The anvil brings it to 102.
+          {{"drop hat", "drop key", "get anvil"},
+           "You are now carrying the  anvil.\n",
+           [](Game& g) { EXPECT_EQ(CarriedWeight(g), 100); }},
+          {{"drop hat", "drop key", "get anvil", "get feather"},
+           "You aren't strong enough to carry your current load \nplus the feather.\n",
+           [](Game& g) { EXPECT_EQ(Loc(g, 202), 2); }},
+          {{"get anvil"},
+           "You aren't strong enough to carry your current load \nplus the anvil.\n"},
+          {{"get box"}, "Sorry, but it is impossible to get the box.\n"},
+      });
 }
 
 TEST(Get, ATreasureThatWinsTheGame) {
@@ -241,69 +231,72 @@ TEST(GetAll, NothingToTake) {
 }
 
 TEST(WearAndDrop, TheirRepliesAndMoves) {
-  RunCases({
-      {{"wear hat"},
-       "You are now wearing the  hat.\n",
-       [](Game& g) {
-         EXPECT_EQ(Loc(g, 206), LOC_WORN);
-         EXPECT_EQ(g.state.WornCount, 1);
-         EXPECT_EQ(g.state.CarriedCount, 2);
-       }},
-      {{"wear hat", "put on hat"}, "You are already wearing the  hat!\n"},
-      {{"wear lamp"}, "Sorry, but the brass lamp can't be worn.\n"},
-      {{"wear crown"}, "What crown?  There is no crown here.\n"},
-      {{"wear cat"},
-       "As you reach for her, the cat seems happy to be touched\nbut as soon as she realizes that "
-       "you want to take \n"
-       "her, she slips from your grasp.\n"},
-      {{"drop hat"},
-       "You drop the  hat.\n",
-       [](Game& g) {
-         EXPECT_EQ(Loc(g, 206), 2);
-         EXPECT_EQ(g.state.CarriedCount, 2);
-       }},
-      {{"wear hat", "remove hat"},
-       "You remove the  hat.\n",
-       [](Game& g) { EXPECT_EQ(Loc(g, 206), 2); }},
-      {{"remove key"}, "You remove the  key.\n"},
-      {{"wear hat", "take off hat"}, "You take off the  hat.\n"},
-      {{"drop pebble"}, "You don't seem to have the  pebble.\n"},
-      {{"drop lamp"}, "You don't seem to have the brass lamp.\n"},
-      {{"drop all"},
-       "You drop the  hat.\nYou drop the  key.\nYou drop the  bag.\n",
-       [](Game& g) {
-         EXPECT_EQ(g.state.CarriedCount, 0);
-         EXPECT_EQ(Loc(g, 214), 213);
-       }},
-      {{"remove all"}, "You weren't wearing anything!\n"},
-      {{"drop all", "drop all"}, "You weren't carrying anything!\n"},
-      {{"wear all"}, "There is nothing here that can be worn!\n"},
-  });
+  RunSentenceCases(kThings, {
+                                {{"wear hat"},
+                                 "You are now wearing the  hat.\n",
+                                 [](Game& g) {
+                                   EXPECT_EQ(Loc(g, 206), LOC_WORN);
+                                   EXPECT_EQ(g.state.WornCount, 1);
+                                   EXPECT_EQ(g.state.CarriedCount, 2);
+                                 }},
+                                {{"wear hat", "put on hat"}, "You are already wearing the  hat!\n"},
+                                {{"wear lamp"}, "Sorry, but the brass lamp can't be worn.\n"},
+                                {{"wear crown"}, "What crown?  There is no crown here.\n"},
+                                {{"wear cat"},
+                                 "As you reach for her, the cat seems happy to be touched\nbut as "
+                                 "soon as she realizes that "
+                                 "you want to take \n"
+                                 "her, she slips from your grasp.\n"},
+                                {{"drop hat"},
+                                 "You drop the  hat.\n",
+                                 [](Game& g) {
+                                   EXPECT_EQ(Loc(g, 206), 2);
+                                   EXPECT_EQ(g.state.CarriedCount, 2);
+                                 }},
+                                {{"wear hat", "remove hat"},
+                                 "You remove the  hat.\n",
+                                 [](Game& g) { EXPECT_EQ(Loc(g, 206), 2); }},
+                                {{"remove key"}, "You remove the  key.\n"},
+                                {{"wear hat", "take off hat"}, "You take off the  hat.\n"},
+                                {{"drop pebble"}, "You don't seem to have the  pebble.\n"},
+                                {{"drop lamp"}, "You don't seem to have the brass lamp.\n"},
+                                {{"drop all"},
+                                 "You drop the  hat.\nYou drop the  key.\nYou drop the  bag.\n",
+                                 [](Game& g) {
+                                   EXPECT_EQ(g.state.CarriedCount, 0);
+                                   EXPECT_EQ(Loc(g, 214), 213);
+                                 }},
+                                {{"remove all"}, "You weren't wearing anything!\n"},
+                                {{"drop all", "drop all"}, "You weren't carrying anything!\n"},
+                                {{"wear all"}, "There is nothing here that can be worn!\n"},
+                            });
 }
 
 TEST(Put, IntoContainers) {
-  RunCases({
-      {{"put key in box"},
-       "You have put the key in the box.\n",
-       [](Game& g) {
-         EXPECT_EQ(Loc(g, 211), 207);
-         EXPECT_EQ(g.world.NounRec(207).item_count, 2);
-         EXPECT_EQ(g.state.CarriedCount, 2);
-       }},
-      {{"put key in box", "put hat inside box"}, "You have put the hat inside the box.\n"},
-      {{"put bag in bag"}, "Sorry, but it is impossible to put the bag in itself!\n"},
-      {{"put key in game"}, "Sorry, but there is no game here.\n"},
-      {{"put key in table"}, "It is impossible to put the key in the table\n"},
-      {{"put key in chest"}, "The chest isn't open!\n"},
-      {{"put pebble in tin"}, "It is impossible to put the pebble in the tin\n"},
-      {{"put bag in box", "put pebble in box"}, "You have put the pebble in the box.\n"},
-      {{"put key in cat"}, "Sorry, but the cat won't let you.\n"},
-      {{"put cat in box"}, "Sorry, but the cat won't let you.\n"},
-      {{"put statue in box"}, "Sorry, but it is impossible to move the statue.\n"},
-      {{"put crown in box"}, "What crown?  There is no crown here.\n"},  // the presence check
-      {{"put 5 in box"}, "Sorry, but there is no 5 here.\n"},
-      {{"put all in box"}, "Not everything at once - one at a time!\n"},
-  });
+  RunSentenceCases(
+      kThings,
+      {
+          {{"put key in box"},
+           "You have put the key in the box.\n",
+           [](Game& g) {
+             EXPECT_EQ(Loc(g, 211), 207);
+             EXPECT_EQ(g.world.NounRec(207).item_count, 2);
+             EXPECT_EQ(g.state.CarriedCount, 2);
+           }},
+          {{"put key in box", "put hat inside box"}, "You have put the hat inside the box.\n"},
+          {{"put bag in bag"}, "Sorry, but it is impossible to put the bag in itself!\n"},
+          {{"put key in game"}, "Sorry, but there is no game here.\n"},
+          {{"put key in table"}, "It is impossible to put the key in the table\n"},
+          {{"put key in chest"}, "The chest isn't open!\n"},
+          {{"put pebble in tin"}, "It is impossible to put the pebble in the tin\n"},
+          {{"put bag in box", "put pebble in box"}, "You have put the pebble in the box.\n"},
+          {{"put key in cat"}, "Sorry, but the cat won't let you.\n"},
+          {{"put cat in box"}, "Sorry, but the cat won't let you.\n"},
+          {{"put statue in box"}, "Sorry, but it is impossible to move the statue.\n"},
+          {{"put crown in box"}, "What crown?  There is no crown here.\n"},  // the presence check
+          {{"put 5 in box"}, "Sorry, but there is no 5 here.\n"},
+          {{"put all in box"}, "Not everything at once - one at a time!\n"},
+      });
 }
 
 TEST(Put, TheSizeTestAndNoNounInsideItself) {
@@ -339,41 +332,43 @@ size = 20
 }
 
 TEST(Put, UnderOnAndNearOtherThings) {
-  RunCases({
-      {{"put key under table"},
-       "The key is now under the table.\n",
-       [](Game& g) {
-         const Noun& key = g.world.NounRec(211);
-         EXPECT_EQ(key.location, 2);
-         EXPECT_EQ(key.position, "under the table");
-         EXPECT_EQ(key.anchor, 209);
-         EXPECT_TRUE(g.world.NounRec(209).is_anchor);
-       }},
-      {{"put key on table", "get key"},
-       "You are now carrying the  key.\n",
-       [](Game& g) { EXPECT_EQ(g.world.NounRec(211).position, "none"); }},
-      {{"put key near bag"}, "You are carrying the bag.\n"},
-      {{"wear hat", "put key beside hat"}, "You are wearing the hat.\n"},
-      {{"put key behind game"}, "There is no game here!\n"},
-      {{"put key by cat"}, "Sorry, but the cat won't let you.\n"},
-      {{"put key with key"}, "Sorry, but it is impossible to put the key with itself!\n"},
-      // Inside a container at hand: into the container the other thing lies in.
-      {{"put pebble by coin"},
-       "The pebble is now in the box by the coin.\n",
-       [](Game& g) {
-         EXPECT_EQ(Loc(g, 214), 207);
-         EXPECT_EQ(g.world.NounRec(214).position, "none");
-       }},
-      {{"put key in box", "put pebble by coin"}, "The pebble is now in the box by the coin.\n"},
-      // Worn, next to a thing lying in the room itself: placed there.
-      {{"wear hat", "put hat under table"},
-       "The hat is now under the table.\n",
-       [](Game& g) {
-         EXPECT_EQ(Loc(g, 206), 2);
-         EXPECT_EQ(g.state.WornCount, 0);
-         EXPECT_EQ(g.world.NounRec(206).position, "under the table");
-       }},
-  });
+  RunSentenceCases(
+      kThings,
+      {
+          {{"put key under table"},
+           "The key is now under the table.\n",
+           [](Game& g) {
+             const Noun& key = g.world.NounRec(211);
+             EXPECT_EQ(key.location, 2);
+             EXPECT_EQ(key.position, "under the table");
+             EXPECT_EQ(key.anchor, 209);
+             EXPECT_TRUE(g.world.NounRec(209).is_anchor);
+           }},
+          {{"put key on table", "get key"},
+           "You are now carrying the  key.\n",
+           [](Game& g) { EXPECT_EQ(g.world.NounRec(211).position, "none"); }},
+          {{"put key near bag"}, "You are carrying the bag.\n"},
+          {{"wear hat", "put key beside hat"}, "You are wearing the hat.\n"},
+          {{"put key behind game"}, "There is no game here!\n"},
+          {{"put key by cat"}, "Sorry, but the cat won't let you.\n"},
+          {{"put key with key"}, "Sorry, but it is impossible to put the key with itself!\n"},
+          // Inside a container at hand: into the container the other thing lies in.
+          {{"put pebble by coin"},
+           "The pebble is now in the box by the coin.\n",
+           [](Game& g) {
+             EXPECT_EQ(Loc(g, 214), 207);
+             EXPECT_EQ(g.world.NounRec(214).position, "none");
+           }},
+          {{"put key in box", "put pebble by coin"}, "The pebble is now in the box by the coin.\n"},
+          // Worn, next to a thing lying in the room itself: placed there.
+          {{"wear hat", "put hat under table"},
+           "The hat is now under the table.\n",
+           [](Game& g) {
+             EXPECT_EQ(Loc(g, 206), 2);
+             EXPECT_EQ(g.state.WornCount, 0);
+             EXPECT_EQ(g.world.NounRec(206).position, "under the table");
+           }},
+      });
 }
 
 TEST(Put, APlacementShowsInTheRoomList) {
@@ -419,77 +414,83 @@ TEST(Put, WithoutAPlaceTheRestOfTheLineIsDropped) {
 }
 
 TEST(Open, OpeningAndItsRefusals) {
-  RunCases({
-      {{"open chest with key"},
-       "You have opened the  chest with the key.\n",
-       [](Game& g) {
-         EXPECT_TRUE(g.world.NounRec(210).open);
-         EXPECT_FALSE(g.world.NounRec(210).locked);
-       }},
-      {{"open chest"}, "You need to unlock it first!\n"},
-      {{"open chest with lamp"}, "You can't open the chest with the lamp!\n"},
-      {{"open chest in box"}, "I'm not sure what you mean by that.\n"},
-      {{"open crown"}, "What crown?  There is no crown here.\n"},
-      {{"open game"}, "There is no  game here.\n"},
-      {{"open box"}, "The  box is already open!\n"},
-      {{"open table"}, "There doesn't seem to be any way to open the table.\n"},
-      {{"close box", "open box"},
-       "The  box is now open.\n",
-       [](Game& g) { EXPECT_TRUE(g.world.NounRec(207).open); }},
-      {{"open door"}, "Open what door? There isn't any closed door here!\n"},
-      {{"n", "open door"}, "You try your best, but the door won't open!\n"},
-      {{"drop key", "open chest with key"}, "You have opened the  chest with the key.\n"},
-      {{"open cat"}, "There doesn't seem to be any way to open the cat.\n"},
-  });
+  RunSentenceCases(
+      kThings,
+      {
+          {{"open chest with key"},
+           "You have opened the  chest with the key.\n",
+           [](Game& g) {
+             EXPECT_TRUE(g.world.NounRec(210).open);
+             EXPECT_FALSE(g.world.NounRec(210).locked);
+           }},
+          {{"open chest"}, "You need to unlock it first!\n"},
+          {{"open chest with lamp"}, "You can't open the chest with the lamp!\n"},
+          {{"open chest in box"}, "I'm not sure what you mean by that.\n"},
+          {{"open crown"}, "What crown?  There is no crown here.\n"},
+          {{"open game"}, "There is no  game here.\n"},
+          {{"open box"}, "The  box is already open!\n"},
+          {{"open table"}, "There doesn't seem to be any way to open the table.\n"},
+          {{"close box", "open box"},
+           "The  box is now open.\n",
+           [](Game& g) { EXPECT_TRUE(g.world.NounRec(207).open); }},
+          {{"open door"}, "Open what door? There isn't any closed door here!\n"},
+          {{"n", "open door"}, "You try your best, but the door won't open!\n"},
+          {{"drop key", "open chest with key"}, "You have opened the  chest with the key.\n"},
+          {{"open cat"}, "There doesn't seem to be any way to open the cat.\n"},
+      });
 }
 
 TEST(Close, ClosingAndItsRefusals) {
-  RunCases({
-      {{"close box"},
-       "The  box is now closed.\n",
-       [](Game& g) {
-         EXPECT_FALSE(g.world.NounRec(207).open);
-         EXPECT_FALSE(IsHere(g, 208));
-       }},
-      {{"close chest"}, "The chest isn't open!\n"},
-      {{"close table"}, "The table can't be closed!\n"},
-      {{"close game"}, "The  game is not here!\n"},
-      {{"close door"}, "None of the doors here seem to be closable!\n"},
-      {{"n", "shut door"}, "The door is already closed!\n"},
-      {{"close all"}, "The  box is now closed.\nThe chest isn't open!\nThe  bag is now closed.\n"},
-  });
+  RunSentenceCases(
+      kThings, {
+                   {{"close box"},
+                    "The  box is now closed.\n",
+                    [](Game& g) {
+                      EXPECT_FALSE(g.world.NounRec(207).open);
+                      EXPECT_FALSE(IsHere(g, 208));
+                    }},
+                   {{"close chest"}, "The chest isn't open!\n"},
+                   {{"close table"}, "The table can't be closed!\n"},
+                   {{"close game"}, "The  game is not here!\n"},
+                   {{"close door"}, "None of the doors here seem to be closable!\n"},
+                   {{"n", "shut door"}, "The door is already closed!\n"},
+                   {{"close all"},
+                    "The  box is now closed.\nThe chest isn't open!\nThe  bag is now closed.\n"},
+               });
 }
 
 TEST(LockAndUnlock, WithTheKey) {
-  RunCases({
-      {{"unlock chest with key"},
-       "You have now unlocked the  chest, using the key.\n",
-       [](Game& g) {
-         EXPECT_FALSE(g.world.NounRec(210).locked);
-         EXPECT_FALSE(g.world.NounRec(210).open);
-       }},
-      {{"unlock chest with key", "open chest"}, "The  chest is now open.\n"},
-      {{"unlock chest with key", "lock chest with key"},
-       "You have now locked the  chest securely with the key.\n",
-       [](Game& g) { EXPECT_TRUE(g.world.NounRec(210).locked); }},
-      {{"lock chest with key"}, "The chest is already locked!\n"},
-      {{"unlock chest with key", "unlock chest with key"}, "The chest isn't locked!\n"},
-      {{"open chest with key", "unlock chest with key"}, "The chest isn't locked!\n"},
-      {{"open chest with key", "lock chest with key"},
-       "The  chest has to be closed before you can lock it!\n",
-       [](Game& g) { EXPECT_FALSE(g.world.NounRec(210).locked); }},
-      {{"drop key", "unlock chest with key"}, "You aren't carrying the key!\n"},
-      {{"unlock chest with hat"}, "You can't seem to unlock the chest with the hat.\n"},
-      {{"lock box with key"}, "The box can't be locked!\n"},
-      {{"unlock box with key"}, "The box can't be locked or unlocked!\n"},
-      {{"unlock game with key"}, "The  game is not here.\n"},
-      {{"unlock door with key"}, "All the doors here are already open!\n"},
-      {{"lock door with key"}, "You can't lock these doors!\n"},
-      {{"n", "unlock door with key"}, "Nice try, but you can't seem to unlock the door.\n"},
-      {{"n", "lock door with key"}, "The door is already locked!\n"},
-      {{"unlock all with key"}, "You have now unlocked the  chest, using the key.\n"},
-      {{"n", "unlock all with key"}, "There's nothing here to unlock!\n"},
-  });
+  RunSentenceCases(
+      kThings,
+      {
+          {{"unlock chest with key"},
+           "You have now unlocked the  chest, using the key.\n",
+           [](Game& g) {
+             EXPECT_FALSE(g.world.NounRec(210).locked);
+             EXPECT_FALSE(g.world.NounRec(210).open);
+           }},
+          {{"unlock chest with key", "open chest"}, "The  chest is now open.\n"},
+          {{"unlock chest with key", "lock chest with key"},
+           "You have now locked the  chest securely with the key.\n",
+           [](Game& g) { EXPECT_TRUE(g.world.NounRec(210).locked); }},
+          {{"lock chest with key"}, "The chest is already locked!\n"},
+          {{"unlock chest with key", "unlock chest with key"}, "The chest isn't locked!\n"},
+          {{"open chest with key", "unlock chest with key"}, "The chest isn't locked!\n"},
+          {{"open chest with key", "lock chest with key"},
+           "The  chest has to be closed before you can lock it!\n",
+           [](Game& g) { EXPECT_FALSE(g.world.NounRec(210).locked); }},
+          {{"drop key", "unlock chest with key"}, "You aren't carrying the key!\n"},
+          {{"unlock chest with hat"}, "You can't seem to unlock the chest with the hat.\n"},
+          {{"lock box with key"}, "The box can't be locked!\n"},
+          {{"unlock box with key"}, "The box can't be locked or unlocked!\n"},
+          {{"unlock game with key"}, "The  game is not here.\n"},
+          {{"unlock door with key"}, "All the doors here are already open!\n"},
+          {{"lock door with key"}, "You can't lock these doors!\n"},
+          {{"n", "unlock door with key"}, "Nice try, but you can't seem to unlock the door.\n"},
+          {{"n", "lock door with key"}, "The door is already locked!\n"},
+          {{"unlock all with key"}, "You have now unlocked the  chest, using the key.\n"},
+          {{"n", "unlock all with key"}, "There's nothing here to unlock!\n"},
+      });
 }
 
 TEST(LockAndUnlock, AStrangeRequestDropsTheRestOfTheLine) {

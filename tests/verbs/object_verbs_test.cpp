@@ -7,6 +7,7 @@
 namespace quorl {
 namespace {
 
+using testing::RunSentenceCases;
 using testing::Say;
 using testing::StartPlaying;
 using testing::TestGame;
@@ -80,42 +81,30 @@ location = 2
 gender = 2
 )";
 
-struct Case {
-  std::vector<std::string> lines;
-  std::string reply;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    TestGame t;
-    StartPlaying(t, kRoom);
-    for (std::size_t i = 0; i + 1 < c.lines.size(); ++i) Say(t, c.lines[i]);
-    EXPECT_EQ(Say(t, c.lines.back()), "\n" + c.reply) << c.lines.back();
-  }
-}
-
 TEST(ObjectVerbs, LightsTurningPushingPullingAndPlaying) {
-  RunCases({
-      {{"turn lamp on"}, "The lamp is now on!\n"},
-      {{"light lamp", "turn lamp off"}, "The lamp is now off!\n"},
-      {{"light lamp", "turn lamp"}, "The lamp is now off!\n"},
-      {{"light lamp", "light lamp"}, "The lamp is already lit!\n"},
-      {{"extinguish lamp"}, "The lamp is not even lit!\n"},
-      {{"light rock"}, "Sorry, I don't know how to do that with the rock\n"},
-      {{"turn rock"}, "You can't seem to turn the rock.\n"},
-      {{"turn dog"}, "I don't know how to turn the dog\n"},
-      {{"push rock"}, "The rock cleverly resists your touch.\n"},
-      {{"touch dog"}, "The dog makes a pleasant sound as you pat it gently on the head.\n"},
-      {{"push witch"}, "The witch scowls and pushes your hand away as you reach toward her.\n"},
-      {{"push wizard"}, "The wizard smiles as your hand touches him.\n"},
-      {{"pull lever"}, "Clunk.\n\n"},
-      {{"pull rock"}, "Pulling on the rock doesn't seem to work.\n"},
-      {{"play piano"}, "You play with the piano for a while. Nothing significant happens.\n"},
-      {{"play dog"}, "Playing with the dog doesn't make much sense!\n"},
-      {{"change_locations rock"},
-       "You change_locations the rock for a while. Nothing significant happens.\n"},
-      {{"push all"}, "Not everything at once - one at a time!\n"},
-  });
+  RunSentenceCases(
+      kRoom,
+      {
+          {{"turn lamp on"}, "The lamp is now on!\n"},
+          {{"light lamp", "turn lamp off"}, "The lamp is now off!\n"},
+          {{"light lamp", "turn lamp"}, "The lamp is now off!\n"},
+          {{"light lamp", "light lamp"}, "The lamp is already lit!\n"},
+          {{"extinguish lamp"}, "The lamp is not even lit!\n"},
+          {{"light rock"}, "Sorry, I don't know how to do that with the rock\n"},
+          {{"turn rock"}, "You can't seem to turn the rock.\n"},
+          {{"turn dog"}, "I don't know how to turn the dog\n"},
+          {{"push rock"}, "The rock cleverly resists your touch.\n"},
+          {{"touch dog"}, "The dog makes a pleasant sound as you pat it gently on the head.\n"},
+          {{"push witch"}, "The witch scowls and pushes your hand away as you reach toward her.\n"},
+          {{"push wizard"}, "The wizard smiles as your hand touches him.\n"},
+          {{"pull lever"}, "Clunk.\n\n"},
+          {{"pull rock"}, "Pulling on the rock doesn't seem to work.\n"},
+          {{"play piano"}, "You play with the piano for a while. Nothing significant happens.\n"},
+          {{"play dog"}, "Playing with the dog doesn't make much sense!\n"},
+          {{"change_locations rock"},
+           "You change_locations the rock for a while. Nothing significant happens.\n"},
+          {{"push all"}, "Not everything at once - one at a time!\n"},
+      });
 }
 
 TEST(ObjectVerbs, ThePassageKeyOpensTheWay) {
@@ -126,15 +115,17 @@ TEST(ObjectVerbs, ThePassageKeyOpensTheWay) {
 }
 
 TEST(ObjectVerbs, EatingDrinkingAndPoison) {
-  RunCases({
-      {{"eat apple"}, "The apple slides down your throat, and your stomach quickly is full.\n"},
-      {{"eat apple", "inventory"}, "You are carrying the following:\n   lamp\n"},
-      {{"eat rock"}, "Eat the rock?  You must be kidding!\n"},
-      {{"drink rock"}, "You must be joking about drinking the rock!\n"},
-      {{"drink all"}, "There's nothing here to drink!\n"},
-      {{"eat grass", "eat grass"},
-       "The grass slides down your throat, and your stomach quickly is full.\n"},
-  });
+  RunSentenceCases(
+      kRoom,
+      {
+          {{"eat apple"}, "The apple slides down your throat, and your stomach quickly is full.\n"},
+          {{"eat apple", "inventory"}, "You are carrying the following:\n   lamp\n"},
+          {{"eat rock"}, "Eat the rock?  You must be kidding!\n"},
+          {{"drink rock"}, "You must be joking about drinking the rock!\n"},
+          {{"drink all"}, "There's nothing here to drink!\n"},
+          {{"eat grass", "eat grass"},
+           "The grass slides down your throat, and your stomach quickly is full.\n"},
+      });
   TestGame t;
   StartPlaying(t, kRoom);
   EXPECT_EQ(Say(t, "eat mushroom and wait"),
@@ -147,36 +138,39 @@ TEST(ObjectVerbs, EatingDrinkingAndPoison) {
 }
 
 TEST(ObjectVerbs, Reading) {
-  RunCases({
-      {{"read sign"}, "Beware.\n"},
-      {{"read rock"},
-       "It is somewhat difficult to read the rock...let me try to describe it.\nA grey rock.\n"},
-      {{"read all"}, "Not everything at once - one at a time!\n"},
-  });
+  RunSentenceCases(kRoom, {
+                              {{"read sign"}, "Beware.\n"},
+                              {{"read rock"},
+                               "It is somewhat difficult to read the rock...let me try to describe "
+                               "it.\nA grey rock.\n"},
+                              {{"read all"}, "Not everything at once - one at a time!\n"},
+                          });
 }
 
 TEST(Conversation, TellAndAsk) {
-  RunCases({
-      {{"tell rock"},
-       "Talking with the rock is kind of silly, since the \nrock can't talk back!\n"},
-      {{"ask rock about lamp"},
-       "Asking the rock questions is kind of silly, since the \nrock can't answer back!\n"},
-      {{"ask dog about rock"}, "The dog just listens to you, but remains strangely silent.\n"},
-      {{"ask wizard"}, "You must ask the wizard ABOUT something!\n"},
-      {{"talk to wizard"},
-       "You spend a few minutes in pleasant conversation with the wizard.\n"
-       "However, you don't learn anything that you didn't already know.\n"},
-      {{"tell wizard about rock"},
-       "You spend a few minutes in pleasant conversation with the wizard\nchatting about the "
-       "rock.\n"
-       "However, you don't learn anything that you didn't already know.\n"},
-      {{"ask wizard about rock"},
-       "The wizard tells you all about the rock, but the wizard\n"
-       "isn't exactly a fountain of knowledge and you don't learn\nanything that you didn't "
-       "already know.\n"},
-      {{"ask wizard about all"},
-       "You can only talk with one person at a time about one subject at a time!\n"},
-  });
+  RunSentenceCases(
+      kRoom,
+      {
+          {{"tell rock"},
+           "Talking with the rock is kind of silly, since the \nrock can't talk back!\n"},
+          {{"ask rock about lamp"},
+           "Asking the rock questions is kind of silly, since the \nrock can't answer back!\n"},
+          {{"ask dog about rock"}, "The dog just listens to you, but remains strangely silent.\n"},
+          {{"ask wizard"}, "You must ask the wizard ABOUT something!\n"},
+          {{"talk to wizard"},
+           "You spend a few minutes in pleasant conversation with the wizard.\n"
+           "However, you don't learn anything that you didn't already know.\n"},
+          {{"tell wizard about rock"},
+           "You spend a few minutes in pleasant conversation with the wizard\nchatting about the "
+           "rock.\n"
+           "However, you don't learn anything that you didn't already know.\n"},
+          {{"ask wizard about rock"},
+           "The wizard tells you all about the rock, but the wizard\n"
+           "isn't exactly a fountain of knowledge and you don't learn\nanything that you didn't "
+           "already know.\n"},
+          {{"ask wizard about all"},
+           "You can only talk with one person at a time about one subject at a time!\n"},
+      });
 }
 
 }  // namespace
