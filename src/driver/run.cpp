@@ -6,6 +6,7 @@
 
 #include "driver/end_game.hpp"
 #include "driver/options.hpp"
+#include "driver/slash_commands.hpp"
 #include "driver/startup.hpp"
 #include "platform/curses_console.hpp"
 #include "platform/curses_keyboard.hpp"
@@ -74,6 +75,14 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
   });
   Game g(Platform{console, keyboard, printer, files, clock, sound, random});
   game = &g;
+  g.extras.on = !o.classic;
+  g.extras.full_screen = terminal != nullptr;
+  g.extras.restore_at_start = o.restore;
+  if (!o.transcript.empty() && !StartTranscript(g, o.transcript, /*announce=*/false)) {
+    if (terminal) terminal->Finish();
+    err << "quorl: cannot write the transcript " << o.transcript << "\n";
+    return 1;
+  }
   g.screen.UseFullScreen();
   try {
     try {
@@ -93,6 +102,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
   }
   g.screen.RestoreCursor();
   console.Flush();
+  FinishTranscript(g);
   if (terminal) terminal->Finish(/*keep_last_screen=*/true);
   return 0;
 }

@@ -53,16 +53,15 @@ void AskForTheGameDisk(Game& g) {
   HitReturn(g);
 }
 
-// Reads a whole text file into lines; nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadLines(Game& g, const std::string& name) {
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadSavedGameLines(Game& g, const std::string& name) {
   auto in = g.platform.files.OpenText(name);
   if (!in) return std::nullopt;
   std::vector<std::string> lines;
   while (!in->AtEnd() && lines.size() < 100000) lines.push_back(in->ReadLine(kLineWidth));
   return lines;
 }
-
-}  // namespace
 
 double DiskFreeK(Game& g) {
   FreeSpace f = g.platform.files.Free();
@@ -85,11 +84,12 @@ bool ListSavedGames(Game& g) {
   return true;
 }
 
-void SaveGame(Game& g) {
+std::optional<std::string> SaveGame(Game& g, bool counted) {
   Files& files = g.platform.files;
   std::string home = files.CurrentDirectory();
   ChooseSaveDirectory(g);
   bool fresh_disk = false;
+  std::optional<std::string> written;
   g.out.Write("Name to save under (1-8 characters, CR to abort): ");
   std::string name = ReadInputLine(g);
   if (!name.empty()) {
@@ -117,10 +117,13 @@ void SaveGame(Game& g) {
         HitReturn(g);
         free = DiskFreeK(g);
       }
-      ++g.state.SaveCount;
-      if (!files.WriteText(file, SavedGameLines(g))) {
+      int16_t saves = g.state.SaveCount;
+      if (counted) ++g.state.SaveCount;
+      if (files.WriteText(file, SavedGameLines(g))) {
+        written = file;
+      } else {
         // A save that cannot be written is not counted, and the old file stays as it was.
-        --g.state.SaveCount;
+        g.state.SaveCount = saves;
         g.out.WriteLine("Cannot write ", file, " - the game was not saved.");
       }
       if (fresh_disk) {
@@ -130,9 +133,10 @@ void SaveGame(Game& g) {
     }
   }
   files.ChangeDirectory(home);
+  return written;
 }
 
-void RestoreGame(Game& g) {
+bool RestoreGame(Game& g, bool counted) {
   Files& files = g.platform.files;
   std::string home = files.CurrentDirectory();
   ChooseSaveDirectory(g);
@@ -145,24 +149,25 @@ void RestoreGame(Game& g) {
   if (!listed) {
     AskForTheGameDisk(g);
     files.ChangeDirectory(home);
-    return;
+    return false;
   }
   g.out.Write("Name saved under (1-8 characters, CR to abort): ");
   std::string name = ReadInputLine(g);
   if (name.empty()) {
     files.ChangeDirectory(home);
-    return;
+    return false;
   }
   g.out.BlankLine();
   std::string file = SaveFileName(name);
   bool ended = false;
+  bool restored = false;
   if (!files.Exists(file)) {
     g.out.WriteLine("File not found, can't restore ", file);
     g.out.Write("Does File exists on another disk (y/n)? ");
     std::string answer = ReadInputLine(g);
     if (answer.empty() || ToUpper(answer[0]) != 'Y') {
       files.ChangeDirectory(home);
-      return;
+      return false;
     }
     g.out.BlankLine();
     g.out.WriteLine("Please insert the disk with the saved game on it now.");
@@ -174,13 +179,14 @@ void RestoreGame(Game& g) {
     }
   }
   if (!ended) {
-    auto lines = ReadLines(g, file);
-    auto refusal = lines ? RestoreSavedGame(g, *lines)
+    auto lines = ReadSavedGameLines(g, file);
+    auto refusal = lines ? RestoreSavedGame(g, *lines, counted)
                          : std::optional<RestoreRefusal>(
                                RestoreRefusal{"File not found, can't restore " + file});
     if (refusal) {
       g.out.WriteLine(refusal->message);
     } else {
+      restored = true;
       g.screen.ClearWindow();
       g.state.PreviousRoom = 3000;
       LookAround(g);
@@ -188,6 +194,7 @@ void RestoreGame(Game& g) {
   }
   if (fresh_disk) AskForTheGameDisk(g);
   files.ChangeDirectory(home);
+  return restored;
 }
 
 }  // namespace quorl

@@ -114,7 +114,8 @@ std::vector<std::string> SavedGameLines(const Game& g) {
   return lines;
 }
 
-std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::string>& lines) {
+std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::string>& lines,
+                                               bool counted) {
   std::string game = lines.empty() ? "" : Cut(lines[0], kWordWidth);
   if (game != SavedGameName(g))
     return RestoreRefusal{"Saved from game \"" + game + "\" - can't restore"};
@@ -135,7 +136,7 @@ std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::s
     reader.problem = "the current room " + std::to_string(s.CurrentRoom) + " is no room";
   if (reader.problem)
     return RestoreRefusal{"The saved game is damaged (" + *reader.problem + ") - can't restore"};
-  s.RestoreCount = static_cast<int16_t>(s.RestoreCount + 1);
+  if (counted) s.RestoreCount = static_cast<int16_t>(s.RestoreCount + 1);
   g.world = std::move(w);
   g.state = std::move(s);
   return std::nullopt;

@@ -28,6 +28,7 @@ TERMINAL_COLOUR = [0, 4, 2, 6, 1, 5, 3, 7]
 
 PAUSE_LINE = " " * 20 + "-- Hit <RETURN> to continue --"
 INSTRUCTIONS_QUESTION = "Would you like to read the instructions ? "
+LAST_PROMPT = "The game is over: /undo or /restore [FILE] to go back, Return to end."
 
 
 @dataclass
@@ -218,10 +219,17 @@ class Terminal:
         os.kill(self.program_pid(), signal.SIGTERM)
 
 
+def end_at_last_prompt(terminal):
+    """Answers the last prompt of a game that has ended with Return."""
+    terminal.wait_for_row(LAST_PROMPT)
+    terminal.keys("Enter")
+
+
 def quit_game(terminal):
-    """Ends the game at its prompt with QUIT, answered yes, and waits for the program to end
-    well."""
+    """Ends the game at its prompt with QUIT, answered yes, then the last prompt with Return,
+    and waits for the program to end well."""
     terminal.keys("q", "u", "i", "t", "Enter", "y", "Enter")
+    end_at_last_prompt(terminal)
     status = terminal.wait_for_end()
     assert status == 0, f"exit status {status}: {terminal.stderr()}"
 
