@@ -290,7 +290,10 @@ void RunLineWithUndo(Game& g, const std::string& line) {
   }
   Snapshot before = TakeSnapshot(g);
   RunInputLine(g, line);
-  if (!(TakeSnapshot(g) == before)) g.extras.undo.Record(std::move(before));
+  // A line the parser refused changes only what AGAIN repeats: it is no level of its own.
+  Snapshot after = TakeSnapshot(g);
+  after.state.PreviousCommand = before.state.PreviousCommand;
+  if (!(after == before)) g.extras.undo.Record(std::move(before));
 }
 
 bool OfferLastChance(Game& g) {
