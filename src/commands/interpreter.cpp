@@ -13,6 +13,7 @@ namespace quorl {
 namespace {
 
 constexpr int kAnybody = 106;
+constexpr int kScanStopEntry = 400;
 
 bool Tracing(const Game& g) {
   return g.state.Flags[0];
@@ -217,7 +218,9 @@ void ScanCustomCommands(Game& g, std::string& verb, std::string& noun, std::stri
         }
       }
     }
-    if (i >= last || i >= kCmdKeyCount) return;
+    // Entry 400 ends every scan that reaches it; a key whose entries all lie above it is
+    // scanned to its last one.
+    if (i >= last || i == kScanStopEntry) return;
     ++i;
   }
 }
