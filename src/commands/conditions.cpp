@@ -221,9 +221,9 @@ bool EvaluateCondition(Game& g, int code, int16_t p1, int16_t p2) {
     case 86:
       return IsDirectionWord(sentence.SentenceVerb);
     case 87:
-      return IsCreatureWord(g, sentence.SentenceNoun);
+      return NamesCreature(g, sentence.SentenceNoun);
     case 88:
-      return IsCreatureWord(g, sentence.SentenceObject);
+      return NamesCreature(g, sentence.SentenceObject);
     case 89:
       return IsHere(g, sentence.ObjectNumber);
     default:

@@ -195,8 +195,7 @@ int16_t FindThing(Game& g, std::string_view word) {
   std::string wanted = TrimmedUpper(word);
   d.NameAmbiguous = false;
   if (wanted.empty()) return 0;
-  if (wanted == s.SentenceNoun && s.NounNumber != 0) return s.NounNumber;
-  if (wanted == s.SentenceObject && s.ObjectNumber != 0) return s.ObjectNumber;
+  if (int16_t resolved = ResolvedThing(g, wanted)) return resolved;
 
   int answered = 0;
   int first = 0;
@@ -248,6 +247,18 @@ bool IsCreatureWord(const Game& g, std::string_view word) {
   for (int c = kFirstCreature; c <= g.world.LastCreature; ++c)
     if (AnswersTo(g, c, word)) return true;
   return false;
+}
+
+int16_t ResolvedThing(const Game& g, std::string_view word) {
+  const SentenceState& s = g.sentence;
+  if (word.empty()) return 0;
+  if (word == s.SentenceNoun && s.NounNumber != 0) return s.NounNumber;
+  if (word == s.SentenceObject && s.ObjectNumber != 0) return s.ObjectNumber;
+  return 0;
+}
+
+bool NamesCreature(const Game& g, std::string_view word) {
+  return g.world.IsCreature(ResolvedThing(g, word)) || IsCreatureWord(g, word);
 }
 
 std::string ListName(const Game& g, int n) {

@@ -42,6 +42,12 @@ bool AnswersTo(const Game& g, int n, std::string_view word);
 int16_t FindThing(Game& g, std::string_view word);
 int16_t FindCreature(Game& g, std::string_view word);
 bool IsCreatureWord(const Game& g, std::string_view word);
+// The thing that sentence analysis resolved the word to, when the word is the sentence's noun
+// or object (analysis writes a synonym as the thing's name); 0 otherwise.
+int16_t ResolvedThing(const Game& g, std::string_view word);
+// For the verbs and conditions that run after analysis: the word names a creature, either the
+// one it was resolved to or any creature that answers to it.
+bool NamesCreature(const Game& g, std::string_view word);
 
 // The name of a room, noun or creature in lower case, at most 22 characters.
 std::string ListName(const Game& g, int n);
