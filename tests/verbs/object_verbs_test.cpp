@@ -145,24 +145,24 @@ start_room = 2
 name = "Pantry"
 [nouns.200]
 name = "APPLE"
-adjective = "WAX"
-location = 2
-[nouns.201]
-name = "APPLE"
 adjective = "RED"
 location = 2
 edible = true
 movable = true
-[nouns.202]
-name = "WATER"
-adjective = "PAINTED"
+[nouns.201]
+name = "APPLE"
+adjective = "WAX"
 location = 2
-[nouns.203]
+[nouns.202]
 name = "WATER"
 adjective = "CLEAR"
 location = 2
 drinkable = true
 movable = true
+[nouns.203]
+name = "WATER"
+adjective = "PAINTED"
+location = 2
 )";
 
 TEST(ObjectVerbs, EatAllAndDrinkAllConsumeTheNounTheyPicked) {
@@ -171,14 +171,14 @@ TEST(ObjectVerbs, EatAllAndDrinkAllConsumeTheNounTheyPicked) {
                        {{"eat all"},
                         "The apple slides down your throat, and your stomach quickly is full.\n",
                         [](Game& g) {
-                          EXPECT_EQ(g.world.LocationOf(201), LOC_NOWHERE);
-                          EXPECT_EQ(g.world.LocationOf(200), 2);
+                          EXPECT_EQ(g.world.LocationOf(200), LOC_NOWHERE);
+                          EXPECT_EQ(g.world.LocationOf(201), 2);
                         }},
                        {{"drink all"},
                         "The water slides down your throat, and your stomach quickly is full.\n",
                         [](Game& g) {
-                          EXPECT_EQ(g.world.LocationOf(203), LOC_NOWHERE);
-                          EXPECT_EQ(g.world.LocationOf(202), 2);
+                          EXPECT_EQ(g.world.LocationOf(202), LOC_NOWHERE);
+                          EXPECT_EQ(g.world.LocationOf(203), 2);
                         }},
                    });
 }
