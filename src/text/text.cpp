@@ -1,6 +1,8 @@
 // The shared text operations.
 #include "text/text.hpp"
 
+#include <algorithm>
+
 namespace quorl {
 
 std::string Cut(std::string_view s, std::size_t n) {
@@ -106,6 +108,50 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> list
   for (std::string_view w : list)
     if (w == word) return true;
   return false;
+}
+
+bool IsControlByte(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte < 32 || byte == 127;
+}
+
+bool HasControlByte(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), IsControlByte);
+}
+
+namespace {
+
+void AppendEscaped(std::string& out, char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  auto byte = static_cast<unsigned char>(c);
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 15];
+}
+
+}  // namespace
+
+std::string EscapedControls(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (IsControlByte(c))
+      AppendEscaped(out, c);
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string QuotedBytes(std::string_view bytes, std::size_t most) {
+  std::string out;
+  for (char c : bytes.substr(0, most)) {
+    if (IsControlByte(c) || static_cast<unsigned char>(c) > 127)
+      AppendEscaped(out, c);
+    else
+      out += c;
+  }
+  if (bytes.size() > most) out += "...";
+  return out;
 }
 
 }  // namespace quorl
