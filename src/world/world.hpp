@@ -107,6 +107,12 @@ struct World {
   bool IsRoom(int n) const { return n >= kFirstRoom && n <= LastRoom; }
   bool IsNoun(int n) const { return n >= kFirstNoun && n <= LastNoun; }
   bool IsCreature(int n) const { return n >= kFirstCreature && n <= LastCreature; }
+  // A location code that names something: nowhere, the player, worn, a room, a noun or a
+  // creature.
+  bool IsLocationCode(int n) const {
+    return n == LOC_NOWHERE || n == LOC_CARRIED || n == LOC_WORN || IsRoom(n) || IsNoun(n) ||
+           IsCreature(n);
+  }
 
   // The record of thing number n, which must be in its range.
   Room& RoomRec(int n) { return rooms[static_cast<std::size_t>(n)]; }
