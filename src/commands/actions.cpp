@@ -1,7 +1,7 @@
 // The action tokens.
 #include <charconv>
 
-#include "commands/tokens.hpp"
+#include "commands/interpreter.hpp"
 #include "parser/line_editor.hpp"
 #include "text/text.hpp"
 #include "verbs/player_verbs.hpp"
@@ -125,17 +125,18 @@ void Describe(Game& g, int n) {
 
 }  // namespace
 
-ActionOutcome CarryOutAction(Game& g, int code, int16_t p1, int16_t p2, ScanContext& scan) {
+ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, ScanContext& scan) {
+  using enum ActionCode;
   World& w = g.world;
   GameState& s = g.state;
   const int16_t noun = g.sentence.NounNumber;
   const int16_t here = s.CurrentRoom;
   auto variable = [&](int i) { return Slot(s.Variables, i); };
   switch (code) {
-    case 92:
+    case GOTO:
       GoTo(g, p1);
       break;
-    case 93: {
+    case GOTO_RANDOM: {
       // A room of the range other than the current one; none to draw from leaves the player.
       int count = p2 - p1 + 1 - (here >= p1 && here <= p2 ? 1 : 0);
       if (count > 0) {
@@ -145,243 +146,243 @@ ActionOutcome CarryOutAction(Game& g, int code, int16_t p1, int16_t p2, ScanCont
       }
       break;
     }
-    case 94:
+    case VAR_GETS_ROOM:
       if (auto* v = variable(p1)) *v = here;
       break;
-    case 95:
+    case VAR_GETS_NOUN:
       if (auto* v = variable(p1)) *v = noun;
       break;
-    case 96:
+    case VAR_GETS_OBJECT:
       if (auto* v = variable(p1)) *v = g.sentence.ObjectNumber;
       break;
-    case 97:
+    case GOTO_VAR:
       if (auto* v = variable(p1)) GoTo(g, *v);
       break;
-    case 98:
+    case MOVE_TO_VAR:
       if (auto* v = variable(p2)) MoveThing(g, p1, *v);
       break;
-    case 99:
+    case CARRY_VAR:
       if (auto* v = variable(p1)) MoveThing(g, *v, LOC_CARRIED);
       break;
-    case 100:
+    case MESSAGE_VAR:
       if (auto* v = variable(p1)) ShowText(g, "MESSAGE", *v);
       break;
-    case 101:
+    case CARRY:
       MoveThing(g, p1, LOC_CARRIED);
       break;
-    case 102:
+    case WEAR:
       MoveThing(g, p1, LOC_WORN);
       break;
-    case 103:
-    case 104:
-    case 112:
+    case BRING:
+    case FETCH:
+    case SUMMON:
       MoveThing(g, p1, here);
       break;
-    case 105:
+    case CARRY_NOUN:
       MoveThing(g, noun, LOC_CARRIED);
       break;
-    case 106:
+    case WEAR_NOUN:
       MoveThing(g, noun, LOC_WORN);
       break;
-    case 107:
-    case 108:
-    case 114:
+    case DROP_NOUN:
+    case LEAVE_NOUN:
+    case PLACE_NOUN:
       MoveThing(g, noun, here);
       break;
-    case 109:
+    case DROP_ALL:
       MoveEach(
           g, [](const Noun& n) { return n.location == LOC_CARRIED; }, here);
       break;
-    case 110:
+    case UNWEAR_ALL:
       MoveEach(
           g, [](const Noun& n) { return n.location == LOC_WORN; }, here);
       break;
-    case 111:
+    case DIE:
       s.PlayerDead = true;
       return ActionOutcome::Finished;
-    case 113:
+    case MOVE:
       MoveThing(g, p1, p2);
       break;
-    case 115:
+    case MOVE_NOUN:
       MoveThing(g, noun, p1);
       break;
-    case 116:
+    case STASH_CARRIED:
       MoveEach(
           g, [](const Noun& n) { return n.location == LOC_CARRIED && n.points >= 0; }, p1);
       break;
-    case 117:
+    case STASH_POINTS:
       MoveEach(
           g, [&](const Noun& n) { return n.location == LOC_CARRIED && n.points > p2; }, p1);
       break;
-    case 118:
+    case MOVE_ALL_FROM:
       MoveEach(
           g, [&](const Noun& n) { return n.location == p1; }, p2);
       break;
-    case 119:
+    case DESTROY:
       MoveThing(g, p1, LOC_NOWHERE);
       break;
-    case 120:
+    case DESTROY_NOUN:
       MoveThing(g, noun, LOC_NOWHERE);
       break;
-    case 121: {
+    case SWAP: {
       int16_t a = w.LocationOf(p1);
       int16_t b = w.LocationOf(p2);
       MoveThing(g, p1, b);
       MoveThing(g, p2, a);
       break;
     }
-    case 122:
+    case MOVE_TO_THING:
       MoveThing(g, p1, w.LocationOf(p2));
       break;
-    case 123:
+    case NOUN_TO_THING:
       MoveThing(g, noun, w.LocationOf(p1));
       break;
-    case 124:
+    case FOLLOW:
       SetFollower(g, p1, true);
       break;
-    case 125:
+    case UNFOLLOW:
       SetFollower(g, p1, false);
       break;
-    case 126:
+    case SEND_FOLLOWERS:
       if (w.IsRoom(p1)) MoveFollowers(g, here, p1);
       break;
-    case 127:
+    case REDIRECT:
       return ActionOutcome::Redirect;
-    case 128:
+    case RANDOM_MESSAGE:
       ShowText(g, "MESSAGE", RandomFrom(g, p1, p2));
       break;
-    case 129:
+    case LIST_CONTENTS:
       ListContents(g, p1, 1);
       break;
-    case 130:
+    case OPEN:
       SetNounFlag(g, p1, &Noun::open, true);
       break;
-    case 131:
+    case CLOSE:
       SetNounFlag(g, p1, &Noun::open, false);
       break;
-    case 132:
+    case LOCK:
       SetNounFlag(g, p1, &Noun::locked, true);
       break;
-    case 133:
+    case UNLOCK:
       SetNounFlag(g, p1, &Noun::locked, false);
       break;
-    case 134:
+    case OPEN_NOUN:
       SetNounFlag(g, noun, &Noun::open, true);
       break;
-    case 135:
+    case CLOSE_NOUN:
       SetNounFlag(g, noun, &Noun::open, false);
       break;
-    case 136:
+    case LOCK_NOUN:
       SetNounFlag(g, noun, &Noun::locked, true);
       break;
-    case 137:
+    case UNLOCK_NOUN:
       SetNounFlag(g, noun, &Noun::locked, false);
       break;
-    case 138:
+    case SHOW_SCORE:
       ShowScoreReport(g);
       break;
-    case 139:
+    case ADD_POINTS:
       s.AwardedPoints = Wrap(s.AwardedPoints + p1);
       break;
-    case 140:
+    case SUB_POINTS:
       s.AwardedPoints = Wrap(s.AwardedPoints - p1);
       break;
-    case 141:
+    case INVENTORY:
       DoInventory(g);
       break;
-    case 142:
+    case WAIT_RETURN:
       WaitForReturn(g);
       break;
-    case 143:
+    case WAIT_TURN:
       DoWait(g);
       break;
-    case 144:
+    case PAUSE:
       g.platform.clock.Wait(p1 * 1000);
       break;
-    case 145:
+    case CLEAR_SCREEN:
       g.screen.ClearWindow();
       g.PageLineCount = 0;
       break;
-    case 146:
+    case DESCRIBE:
       Describe(g, p1);
       break;
-    case 147:
+    case REDESCRIBE:
       w.RoomRec(here).visited = false;
       s.PreviousRoom = -1;
       LookAround(g);
       break;
-    case 148:
+    case MESSAGE:
       ShowText(g, "MESSAGE", p1);
       break;
-    case 149:
+    case BLANK_LINE:
       g.out.BlankLine();
       ++g.PageLineCount;
       break;
-    case 150:
+    case TONE:
       g.platform.sound.Tone(p1);
       g.platform.clock.Wait(p2);
       g.platform.sound.Silence();
       break;
-    case 151:
+    case ASK_NUMBER:
       AskNumber(g, p1, p2);
       break;
-    case 152:
+    case ASK_QUESTION:
       AskQuestion(g, p1);
       break;
-    case 153:
+    case LINK_EXIT:
       LinkExit(g, p1, p2);
       break;
-    case 154:
+    case SET_FLAG:
       if (InRange(p1, kFlagCount)) s.Flags[static_cast<std::size_t>(p1)] = true;
       break;
-    case 155:
+    case CLEAR_FLAG:
       if (InRange(p1, kFlagCount)) s.Flags[static_cast<std::size_t>(p1)] = false;
       break;
-    case 156:
+    case TOGGLE_FLAG:
       if (InRange(p1, kFlagCount))
         s.Flags[static_cast<std::size_t>(p1)] = !s.Flags[static_cast<std::size_t>(p1)];
       break;
-    case 157:
+    case START_COUNTER:
       if (auto* c = Slot(s.Counters, p1)) *c = 1;
       break;
-    case 158:
+    case STOP_COUNTER:
       if (auto* c = Slot(s.Counters, p1)) *c = 0;
       break;
-    case 159:
+    case SET_VAR:
       if (auto* v = variable(p1)) *v = p2;
       break;
-    case 160:
+    case ADD_VAR:
       if (auto* v = variable(p1)) *v = Wrap(*v + p2);
       break;
-    case 161:
+    case SUB_VAR:
       if (auto* v = variable(p1)) *v = Wrap(*v - p2);
       break;
-    case 162:
+    case ADD_VAR_VAR:
       if (auto* v = variable(p1); v && variable(p2)) *v = Wrap(*v + *variable(p2));
       break;
-    case 163:
+    case SUB_VAR_VAR:
       if (auto* v = variable(p1); v && variable(p2)) *v = Wrap(*v - *variable(p2));
       break;
-    case 164:
+    case RANDOM_VAR:
       if (auto* v = variable(p1)) *v = static_cast<int16_t>(RandomFrom(g, 0, p2));
       break;
-    case 165:
+    case VAR_FROM_NOUN:
       if (auto* v = variable(p1)) *v = WordNumber(scan.noun);
       break;
-    case 166:
+    case VAR_FROM_OBJECT:
       if (auto* v = variable(p1)) *v = WordNumber(scan.object);
       break;
-    case 167:
+    case WIN_GAME:
       w.RoomRec(here).wins_game = true;
       break;
-    case 168:
+    case END_GAME:
       w.RoomRec(here).ends_game = true;
       break;
-    case 169:
+    case NEXT_COMMAND:
       return ActionOutcome::NextCommand;
-    case 170:
+    case STOP_SCAN:
       return ActionOutcome::EndScan;
-    case 171:
+    case DONE:
       return ActionOutcome::Finished;
     default:
       break;

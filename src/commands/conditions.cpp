@@ -1,6 +1,5 @@
 // The condition tokens.
 #include "commands/interpreter.hpp"
-#include "commands/tokens.hpp"
 #include "world/location.hpp"
 #include "world/score.hpp"
 #include "world/verb_names.hpp"
@@ -27,7 +26,8 @@ int32_t RandomUpTo(Game& g, int m) {
 
 }  // namespace
 
-bool EvaluateCondition(Game& g, int code, int16_t p1, int16_t p2) {
+bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2) {
+  using enum ConditionCode;
   const World& w = g.world;
   const GameState& s = g.state;
   const SentenceState& sentence = g.sentence;
@@ -41,190 +41,190 @@ bool EvaluateCondition(Game& g, int code, int16_t p1, int16_t p2) {
     return InRange(i, kCounterCount) && cmp(s.Variables[static_cast<std::size_t>(i)]);
   };
   switch (code) {
-    case 0:
+    case IN_ROOM:
       return s.CurrentRoom == p1;
-    case 1:
+    case ROOM_ABOVE:
       return s.CurrentRoom > p1;
-    case 2:
+    case ROOM_BELOW:
       return s.CurrentRoom < p1;
-    case 3:
+    case FIRST_VISIT:
       return g.FirstVisit;
-    case 4:
+    case FIRST_TURN:
       return g.turn.FirstTurn;
-    case 5:
+    case CARRYING_SOMETHING:
       return s.CarriedCount > 0;
-    case 6:
+    case CARRYING_NOTHING:
       return s.CarriedCount < 1;
-    case 7:
+    case WEARING_SOMETHING:
       return s.WornCount > 0;
-    case 8:
+    case CARRYING_POINTS:
       for (int n = kFirstNoun; n <= w.LastNoun; ++n)
         if (w.NounRec(n).location == LOC_CARRIED && w.NounRec(n).points >= p1) return true;
       return false;
-    case 9:
+    case WEARING_NOTHING:
       return s.WornCount < 1;
-    case 10:
+    case WEIGHT_IS:
       return CarriedWeight(g) == p1;
-    case 11:
+    case WEIGHT_ABOVE:
       return CarriedWeight(g) > p1;
-    case 12:
+    case WEIGHT_BELOW:
       return CarriedWeight(g) < p1;
-    case 13:
+    case HERE:
       return IsHere(g, p1);
-    case 14:
+    case WORN:
       return eloc(p1) == LOC_WORN;
-    case 15:
+    case CARRIED:
       return eloc(p1) == LOC_CARRIED;
-    case 16:
+    case NOWHERE:
       return eloc(p1) == LOC_NOWHERE;
-    case 17:
+    case SOMEWHERE:
       return eloc(p1) != LOC_NOWHERE;
-    case 18:
+    case IN_THIS_ROOM:
       return eloc(p1) == s.CurrentRoom;
-    case 19:
+    case LOCATED_AT:
       return w.LocationOf(p1) == p2;
-    case 20:
+    case SAME_PLACE:
       return eloc(p1) == eloc(p2);
-    case 21:
+    case IS_ON:
       return NounFlag(g, p1, &Noun::on);
-    case 22:
+    case IS_OFF:
       return w.IsNoun(p1) && !w.NounRec(p1).on;
-    case 23:
+    case IS_FOLLOWER:
       return w.IsCreature(p1) && w.CreatureRec(p1).follower;
-    case 24:
+    case IS_OPEN:
       return NounFlag(g, p1, &Noun::open);
-    case 25:
+    case IS_CLOSED:
       return w.IsNoun(p1) && !w.NounRec(p1).open;
-    case 26:
+    case IS_LOCKED:
       return NounFlag(g, p1, &Noun::locked);
-    case 27:
+    case IS_UNLOCKED:
       return w.IsNoun(p1) && !w.NounRec(p1).locked;
-    case 28:
+    case IS_EDIBLE:
       return NounFlag(g, p1, &Noun::edible);
-    case 29:
+    case IS_DRINKABLE:
       return NounFlag(g, p1, &Noun::drinkable);
-    case 30:
+    case IS_POISONOUS:
       return NounFlag(g, p1, &Noun::poisonous);
-    case 31:
+    case IS_MOVABLE:
       return NounFlag(g, p1, &Noun::movable);
-    case 32:
+    case NOUN_HERE:
       return IsHere(g, noun);
-    case 33:
+    case NOUN_WORN:
       return eloc(noun) == LOC_WORN;
-    case 34:
+    case NOUN_CARRIED:
       return eloc(noun) == LOC_CARRIED;
-    case 35:
+    case NOUN_NOWHERE:
       return eloc(noun) == LOC_NOWHERE;
-    case 36:
+    case NOUN_SOMEWHERE:
       return eloc(noun) != LOC_NOWHERE;
-    case 37:
+    case NOUN_IN_THIS_ROOM:
       return eloc(noun) == s.CurrentRoom;
-    case 38:
+    case NOUN_LOCATED_AT:
       return w.LocationOf(noun) == p1;
-    case 39:
+    case NOUN_ON:
       return NounFlag(g, noun, &Noun::on);
-    case 40:
+    case NOUN_OFF:
       return w.IsNoun(noun) && !w.NounRec(noun).on;
-    case 41:
+    case NOUN_OPEN:
       return NounFlag(g, noun, &Noun::open);
-    case 42:
+    case NOUN_CLOSED:
       return w.IsNoun(noun) && !w.NounRec(noun).open;
-    case 43:
+    case NOUN_LOCKED:
       return NounFlag(g, noun, &Noun::locked);
-    case 44:
+    case NOUN_UNLOCKED:
       return w.IsNoun(noun) && !w.NounRec(noun).locked;
-    case 45:
+    case NOUN_EDIBLE:
       return NounFlag(g, noun, &Noun::edible);
-    case 46:
+    case NOUN_DRINKABLE:
       return NounFlag(g, noun, &Noun::drinkable);
-    case 47:
+    case NOUN_POISONOUS:
       return NounFlag(g, noun, &Noun::poisonous);
-    case 48:
+    case NOUN_MOVABLE:
       return NounFlag(g, noun, &Noun::movable);
-    case 49:
+    case NOUN_POINTS_ARE:
       return NounNumberField(g, noun, &Noun::points, [&](int16_t v) { return v == p1; });
-    case 50:
+    case NOUN_POINTS_ABOVE:
       return NounNumberField(g, noun, &Noun::points, [&](int16_t v) { return v > p1; });
-    case 51:
+    case NOUN_POINTS_BELOW:
       return NounNumberField(g, noun, &Noun::points, [&](int16_t v) { return v < p1; });
-    case 52:
+    case NOUN_WEIGHT_IS:
       return NounNumberField(g, noun, &Noun::weight, [&](int16_t v) { return v == p1; });
-    case 53:
+    case NOUN_WEIGHT_ABOVE:
       return NounNumberField(g, noun, &Noun::weight, [&](int16_t v) { return v > p1; });
-    case 54:
+    case NOUN_WEIGHT_BELOW:
       return NounNumberField(g, noun, &Noun::weight, [&](int16_t v) { return v < p1; });
-    case 55:
+    case LIT:
       return HasLight(g);
-    case 56:
+    case NEEDS_LIGHT:
       return w.RoomRec(s.CurrentRoom).light > 0;
-    case 57:
+    case FLAG_SET:
       return flag(p1);
-    case 58:
+    case FLAG_CLEAR:
       return InRange(p1, kFlagCount) && !s.Flags[static_cast<std::size_t>(p1)];
-    case 59:
+    case SCORE_IS:
       return ComputeScore(g) == p1;
-    case 60:
+    case SCORE_ABOVE:
       return ComputeScore(g) > p1;
-    case 61:
+    case SCORE_BELOW:
       return ComputeScore(g) < p1;
-    case 62:
+    case NUMBER_IS:
       return s.NumberEntered == p1;
-    case 63:
+    case NUMBER_ABOVE:
       return s.NumberEntered > p1;
-    case 64:
+    case NUMBER_BELOW:
       return s.NumberEntered < p1;
-    case 65:
+    case ANSWER_RIGHT:
       return s.AnswerMatched;
-    case 66:
+    case ANSWER_WRONG:
       return !s.AnswerMatched;
-    case 67:
+    case TURNS_ARE:
       return s.TurnCount == p1;
-    case 68:
+    case TURNS_ABOVE:
       return s.TurnCount > p1;
-    case 69:
+    case TURNS_BELOW:
       return s.TurnCount < p1;
-    case 70:
+    case COUNTER_IS:
       return counter(p1, [&](int16_t v) { return v == p2; });
-    case 71:
+    case COUNTER_ABOVE:
       return counter(p1, [&](int16_t v) { return v > p2; });
-    case 72:
+    case COUNTER_BELOW:
       return counter(p1, [&](int16_t v) { return v < p2; });
-    case 73:
+    case VAR_IS:
       return variable(p1, [&](int16_t v) { return v == p2; });
-    case 74:
+    case VAR_ABOVE:
       return variable(p1, [&](int16_t v) { return v > p2; });
-    case 75:
+    case VAR_BELOW:
       return variable(p1, [&](int16_t v) { return v < p2; });
-    case 76:
+    case VAR_BELOW_VAR:
       return InRange(p2, kCounterCount) &&
              variable(p1, [&](int16_t v) { return v < s.Variables[static_cast<std::size_t>(p2)]; });
-    case 77: {
+    case VAR_BELOW_RANDOM: {
       int32_t r = RandomUpTo(g, p2);
       return variable(p1, [&](int16_t v) { return v < r; });
     }
-    case 78:
+    case ADDRESSEE_HERE:
       return sentence.Addressee != 0 && IsHere(g, sentence.Addressee);
-    case 79:
+    case ADDRESSEE_IS:
       return sentence.Addressee == p1;
-    case 80:
+    case NOUN_IS:
       return noun == p1;
-    case 81:
+    case OBJECT_IS:
       return sentence.ObjectNumber == p1;
-    case 82:
+    case HAS_ITEMS:
       return ItemCount(g, p1) > 0;
-    case 83:
+    case CHANCE:
       return static_cast<int32_t>(g.platform.random.Below(100)) < p1;
-    case 84:
+    case ASK_YES:
       return AskYesNo(g) == 'Y';
-    case 85:
+    case ASK_NO:
       return AskYesNo(g) == 'N';
-    case 86:
+    case VERB_IS_DIRECTION:
       return IsDirectionWord(sentence.SentenceVerb);
-    case 87:
+    case NOUN_IS_CREATURE:
       return IsCreatureWord(g, sentence.SentenceNoun);
-    case 88:
+    case OBJECT_IS_CREATURE:
       return IsCreatureWord(g, sentence.SentenceObject);
-    case 89:
+    case OBJECT_HERE:
       return IsHere(g, sentence.ObjectNumber);
     default:
       return false;

@@ -2,11 +2,9 @@
 // redirection and the trace.
 #include "commands/interpreter.hpp"
 
-#include "commands/tokens.hpp"
 #include "parser/line_editor.hpp"
 #include "parser/vocabulary.hpp"
 #include "text/text.hpp"
-#include "world/cmd_tokens.hpp"
 
 namespace quorl {
 
@@ -71,9 +69,9 @@ ListEnd RunTokens(Game& g, const CmdEntry& e, ScanContext& scan) {
     if (!token || token->kind == TokenKind::Not || token->kind == TokenKind::Or) {
       g.out.WriteLine("ERROR: Illegal Token # ", word, " in CMD # ", scan.command);
     } else if (token->kind == TokenKind::Condition) {
-      r = EvaluateCondition(g, code, p1, p2);
+      r = EvaluateCondition(g, static_cast<ConditionCode>(code), p1, p2);
     } else {
-      switch (CarryOutAction(g, code, p1, p2, scan)) {
+      switch (CarryOutAction(g, static_cast<ActionCode>(code), p1, p2, scan)) {
         case ActionOutcome::Go:
           break;
         case ActionOutcome::NextCommand:
