@@ -1,5 +1,6 @@
 // The action tokens.
 #include <charconv>
+#include <optional>
 
 #include "commands/interpreter.hpp"
 #include "parser/line_editor.hpp"
@@ -13,6 +14,8 @@
 namespace quorl {
 
 namespace {
+
+using enum ActionCode;
 
 // The player goes to a room, with the followers; nothing for a number that is no room.
 void GoTo(Game& g, int room) {
@@ -123,15 +126,10 @@ void Describe(Game& g, int n) {
     ShowText(g, "CREATURE_DESCR", n);
 }
 
-}  // namespace
-
-ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, ScanContext& scan) {
-  using enum ActionCode;
-  World& w = g.world;
-  GameState& s = g.state;
-  const int16_t noun = g.sentence.NounNumber;
-  const int16_t here = s.CurrentRoom;
-  auto variable = [&](int i) { return Slot(s.Variables, i); };
+// GOTO, GOTO_RANDOM, GOTO_VAR and the followers: the player goes elsewhere, with or without his
+// followers.
+bool PlayerAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
+  const int16_t here = g.state.CurrentRoom;
   switch (code) {
     case GOTO:
       GoTo(g, p1);
@@ -146,26 +144,34 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
       }
       break;
     }
-    case VAR_GETS_ROOM:
-      if (auto* v = variable(p1)) *v = here;
-      break;
-    case VAR_GETS_NOUN:
-      if (auto* v = variable(p1)) *v = noun;
-      break;
-    case VAR_GETS_OBJECT:
-      if (auto* v = variable(p1)) *v = g.sentence.ObjectNumber;
-      break;
     case GOTO_VAR:
-      if (auto* v = variable(p1)) GoTo(g, *v);
+      if (auto* v = Slot(g.state.Variables, p1)) GoTo(g, *v);
       break;
+    case FOLLOW:
+      SetFollower(g, p1, true);
+      break;
+    case UNFOLLOW:
+      SetFollower(g, p1, false);
+      break;
+    case SEND_FOLLOWERS:
+      if (g.world.IsRoom(p1)) MoveFollowers(g, here, p1);
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The moves of thing p1 (or of the thing in a variable).
+bool ThingAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
+  const World& w = g.world;
+  const int16_t here = g.state.CurrentRoom;
+  switch (code) {
     case MOVE_TO_VAR:
-      if (auto* v = variable(p2)) MoveThing(g, p1, *v);
+      if (auto* v = Slot(g.state.Variables, p2)) MoveThing(g, p1, *v);
       break;
     case CARRY_VAR:
-      if (auto* v = variable(p1)) MoveThing(g, *v, LOC_CARRIED);
-      break;
-    case MESSAGE_VAR:
-      if (auto* v = variable(p1)) ShowText(g, "MESSAGE", *v);
+      if (auto* v = Slot(g.state.Variables, p1)) MoveThing(g, *v, LOC_CARRIED);
       break;
     case CARRY:
       MoveThing(g, p1, LOC_CARRIED);
@@ -178,6 +184,33 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
     case SUMMON:
       MoveThing(g, p1, here);
       break;
+    case MOVE:
+      MoveThing(g, p1, p2);
+      break;
+    case DESTROY:
+      MoveThing(g, p1, LOC_NOWHERE);
+      break;
+    case SWAP: {
+      int16_t a = w.LocationOf(p1);
+      int16_t b = w.LocationOf(p2);
+      MoveThing(g, p1, b);
+      MoveThing(g, p2, a);
+      break;
+    }
+    case MOVE_TO_THING:
+      MoveThing(g, p1, w.LocationOf(p2));
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The moves of the sentence's noun, and of every noun in a place.
+bool NounAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
+  const int16_t noun = g.sentence.NounNumber;
+  const int16_t here = g.state.CurrentRoom;
+  switch (code) {
     case CARRY_NOUN:
       MoveThing(g, noun, LOC_CARRIED);
       break;
@@ -189,6 +222,15 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
     case PLACE_NOUN:
       MoveThing(g, noun, here);
       break;
+    case MOVE_NOUN:
+      MoveThing(g, noun, p1);
+      break;
+    case DESTROY_NOUN:
+      MoveThing(g, noun, LOC_NOWHERE);
+      break;
+    case NOUN_TO_THING:
+      MoveThing(g, noun, g.world.LocationOf(p1));
+      break;
     case DROP_ALL:
       MoveEach(
           g, [](const Noun& n) { return n.location == LOC_CARRIED; }, here);
@@ -196,15 +238,6 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
     case UNWEAR_ALL:
       MoveEach(
           g, [](const Noun& n) { return n.location == LOC_WORN; }, here);
-      break;
-    case DIE:
-      s.PlayerDead = true;
-      return ActionOutcome::Finished;
-    case MOVE:
-      MoveThing(g, p1, p2);
-      break;
-    case MOVE_NOUN:
-      MoveThing(g, noun, p1);
       break;
     case STASH_CARRIED:
       MoveEach(
@@ -218,42 +251,16 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
       MoveEach(
           g, [&](const Noun& n) { return n.location == p1; }, p2);
       break;
-    case DESTROY:
-      MoveThing(g, p1, LOC_NOWHERE);
-      break;
-    case DESTROY_NOUN:
-      MoveThing(g, noun, LOC_NOWHERE);
-      break;
-    case SWAP: {
-      int16_t a = w.LocationOf(p1);
-      int16_t b = w.LocationOf(p2);
-      MoveThing(g, p1, b);
-      MoveThing(g, p2, a);
-      break;
-    }
-    case MOVE_TO_THING:
-      MoveThing(g, p1, w.LocationOf(p2));
-      break;
-    case NOUN_TO_THING:
-      MoveThing(g, noun, w.LocationOf(p1));
-      break;
-    case FOLLOW:
-      SetFollower(g, p1, true);
-      break;
-    case UNFOLLOW:
-      SetFollower(g, p1, false);
-      break;
-    case SEND_FOLLOWERS:
-      if (w.IsRoom(p1)) MoveFollowers(g, here, p1);
-      break;
-    case REDIRECT:
-      return ActionOutcome::Redirect;
-    case RANDOM_MESSAGE:
-      ShowText(g, "MESSAGE", RandomFrom(g, p1, p2));
-      break;
-    case LIST_CONTENTS:
-      ListContents(g, p1, 1);
-      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// OPEN to UNLOCK_NOUN: the open and locked fields of noun p1 or of the sentence's noun.
+bool FieldAction(Game& g, ActionCode code, int16_t p1, int16_t, const ScanContext&) {
+  const int16_t noun = g.sentence.NounNumber;
+  switch (code) {
     case OPEN:
       SetNounFlag(g, p1, &Noun::open, true);
       break;
@@ -278,14 +285,26 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
     case UNLOCK_NOUN:
       SetNounFlag(g, noun, &Noun::locked, false);
       break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// What the player sees, hears and answers: texts, lists, the screen, pauses, tones, questions.
+bool ScreenAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
+  switch (code) {
+    case MESSAGE_VAR:
+      if (auto* v = Slot(g.state.Variables, p1)) ShowText(g, "MESSAGE", *v);
+      break;
+    case RANDOM_MESSAGE:
+      ShowText(g, "MESSAGE", RandomFrom(g, p1, p2));
+      break;
+    case LIST_CONTENTS:
+      ListContents(g, p1, 1);
+      break;
     case SHOW_SCORE:
       ShowScoreReport(g);
-      break;
-    case ADD_POINTS:
-      s.AwardedPoints = Wrap(s.AwardedPoints + p1);
-      break;
-    case SUB_POINTS:
-      s.AwardedPoints = Wrap(s.AwardedPoints - p1);
       break;
     case INVENTORY:
       DoInventory(g);
@@ -306,11 +325,6 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
     case DESCRIBE:
       Describe(g, p1);
       break;
-    case REDESCRIBE:
-      w.RoomRec(here).visited = false;
-      s.PreviousRoom = -1;
-      LookAround(g);
-      break;
     case MESSAGE:
       ShowText(g, "MESSAGE", p1);
       break;
@@ -329,8 +343,21 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
     case ASK_QUESTION:
       AskQuestion(g, p1);
       break;
-    case LINK_EXIT:
-      LinkExit(g, p1, p2);
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The points, the flags and the counters.
+bool FlagAction(Game& g, ActionCode code, int16_t p1, int16_t, const ScanContext&) {
+  GameState& s = g.state;
+  switch (code) {
+    case ADD_POINTS:
+      s.AwardedPoints = Wrap(s.AwardedPoints + p1);
+      break;
+    case SUB_POINTS:
+      s.AwardedPoints = Wrap(s.AwardedPoints - p1);
       break;
     case SET_FLAG:
       if (InRange(p1, kFlagCount)) s.Flags[static_cast<std::size_t>(p1)] = true;
@@ -347,6 +374,26 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
       break;
     case STOP_COUNTER:
       if (auto* c = Slot(s.Counters, p1)) *c = 0;
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The variables: set from the room, the sentence, numbers, other variables, chance and words.
+bool VariableAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext& scan) {
+  GameState& s = g.state;
+  auto variable = [&](int i) { return Slot(s.Variables, i); };
+  switch (code) {
+    case VAR_GETS_ROOM:
+      if (auto* v = variable(p1)) *v = s.CurrentRoom;
+      break;
+    case VAR_GETS_NOUN:
+      if (auto* v = variable(p1)) *v = g.sentence.NounNumber;
+      break;
+    case VAR_GETS_OBJECT:
+      if (auto* v = variable(p1)) *v = g.sentence.ObjectNumber;
       break;
     case SET_VAR:
       if (auto* v = variable(p1)) *v = p2;
@@ -372,12 +419,44 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
     case VAR_FROM_OBJECT:
       if (auto* v = variable(p1)) *v = WordNumber(scan.object);
       break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The current room: its links, its full description anew, and the end of the game in it.
+bool RoomAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
+  Room& room = g.world.RoomRec(g.state.CurrentRoom);
+  switch (code) {
+    case LINK_EXIT:
+      LinkExit(g, p1, p2);
+      break;
+    case REDESCRIBE:
+      room.visited = false;
+      g.state.PreviousRoom = -1;
+      LookAround(g);
+      break;
     case WIN_GAME:
-      w.RoomRec(here).wins_game = true;
+      room.wins_game = true;
       break;
     case END_GAME:
-      w.RoomRec(here).ends_game = true;
+      room.ends_game = true;
       break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The actions that end the command, the scan or the sentence, or that redirect the scan.
+std::optional<ActionOutcome> Ending(Game& g, ActionCode code) {
+  switch (code) {
+    case DIE:
+      g.state.PlayerDead = true;
+      return ActionOutcome::Finished;
+    case REDIRECT:
+      return ActionOutcome::Redirect;
     case NEXT_COMMAND:
       return ActionOutcome::NextCommand;
     case STOP_SCAN:
@@ -385,8 +464,21 @@ ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, S
     case DONE:
       return ActionOutcome::Finished;
     default:
-      break;
+      return std::nullopt;
   }
+}
+
+// Each group carries out the actions it holds and tells whether the code was one of them.
+using ActionGroup = bool (*)(Game&, ActionCode, int16_t, int16_t, const ScanContext&);
+constexpr ActionGroup kActionGroups[] = {PlayerAction, ThingAction, NounAction,     FieldAction,
+                                         ScreenAction, FlagAction,  VariableAction, RoomAction};
+
+}  // namespace
+
+ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, ScanContext& scan) {
+  if (std::optional<ActionOutcome> ending = Ending(g, code)) return *ending;
+  for (ActionGroup carry_out : kActionGroups)
+    if (carry_out(g, code, p1, p2, scan)) break;
   return ActionOutcome::Go;
 }
 

@@ -8,6 +8,8 @@ namespace quorl {
 
 namespace {
 
+using enum ConditionCode;
+
 bool NounFlag(const Game& g, int n, bool Noun::*flag) {
   return g.world.IsNoun(n) && g.world.NounRec(n).*flag;
 }
@@ -24,22 +26,10 @@ int32_t RandomUpTo(Game& g, int m) {
   return static_cast<int32_t>(g.platform.random.Below(static_cast<uint32_t>(m) + 1));
 }
 
-}  // namespace
-
-bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2) {
-  using enum ConditionCode;
+// IN_ROOM to WEIGHT_BELOW: where the player is and what he carries and wears.
+bool PlayerCondition(Game& g, ConditionCode code, int16_t p1) {
   const World& w = g.world;
   const GameState& s = g.state;
-  const SentenceState& sentence = g.sentence;
-  const int16_t noun = sentence.NounNumber;
-  auto eloc = [&](int n) { return EffectiveLocation(g, n); };
-  auto flag = [&](int i) { return InRange(i, kFlagCount) && s.Flags[static_cast<std::size_t>(i)]; };
-  auto counter = [&](int i, auto cmp) {
-    return InRange(i, kCounterCount) && cmp(s.Counters[static_cast<std::size_t>(i)]);
-  };
-  auto variable = [&](int i, auto cmp) {
-    return InRange(i, kCounterCount) && cmp(s.Variables[static_cast<std::size_t>(i)]);
-  };
   switch (code) {
     case IN_ROOM:
       return s.CurrentRoom == p1;
@@ -69,78 +59,91 @@ bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2) {
       return CarriedWeight(g) > p1;
     case WEIGHT_BELOW:
       return CarriedWeight(g) < p1;
+    default:
+      return false;
+  }
+}
+
+// HERE to SAME_PLACE and NOUN_HERE to NOUN_LOCATED_AT: where thing n (p1, or the sentence's
+// noun) is; the located-at tests compare with `at`.
+bool PlaceCondition(const Game& g, ConditionCode code, int n, int16_t p2, int16_t at) {
+  const World& w = g.world;
+  auto eloc = [&](int thing) { return EffectiveLocation(g, thing); };
+  switch (code) {
     case HERE:
-      return IsHere(g, p1);
-    case WORN:
-      return eloc(p1) == LOC_WORN;
-    case CARRIED:
-      return eloc(p1) == LOC_CARRIED;
-    case NOWHERE:
-      return eloc(p1) == LOC_NOWHERE;
-    case SOMEWHERE:
-      return eloc(p1) != LOC_NOWHERE;
-    case IN_THIS_ROOM:
-      return eloc(p1) == s.CurrentRoom;
-    case LOCATED_AT:
-      return w.LocationOf(p1) == p2;
-    case SAME_PLACE:
-      return eloc(p1) == eloc(p2);
-    case IS_ON:
-      return NounFlag(g, p1, &Noun::on);
-    case IS_OFF:
-      return w.IsNoun(p1) && !w.NounRec(p1).on;
-    case IS_FOLLOWER:
-      return w.IsCreature(p1) && w.CreatureRec(p1).follower;
-    case IS_OPEN:
-      return NounFlag(g, p1, &Noun::open);
-    case IS_CLOSED:
-      return w.IsNoun(p1) && !w.NounRec(p1).open;
-    case IS_LOCKED:
-      return NounFlag(g, p1, &Noun::locked);
-    case IS_UNLOCKED:
-      return w.IsNoun(p1) && !w.NounRec(p1).locked;
-    case IS_EDIBLE:
-      return NounFlag(g, p1, &Noun::edible);
-    case IS_DRINKABLE:
-      return NounFlag(g, p1, &Noun::drinkable);
-    case IS_POISONOUS:
-      return NounFlag(g, p1, &Noun::poisonous);
-    case IS_MOVABLE:
-      return NounFlag(g, p1, &Noun::movable);
     case NOUN_HERE:
-      return IsHere(g, noun);
+      return IsHere(g, n);
+    case WORN:
     case NOUN_WORN:
-      return eloc(noun) == LOC_WORN;
+      return eloc(n) == LOC_WORN;
+    case CARRIED:
     case NOUN_CARRIED:
-      return eloc(noun) == LOC_CARRIED;
+      return eloc(n) == LOC_CARRIED;
+    case NOWHERE:
     case NOUN_NOWHERE:
-      return eloc(noun) == LOC_NOWHERE;
+      return eloc(n) == LOC_NOWHERE;
+    case SOMEWHERE:
     case NOUN_SOMEWHERE:
-      return eloc(noun) != LOC_NOWHERE;
+      return eloc(n) != LOC_NOWHERE;
+    case IN_THIS_ROOM:
     case NOUN_IN_THIS_ROOM:
-      return eloc(noun) == s.CurrentRoom;
+      return eloc(n) == g.state.CurrentRoom;
+    case LOCATED_AT:
     case NOUN_LOCATED_AT:
-      return w.LocationOf(noun) == p1;
+      return w.LocationOf(n) == at;
+    case SAME_PLACE:
+      return eloc(n) == eloc(p2);
+    default:
+      return false;
+  }
+}
+
+// IS_ON to IS_MOVABLE and NOUN_ON to NOUN_MOVABLE: a field of noun n (p1, or the sentence's
+// noun); false for a number that names no noun (or, for IS_FOLLOWER, no creature).
+bool FieldCondition(const Game& g, ConditionCode code, int n) {
+  const World& w = g.world;
+  switch (code) {
+    case IS_ON:
     case NOUN_ON:
-      return NounFlag(g, noun, &Noun::on);
+      return NounFlag(g, n, &Noun::on);
+    case IS_OFF:
     case NOUN_OFF:
-      return w.IsNoun(noun) && !w.NounRec(noun).on;
+      return w.IsNoun(n) && !w.NounRec(n).on;
+    case IS_FOLLOWER:
+      return w.IsCreature(n) && w.CreatureRec(n).follower;
+    case IS_OPEN:
     case NOUN_OPEN:
-      return NounFlag(g, noun, &Noun::open);
+      return NounFlag(g, n, &Noun::open);
+    case IS_CLOSED:
     case NOUN_CLOSED:
-      return w.IsNoun(noun) && !w.NounRec(noun).open;
+      return w.IsNoun(n) && !w.NounRec(n).open;
+    case IS_LOCKED:
     case NOUN_LOCKED:
-      return NounFlag(g, noun, &Noun::locked);
+      return NounFlag(g, n, &Noun::locked);
+    case IS_UNLOCKED:
     case NOUN_UNLOCKED:
-      return w.IsNoun(noun) && !w.NounRec(noun).locked;
+      return w.IsNoun(n) && !w.NounRec(n).locked;
+    case IS_EDIBLE:
     case NOUN_EDIBLE:
-      return NounFlag(g, noun, &Noun::edible);
+      return NounFlag(g, n, &Noun::edible);
+    case IS_DRINKABLE:
     case NOUN_DRINKABLE:
-      return NounFlag(g, noun, &Noun::drinkable);
+      return NounFlag(g, n, &Noun::drinkable);
+    case IS_POISONOUS:
     case NOUN_POISONOUS:
-      return NounFlag(g, noun, &Noun::poisonous);
+      return NounFlag(g, n, &Noun::poisonous);
+    case IS_MOVABLE:
     case NOUN_MOVABLE:
-      return NounFlag(g, noun, &Noun::movable);
+      return NounFlag(g, n, &Noun::movable);
+    default:
+      return false;
+  }
+}
+
+// NOUN_POINTS_ARE to NOUN_WEIGHT_BELOW: the sentence's noun's points and weight against p1.
+bool NounValueCondition(const Game& g, ConditionCode code, int16_t p1) {
+  const int16_t noun = g.sentence.NounNumber;
+  switch (code) {
     case NOUN_POINTS_ARE:
       return NounNumberField(g, noun, &Noun::points, [&](int16_t v) { return v == p1; });
     case NOUN_POINTS_ABOVE:
@@ -153,12 +156,21 @@ bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2) {
       return NounNumberField(g, noun, &Noun::weight, [&](int16_t v) { return v > p1; });
     case NOUN_WEIGHT_BELOW:
       return NounNumberField(g, noun, &Noun::weight, [&](int16_t v) { return v < p1; });
+    default:
+      return false;
+  }
+}
+
+// LIT to TURNS_BELOW: the light, the flags, the score, the last number and answer, the turns.
+bool GameCondition(Game& g, ConditionCode code, int16_t p1) {
+  const GameState& s = g.state;
+  switch (code) {
     case LIT:
       return HasLight(g);
     case NEEDS_LIGHT:
-      return w.RoomRec(s.CurrentRoom).light > 0;
+      return g.world.RoomRec(s.CurrentRoom).light > 0;
     case FLAG_SET:
-      return flag(p1);
+      return InRange(p1, kFlagCount) && s.Flags[static_cast<std::size_t>(p1)];
     case FLAG_CLEAR:
       return InRange(p1, kFlagCount) && !s.Flags[static_cast<std::size_t>(p1)];
     case SCORE_IS:
@@ -183,6 +195,22 @@ bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2) {
       return s.TurnCount > p1;
     case TURNS_BELOW:
       return s.TurnCount < p1;
+    default:
+      return false;
+  }
+}
+
+// COUNTER_IS to VAR_BELOW_RANDOM: counter or variable p1 against p2; false for an index past
+// the table.
+bool CounterCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2) {
+  const GameState& s = g.state;
+  auto counter = [&](int i, auto cmp) {
+    return InRange(i, kCounterCount) && cmp(s.Counters[static_cast<std::size_t>(i)]);
+  };
+  auto variable = [&](int i, auto cmp) {
+    return InRange(i, kCounterCount) && cmp(s.Variables[static_cast<std::size_t>(i)]);
+  };
+  switch (code) {
     case COUNTER_IS:
       return counter(p1, [&](int16_t v) { return v == p2; });
     case COUNTER_ABOVE:
@@ -202,12 +230,22 @@ bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2) {
       int32_t r = RandomUpTo(g, p2);
       return variable(p1, [&](int16_t v) { return v < r; });
     }
+    default:
+      return false;
+  }
+}
+
+// ADDRESSEE_HERE to OBJECT_HERE: the sentence's addressee, things and words, chance and the
+// yes-or-no question.
+bool SentenceCondition(Game& g, ConditionCode code, int16_t p1) {
+  const SentenceState& sentence = g.sentence;
+  switch (code) {
     case ADDRESSEE_HERE:
       return sentence.Addressee != 0 && IsHere(g, sentence.Addressee);
     case ADDRESSEE_IS:
       return sentence.Addressee == p1;
     case NOUN_IS:
-      return noun == p1;
+      return sentence.NounNumber == p1;
     case OBJECT_IS:
       return sentence.ObjectNumber == p1;
     case HAS_ITEMS:
@@ -229,6 +267,22 @@ bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2) {
     default:
       return false;
   }
+}
+
+}  // namespace
+
+// The table keeps the conditions in groups of neighbouring codes; each group has its function.
+bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2) {
+  const int16_t noun = g.sentence.NounNumber;
+  if (code <= WEIGHT_BELOW) return PlayerCondition(g, code, p1);
+  if (code <= SAME_PLACE) return PlaceCondition(g, code, p1, p2, p2);
+  if (code <= IS_MOVABLE) return FieldCondition(g, code, p1);
+  if (code <= NOUN_LOCATED_AT) return PlaceCondition(g, code, noun, p2, p1);
+  if (code <= NOUN_MOVABLE) return FieldCondition(g, code, noun);
+  if (code <= NOUN_WEIGHT_BELOW) return NounValueCondition(g, code, p1);
+  if (code <= TURNS_BELOW) return GameCondition(g, code, p1);
+  if (code <= VAR_BELOW_RANDOM) return CounterCondition(g, code, p1, p2);
+  return SentenceCondition(g, code, p1);
 }
 
 }  // namespace quorl
