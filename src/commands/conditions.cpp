@@ -1,5 +1,7 @@
-// The condition tokens.
+// The condition tokens, and the yes-or-no question two of them ask.
 #include "commands/interpreter.hpp"
+#include "parser/line_editor.hpp"
+#include "text/text.hpp"
 #include "world/location.hpp"
 #include "world/score.hpp"
 #include "world/verb_names.hpp"
@@ -270,6 +272,12 @@ bool SentenceCondition(Game& g, ConditionCode code, int16_t p1) {
 }
 
 }  // namespace
+
+char AskYesNo(Game& g) {
+  g.out.Write("Please answer Yes or No: ");
+  std::string answer = ReadInputLine(g);
+  return answer.empty() ? ' ' : ToUpper(answer[0]);
+}
 
 // The table keeps the conditions in groups of neighbouring codes; each group has its function.
 bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2) {

@@ -2,15 +2,12 @@
 // redirection and the trace.
 #include "commands/interpreter.hpp"
 
-#include "parser/line_editor.hpp"
 #include "parser/vocabulary.hpp"
 #include "text/text.hpp"
 
 namespace quorl {
 
 namespace {
-
-constexpr int kAnybody = 106;
 
 bool Tracing(const Game& g) {
   return g.state.Flags[0];
@@ -238,12 +235,6 @@ void RunCustomCommandScans(Game& g) {
     s.Addressee = t.SavedAddressee;
   }
   if (s.CommandPending) ScanCustomCommands(g, s.SentenceVerb, s.SentenceNoun, s.SentenceObject);
-}
-
-char AskYesNo(Game& g) {
-  g.out.Write("Please answer Yes or No: ");
-  std::string answer = ReadInputLine(g);
-  return answer.empty() ? ' ' : ToUpper(answer[0]);
 }
 
 }  // namespace quorl
