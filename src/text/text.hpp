@@ -1,4 +1,5 @@
-// The text operations every part of the program shares: cutting, case, words and numbers.
+// The text operations every part of the program shares: cutting, case, words, numbers and
+// replacing.
 #pragma once
 
 #include <cstdint>
@@ -61,5 +62,12 @@ std::string QuotedBytes(std::string_view bytes, std::size_t most = 40);
 
 // The word equals one of the words of the list.
 bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> list);
+
+// Replaces every occurrence of pattern in line (kept to 80 characters). A pattern that
+// begins with "$" sets the case of the replacement by its own case form, and the all-capitals
+// form also replaces the lower-case and capitalised forms. With lower, the replacement goes in
+// in lower case.
+void ReplaceAll(std::string_view pattern, std::string_view replacement, std::string& line,
+                bool lower);
 
 }  // namespace quorl

@@ -14,6 +14,11 @@ namespace quorl {
 inline constexpr int kQuestionCount = 25;
 inline constexpr int kCmdKeyCount = 400;
 inline constexpr int kVerbSlots = 106;
+// The addressees of a sentence said to ANYBODY (or ANYONE) and to EVERYBODY (or EVERYONE): also
+// the keys of their custom commands, right after those of the verb slots.
+inline constexpr int16_t kAnybody = 106;
+inline constexpr int16_t kEverybody = 107;
+static_assert(kAnybody == kVerbSlots && kEverybody == kVerbSlots + 1);
 inline constexpr int kMessageCount = 250;
 
 // The kinds of text block, and the table each reads.
