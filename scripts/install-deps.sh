@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libtomlplusplus-dev libncurses-dev
-          tmux python3 python3-pyte python3-pexpect)
+          tmux python3 python3-pyte python3-pexpect
+          libbenchmark-dev frotz inform6-compiler inform6-library)
 
 missing=()
 for p in "${packages[@]}"; do
