@@ -92,12 +92,14 @@ int16_t NumberFromText(std::string_view text) {
 }
 
 bool InWordList(std::string_view word, std::string_view list) {
-  std::string padded;
-  padded.reserve(word.size() + 2);
-  padded += ' ';
-  padded += word;
-  padded += ' ';
-  return list.find(padded) != std::string_view::npos;
+  // The word with a blank before and after it, found without building that text.
+  for (std::size_t at = list.find(word, 1); at != std::string_view::npos;
+       at = list.find(word, at + 1)) {
+    std::size_t end = at + word.size();
+    if (end >= list.size()) return false;
+    if (list[at - 1] == ' ' && list[end] == ' ') return true;
+  }
+  return false;
 }
 
 bool Contains(std::string_view text, std::string_view part) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/records.hpp"
+#include "world/word_index.hpp"
 
 namespace quorl {
 
@@ -108,6 +109,8 @@ struct World {
   std::vector<Noun> nouns;          // noun n at n - 200
   std::vector<Creature> creatures;  // creature n at n - 300
   std::vector<CmdEntry> commands;   // command n at n - 1
+  // The words of the things and the verb synonyms, built by the loader.
+  WordIndex words;
 
   bool IsRoom(int n) const { return n >= kFirstRoom && n <= LastRoom; }
   bool IsNoun(int n) const { return n >= kFirstNoun && n <= LastNoun; }
