@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libtomlplusplus-dev libncurses-dev
-          tmux python3 python3-pyte python3-pexpect)
+          tmux python3 python3-pyte python3-pexpect graphviz)
 
 missing=()
 for p in "${packages[@]}"; do
