@@ -127,9 +127,12 @@ CommandLine ReadLineWith(Game& g, bool extras) {
     }
     switch (k) {
       case '?':
+        // The rest of the line goes first, so that the help screen's pause waits for a
+        // line of its own.
+        keyboard.DiscardRestOfLine();
         ExplainKeys(g);
         buffer = typed = "LOOK";
-        complete = drop_rest = true;
+        complete = true;
         break;
       case '-':
         if (buffer.empty()) {
