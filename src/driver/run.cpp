@@ -52,7 +52,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
     try {
       auto curses = std::make_unique<CursesConsole>(o.mono);
       terminal = curses.get();
-      keyboard_owner = std::make_unique<CursesKeyboard>(*curses);
+      keyboard_owner = std::make_unique<CursesKeyboard>(*curses, /*scrolling=*/!o.classic);
       console_owner = std::move(curses);
     } catch (const TerminalUnusable& e) {
       err << "quorl: " << EscapedControls(e.what()) << "\n";

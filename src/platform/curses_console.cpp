@@ -25,6 +25,10 @@ namespace quorl {
 
 namespace {
 
+// Row 1, the status line, stays while the rows below it scroll back.
+constexpr int kTextTop = 1;
+constexpr int kTextRows = kScreenRows - kTextTop;
+
 // What the signal handler needs to give the terminal back, prepared beforehand because a
 // handler may only call the few async-signal-safe functions.
 struct termios g_saved_termios;
@@ -246,6 +250,7 @@ void CursesConsole::Repaint() {
   if (!active_) return;
   werase(stdscr);
   DrawRows(0, kScreenRows - 1);
+  if (ScrolledBack()) DrawView();
   clearok(stdscr, TRUE);
   Flush();
 }
@@ -258,6 +263,14 @@ void CursesConsole::SetWindow(int top, int bottom) {
 }
 
 void CursesConsole::ClearWindow() {
+  int last = bottom_;
+  auto blank = [&](int r) {
+    for (int c = 0; c < kScreenColumns; ++c)
+      if (At(r, c).byte != ' ' && At(r, c).byte != 0) return false;
+    return true;
+  };
+  while (last >= top_ && blank(last)) --last;
+  for (int r = std::max(top_, kTextTop); r <= last; ++r) Keep(r);
   for (int r = top_; r <= bottom_; ++r)
     for (int c = 0; c < kScreenColumns; ++c) At(r, c) = Cell{' ', foreground_, background_};
   DrawRows(top_, bottom_);
@@ -305,6 +318,7 @@ void CursesConsole::LineEnd() {
     ++row_;
     return;
   }
+  Keep(top_);
   for (int r = top_; r < bottom_; ++r)
     for (int c = 0; c < kScreenColumns; ++c) At(r, c) = At(r + 1, c);
   for (int c = 0; c < kScreenColumns; ++c) At(bottom_, c) = Cell{' ', foreground_, background_};
@@ -322,7 +336,8 @@ void CursesConsole::ShowStatusLine(std::string_view cells) {
 }
 
 void CursesConsole::SetCursorShape(CursorShape shape) {
-  if (!active_) return;
+  shape_ = shape;
+  if (!active_ || ScrolledBack()) return;
   switch (shape) {
     case CursorShape::Hidden:
       curs_set(0);
@@ -364,8 +379,13 @@ int CursesConsole::CursesForeground(int foreground) const {
 }
 
 void CursesConsole::Draw(int row, int column) {
+  // The rows of the text window show older lines while the player scrolls back.
+  if (ScrolledBack() && row >= kTextTop) return;
+  DrawCell(row, column, At(row, column));
+}
+
+void CursesConsole::DrawCell(int row, int column, const Cell& cell) {
   if (!active_ || row >= LINES || column >= COLS) return;
-  const Cell& cell = At(row, column);
   attr_t attributes = A_NORMAL;
   short pair = 0;
   if (colours_) {
@@ -416,6 +436,48 @@ short CursesConsole::ReusePair(int key) {
     if (score > best_score) best = k, best_score = score;
   }
   return best < 0 ? 0 : pairs_[best];
+}
+
+void CursesConsole::Keep(int row) {
+  Row kept;
+  for (int c = 0; c < kScreenColumns; ++c) kept[c] = At(row, c);
+  scrollback_.push_back(kept);
+  if (scrollback_.size() > kScrollbackLines) scrollback_.pop_front();
+}
+
+// The text window as it stood view_offset_ lines ago: the kept lines, then the live rows.
+void CursesConsole::DrawView() {
+  int kept = static_cast<int>(scrollback_.size());
+  int first = kept - view_offset_;
+  for (int r = 0; r < kTextRows; ++r) {
+    int line = first + r;
+    for (int c = 0; c < kScreenColumns; ++c) {
+      const Cell& cell = line < kept ? scrollback_[static_cast<std::size_t>(line)][c]
+                                     : At(kTextTop + line - kept, c);
+      DrawCell(kTextTop + r, c, cell);
+    }
+  }
+}
+
+void CursesConsole::ScrollBack(int lines) {
+  if (!active_) return;
+  int offset = std::clamp(view_offset_ + lines, 0, static_cast<int>(scrollback_.size()));
+  if (offset == 0) {
+    ScrollToLive();
+    return;
+  }
+  if (!ScrolledBack()) curs_set(0);
+  view_offset_ = offset;
+  DrawView();
+  wrefresh(stdscr);
+}
+
+void CursesConsole::ScrollToLive() {
+  if (!ScrolledBack()) return;
+  view_offset_ = 0;
+  DrawRows(kTextTop, kScreenRows - 1);
+  SetCursorShape(shape_);
+  Flush();
 }
 
 }  // namespace quorl
