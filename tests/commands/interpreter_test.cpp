@@ -90,6 +90,7 @@ TEST(CustomCommands, HowACommandEndsDecidesWhatFollows) {
       {"DONE", "\nOne.\n"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.first_ending);
     TestGame t;
     StartPlaying(
         t, Game(Command("WAIT", "MESSAGE 1 " + c.first_ending) + Command("WAIT", "MESSAGE 2")));
@@ -116,8 +117,12 @@ TEST(CustomCommands, ConditionsJoinedByAndOrAndNot) {
       {"CARRYING_POINTS 5 NOT CARRYING_POINTS 6 MESSAGE 1 DONE", true},
       {"HERE 200 NOT HERE 201 MESSAGE 1 DONE", false},
       {"LOCATED_AT 202 1 SAME_PLACE 202 203 MESSAGE 1 DONE", true},
+      // The carried things weigh nothing: each comparison at its edge.
+      {"WEIGHT_IS 0 NOT WEIGHT_ABOVE 0 NOT WEIGHT_BELOW 0 MESSAGE 1 DONE", true},
+      {"WEIGHT_ABOVE -1 WEIGHT_BELOW 1 MESSAGE 1 DONE", true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.tokens);
     TestGame t;
     StartPlaying(t, Game(Command("WAIT", c.tokens)));
     EXPECT_EQ(Say(t, "wait"), c.runs ? "\nOne.\n" : "\nTime passes...\n") << c.tokens;
@@ -186,6 +191,20 @@ TEST(CustomCommands, RedirectionChangesTheSentenceTheVerbsSee) {
   EXPECT_EQ(t.g.sentence.SentenceObject, "ANY");
   EXPECT_EQ(t.g.sentence.NounNumber, 200);
   EXPECT_FALSE(t.g.world.NounRec(201).open);
+}
+
+TEST(CustomCommands, RedirectionsInARingStop) {
+  // Each round asks, so that a ring that never stopped would run out of answers.
+  std::string answers;
+  for (int i = 0; i < 2000; ++i) answers += "y\n";
+  TestGame t(answers);
+  StartPlaying(t, Game(Command("YELL", "ASK_YES ADD_VAR 1 1 REDIRECT",
+                               "redirect = { verb = \"WAIT\", key = 27 }\n") +
+                       Command("WAIT", "ASK_YES ADD_VAR 1 1 REDIRECT",
+                               "redirect = { verb = \"YELL\", key = 28 }\n")));
+  EXPECT_NO_THROW(Say(t, "yell"));
+  EXPECT_GT(t.g.state.Variables[1], 2);  // the ring went round
+  EXPECT_EQ(Say(t, "look"), "\nA hall.\n  A button.\n  A door.\n  A dwarf.\n");
 }
 
 TEST(CustomCommands, AnAddressedSentenceMeetsAnybodyThenTheCreature) {

@@ -151,6 +151,7 @@ TEST(Restore, RefusesAnotherGameAChangedGameAndADamagedFile) {
        "The saved game is damaged (the current room 250 is no room) - can't restore\n"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
     TestGame t("n\nbad\n");
     StartPlaying(t, kGame);
     std::vector<std::string> lines = SavedGameLines(t.g);
