@@ -39,6 +39,16 @@ bool HasLight(const Game& g);
 
 // A thing answers to a word: through its synonyms when it has them, otherwise its name.
 bool AnswersTo(const Game& g, int n, std::string_view word);
+// The thing a word names (the word trimmed and upper-cased; an empty word names none, 0).
+// Reads the sentence: a word equal to SentenceNoun (SentenceObject) while NounNumber
+// (ObjectNumber) is set gives that number at once; otherwise the nouns, then the creatures, are
+// tried in number order, and the first that answers to the word with LookupAdjective as its
+// adjective is taken. Failing that, a word that one thing answers to gives it, and none gives 0.
+// Writes the lookup state: NameAmbiguous is cleared at every call. When several things answer
+// and no adjective decided, those at hand are counted in CandidateCount and the first five kept
+// in Candidates[1..5] (number, adjective, name); NameAmbiguous is set when there are two or
+// more, and the result is the last of them (the first thing answering when no later one is at
+// hand). Nothing else changes.
 int16_t FindThing(Game& g, std::string_view word);
 int16_t FindCreature(Game& g, std::string_view word);
 bool IsCreatureWord(const Game& g, std::string_view word);
