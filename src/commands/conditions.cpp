@@ -261,9 +261,9 @@ bool SentenceCondition(Game& g, ConditionCode code, int16_t p1) {
     case VERB_IS_DIRECTION:
       return IsDirectionWord(sentence.SentenceVerb);
     case NOUN_IS_CREATURE:
-      return IsCreatureWord(g, sentence.SentenceNoun);
+      return NamesCreature(g, sentence.SentenceNoun);
     case OBJECT_IS_CREATURE:
-      return IsCreatureWord(g, sentence.SentenceObject);
+      return NamesCreature(g, sentence.SentenceObject);
     case OBJECT_HERE:
       return IsHere(g, sentence.ObjectNumber);
     default:

@@ -9,6 +9,8 @@ namespace quorl {
 
 namespace {
 
+constexpr int kScanStopEntry = 400;
+
 bool Tracing(const Game& g) {
   return g.state.Flags[0];
 }
@@ -212,7 +214,9 @@ void ScanCustomCommands(Game& g, std::string& verb, std::string& noun, std::stri
         }
       }
     }
-    if (i >= last || i >= kCmdKeyCount) return;
+    // Entry 400 ends every scan that reaches it; a key whose entries all lie above it is
+    // scanned to its last one.
+    if (i >= last || i == kScanStopEntry) return;
     ++i;
   }
 }

@@ -3,6 +3,7 @@
 
 #include "text/text.hpp"
 #include "verbs/movement.hpp"
+#include "verbs/taking.hpp"
 #include "world/creature_words.hpp"
 #include "world/description_texts.hpp"
 #include "world/descriptions.hpp"
@@ -202,16 +203,10 @@ void TakeIn(Game& g, Intake how, const std::string& word) {
   World& w = g.world;
   bool Noun::*flag = how == Intake::Eat ? &Noun::edible : &Noun::drinkable;
   if (word == "ALL") {
-    bool any = false;
-    for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
-      if (!IsHere(g, n) || !(w.NounRec(n).*flag)) continue;
-      any = true;
-      std::string name = w.NounRec(n).name;
-      TakeIn(g, how, name);
-    }
-    if (!any)
-      g.out.WriteLine(how == Intake::Eat ? "There's nothing here to eat!"
-                                         : "There's nothing here to drink!");
+    ForAll(
+        g, [&](int n, const Noun& noun) { return IsHere(g, n) && noun.*flag; },
+        [how](Game& game, const std::string& name) { TakeIn(game, how, name); },
+        how == Intake::Eat ? "There's nothing here to eat!" : "There's nothing here to drink!");
     return;
   }
   int16_t n = FindThing(g, word);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/records.hpp"
+#include "world/word_index.hpp"
 
 namespace quorl {
 
@@ -108,10 +109,18 @@ struct World {
   std::vector<Noun> nouns;          // noun n at n - 200
   std::vector<Creature> creatures;  // creature n at n - 300
   std::vector<CmdEntry> commands;   // command n at n - 1
+  // The words of the things and the verb synonyms, built by the loader.
+  WordIndex words;
 
   bool IsRoom(int n) const { return n >= kFirstRoom && n <= LastRoom; }
   bool IsNoun(int n) const { return n >= kFirstNoun && n <= LastNoun; }
   bool IsCreature(int n) const { return n >= kFirstCreature && n <= LastCreature; }
+  // A location code that names something: nowhere, the player, worn, a room, a noun or a
+  // creature.
+  bool IsLocationCode(int n) const {
+    return n == LOC_NOWHERE || n == LOC_CARRIED || n == LOC_WORN || IsRoom(n) || IsNoun(n) ||
+           IsCreature(n);
+  }
 
   // The record of thing number n, which must be in its range.
   Room& RoomRec(int n) { return rooms[static_cast<std::size_t>(n)]; }

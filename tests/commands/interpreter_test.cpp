@@ -222,6 +222,54 @@ TEST(CustomCommands, AnAddressedSentenceMeetsAnybodyThenTheCreature) {
   EXPECT_EQ(Say(u, "get coin"), "\nThree.\n");
 }
 
+// Commands that never match a sentence, filed under SCORE: they only fill entries.
+std::string Filler(int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += "[[commands]]\nverb = \"SCORE\"\nnoun = \"XYZZY\"\n";
+  return s;
+}
+
+std::string Repeated(int count, const std::string& command) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += command;
+  return s;
+}
+
+TEST(CustomCommands, EntryFourHundredEndsTheScansThatReachIt) {
+  struct Case {
+    int filler;    // entries before the commands of WAIT
+    int commands;  // WAIT's commands, each saying "One." and running on
+    int run;       // how many of them the scan tests
+  };
+  const Case cases[] = {
+      {449, 11, 11},  // entries 450 to 460: all above 400
+      {389, 21, 11},  // entries 390 to 410: the scan stops after entry 400
+      {399, 1, 1},    // entry 400 alone
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filler);
+    TestGame t;
+    StartPlaying(t, Game(Filler(c.filler) + Repeated(c.commands, Command("WAIT", "MESSAGE 1"))));
+    EXPECT_EQ(Say(t, "wait"), "\n" + Repeated(c.run, "One.\n") + "Time passes...\n");
+  }
+}
+
+TEST(CustomCommands, EveryKeyOfTheLargestCommandSetReachesItsLastCommand) {
+  // 32,767 commands: SCORE holds 1 to 400, WAIT 401 to 16,000 and YELL 16,001 to 32,767, and
+  // only the last command of each key speaks.
+  std::string never = "noun = \"XYZZY\"\n";
+  std::string source =
+      Filler(399) + Command("SCORE", "MESSAGE 3 DONE") +
+      Repeated(15599, Command("WAIT", "MESSAGE 2", never)) + Command("WAIT", "MESSAGE 1") +
+      Repeated(16766, Command("YELL", "MESSAGE 1", never)) + Command("YELL", "MESSAGE 2 DONE");
+  TestGame t;
+  StartPlaying(t, Game(source));
+  ASSERT_EQ(t.g.world.CmdCount, 32767);
+  EXPECT_EQ(Say(t, "wait"), "\nOne.\nTime passes...\n");
+  EXPECT_EQ(Say(t, "yell"), "\nTwo.\n");
+  EXPECT_EQ(Say(t, "score"), "\nThree.\n");
+}
+
 TEST(CustomCommands, MovingThePlayerAndThings) {
   TestGame t;
   StartPlaying(
