@@ -64,6 +64,10 @@ bool IsNounWord(const Game& g, std::string_view word) {
   return IsSpecialNounWord(w);
 }
 
+bool NamesNoun(const Game& g, std::string_view word) {
+  return g.world.IsNoun(ResolvedThing(g, word)) || IsNounWord(g, word);
+}
+
 bool IsKnownNounWord(const Game& g, std::string_view word) {
   return IsNounWord(g, word) || IsCreatureWord(g, word);
 }

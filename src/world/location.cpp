@@ -199,8 +199,7 @@ int16_t FindThing(Game& g, std::string_view word) {
   std::string wanted = TrimmedUpper(word);
   d.NameAmbiguous = false;
   if (wanted.empty()) return 0;
-  if (wanted == s.SentenceNoun && s.NounNumber != 0) return s.NounNumber;
-  if (wanted == s.SentenceObject && s.ObjectNumber != 0) return s.ObjectNumber;
+  if (int16_t resolved = ResolvedThing(g, wanted)) return resolved;
 
   std::vector<int16_t> scratch;
   std::span<const int16_t> things = ThingsAnswering(g, wanted, scratch);
@@ -244,6 +243,18 @@ bool IsCreatureWord(const Game& g, std::string_view word) {
   for (int16_t n : ThingsAnswering(g, word, scratch))
     if (g.world.IsCreature(n)) return true;
   return false;
+}
+
+int16_t ResolvedThing(const Game& g, std::string_view word) {
+  const SentenceState& s = g.sentence;
+  if (word.empty()) return 0;
+  if (word == s.SentenceNoun && s.NounNumber != 0) return s.NounNumber;
+  if (word == s.SentenceObject && s.ObjectNumber != 0) return s.ObjectNumber;
+  return 0;
+}
+
+bool NamesCreature(const Game& g, std::string_view word) {
+  return g.world.IsCreature(ResolvedThing(g, word)) || IsCreatureWord(g, word);
 }
 
 std::string ListName(const Game& g, int n) {

@@ -16,6 +16,11 @@ namespace quorl {
 inline constexpr int kQuestionCount = 25;
 inline constexpr int kCmdKeyCount = 400;
 inline constexpr int kVerbSlots = 106;
+// The addressees of a sentence said to ANYBODY (or ANYONE) and to EVERYBODY (or EVERYONE): also
+// the keys of their custom commands, right after those of the verb slots.
+inline constexpr int16_t kAnybody = 106;
+inline constexpr int16_t kEverybody = 107;
+static_assert(kAnybody == kVerbSlots && kEverybody == kVerbSlots + 1);
 inline constexpr int kMessageCount = 250;
 
 // The kinds of text block, and the table each reads.
@@ -111,6 +116,12 @@ struct World {
   bool IsRoom(int n) const { return n >= kFirstRoom && n <= LastRoom; }
   bool IsNoun(int n) const { return n >= kFirstNoun && n <= LastNoun; }
   bool IsCreature(int n) const { return n >= kFirstCreature && n <= LastCreature; }
+  // A location code that names something: nowhere, the player, worn, a room, a noun or a
+  // creature.
+  bool IsLocationCode(int n) const {
+    return n == LOC_NOWHERE || n == LOC_CARRIED || n == LOC_WORN || IsRoom(n) || IsNoun(n) ||
+           IsCreature(n);
+  }
 
   // The record of thing number n, which must be in its range.
   Room& RoomRec(int n) { return rooms[static_cast<std::size_t>(n)]; }
