@@ -2,6 +2,8 @@
 // not (unless --strict), all of them in one run, in a source and in a built file set.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game_check.hpp"
 #include "game_source.hpp"
 #include "support/fixture_game.hpp"
@@ -212,12 +214,17 @@ TEST(BuilderChecks, CheckNamesTheRecordsOfABuiltFileSet) {
 }
 
 TEST(BuilderChecks, OurGamesBuildWithoutAWarning) {
-  for (const char* source : {QUORL_SOURCE_DIR "/games/demo/demo.toml"}) {
+  int games = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(QUORL_SOURCE_DIR "/games")) {
+    if (e.path().extension() != ".toml") continue;
+    ++games;
     TempDir dir;
-    auto r = testing::RunProgram(QUORL_BUILD_BINARY, {"--strict", source, dir.str()}, "");
-    EXPECT_EQ(r.status, 0) << source << "\n" << r.err;
-    EXPECT_EQ(r.err, "") << source;
+    auto r =
+        testing::RunProgram(QUORL_BUILD_BINARY, {"--strict", e.path().string(), dir.str()}, "");
+    EXPECT_EQ(r.status, 0) << e.path() << "\n" << r.err;
+    EXPECT_EQ(r.err, "") << e.path();
   }
+  EXPECT_GE(games, 7);
 }
 
 }  // namespace
