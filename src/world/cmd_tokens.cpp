@@ -9,20 +9,20 @@ namespace {
 
 // A row of the table for a named code; it does not compile when the enumerator of the same
 // name has another code.
+// The kinds after the parameter count say what each parameter names.
 template <auto kEnumerator, int kCode>
 consteval TokenInfo Row(std::string_view mnemonic, int params, TokenKind kind,
-                        std::array<ParamKind, 2> param_kinds) {
+                        std::array<ParamKind, 2> param_kinds = {}) {
   static_assert(static_cast<int>(kEnumerator) == kCode,
                 "the enumerator of this mnemonic differs from its code in the token table");
   return {kCode, mnemonic, params, kind, param_kinds};
 }
 
-// After the parameter count, what each parameter names.
+using P = ParamKind;
 #define CONDITION(code, name, params, ...) \
   Row<ConditionCode::name, code>(#name, params, TokenKind::Condition, {__VA_ARGS__})
 #define ACTION(code, name, params, ...) \
   Row<ActionCode::name, code>(#name, params, TokenKind::Action, {__VA_ARGS__})
-using P = ParamKind;
 
 constexpr std::array<TokenInfo, kTokenCodeCount> kTokens = {{
     CONDITION(0, IN_ROOM, 1, P::Room),
