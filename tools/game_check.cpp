@@ -177,16 +177,20 @@ class Checker {
   }
 
   void CheckNameAndSynonyms(int n, const std::string& name, const std::string& adjective,
-                            const std::string& synonyms) {
+                            bool has_synonyms, const std::string& synonyms) {
     CheckWord(at_.Thing(n, "name"), "the name", name);
     if (!adjective.empty() && adjective != " ")
       CheckWord(at_.Thing(n, "adjective"), "the adjective", adjective);
     CheckWordList(at_.Thing(n, "synonyms"), "the synonyms", synonyms);
+    // With synonyms, the lookup reads only them.
+    if (has_synonyms && synonyms.find(" " + name + " ") == std::string::npos)
+      Warning(at_.Thing(n, "synonyms"), "the synonyms of " + Named(n) + " leave out its name, so " +
+                                            "the player cannot call it " + name);
   }
 
   void CheckNoun(int n) {
     const Noun& r = w_.NounRec(n);
-    CheckNameAndSynonyms(n, r.name, r.adjective, r.synonyms);
+    CheckNameAndSynonyms(n, r.name, r.adjective, r.has_synonyms, r.synonyms);
     if (r.location != 0 && (!LocationExists(r.location) || r.location == n))
       Error(at_.Thing(n, "location"),
             "the location " + Str(r.location) + " of " + Named(n) + " is no valid location code");
@@ -202,7 +206,7 @@ class Checker {
 
   void CheckCreature(int n) {
     const Creature& r = w_.CreatureRec(n);
-    CheckNameAndSynonyms(n, r.name, r.adjective, r.synonyms);
+    CheckNameAndSynonyms(n, r.name, r.adjective, r.has_synonyms, r.synonyms);
     if (r.location != 0 && !RoomExists(r.location))
       Error(at_.Thing(n, "location"),
             "the location " + Str(r.location) + " of " + Named(n) + " is not one of the rooms");

@@ -112,6 +112,9 @@ TEST(Checks, FindEachMistakeAtItsLine) {
        "room 4 (Loft) has no room_descr", Severity::Warning, 24},
       {"[nouns.201]\nname = \"BOX\"\nlocation = 2\n", "noun 201 (BOX) has no short_descr",
        Severity::Warning, 24},
+      {"[nouns.201]\nname = \"BOX\"\nshort_descr = \"A box.\"\nlocation = 2\n"
+       "synonyms = [\"CRATE\"]\n",
+       "leave out its name, so the player cannot call it BOX", Severity::Warning, 28},
       {"[[commands]]\nverb = \"GET\"\nnoun = \"LANTERN\"\ntokens = \"DONE\"\n",
        "the command's noun LANTERN names no noun or creature", Severity::Warning, 24},
       {"[nouns.201]\nname = \"BOX\"\nshort_descr = \"A box.\"\nlocation = 3\npoints = 5\n",
