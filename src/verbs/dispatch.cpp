@@ -13,7 +13,6 @@
 #include "verbs/saving.hpp"
 #include "verbs/taking.hpp"
 #include "verbs/talking.hpp"
-#include "world/descriptions.hpp"
 #include "world/location.hpp"
 #include "world/score.hpp"
 #include "world/verb_names.hpp"
