@@ -195,8 +195,12 @@
 
   function tone(hertz) {
     silence();
-    $("sound").dataset.last = String(hertz);
-    if (muted || !audio || hertz < 20 || hertz > 20000) return;
+    const record = $("sound").dataset;
+    if (muted) {
+      record.muted = "1";
+      return;
+    }
+    if (!audio || hertz < 20 || hertz > 20000) return;
     const gain = audio.context.createGain();
     gain.gain.value = 0.08;
     gain.connect(audio.context.destination);
@@ -206,6 +210,7 @@
     oscillator.connect(gain);
     oscillator.start();
     audio.oscillator = oscillator;
+    record.played = String(hertz);
   }
 
   function silence() {
@@ -259,7 +264,7 @@
   function gameFromFiles(files, origin) {
     const gameFiles = files.filter((f) => GAME_EXTENSIONS.includes(extensionOf(f.name)));
     if (gameFiles.length === 0) {
-      throw new Error(`${origin} holds no game: a game is the files NAME.DA1 to NAME.DA5 and ` +
+      throw new Error(`No game in ${origin}: a game is the files NAME.DA1 to NAME.DA5 and ` +
                       "NAME.D$$, with NAME.TTL and NAME.INS if it has them (or a .zip of them).");
     }
     const header = gameFiles.find((f) => extensionOf(f.name) === "DA1") || gameFiles[0];
@@ -288,7 +293,9 @@
     return files;
   }
 
-  async function openChosen(fileList, origin) {
+  async function openChosen(fileList) {
+    const names = fileList.map((f) => f.name);
+    const origin = names.length > 3 ? `${names.slice(0, 3).join(", ")}, ...` : names.join(", ");
     try {
       const files = await filesFromChosen(fileList);
       const game = gameFromFiles(files, origin);
@@ -316,7 +323,9 @@
     const folder = url.pathname.slice(0, url.pathname.length - base.length);
     const fetchOne = async (extension) => {
       // Files copied from old disks come in either case.
-      for (const name of [`${base}.${extension}`, `${base}.${extension.toLowerCase()}`]) {
+      const names = [`${base}.${extension}`, `${base}.${extension.toLowerCase()}`,
+                     `${base}.${extension}`.toLowerCase()];
+      for (const name of new Set(names)) {
         const response = await fetch(folder + encodeURIComponent(name));
         if (response.ok) return {name, data: new Uint8Array(await response.arrayBuffer())};
       }
@@ -404,24 +413,33 @@
 
   function makeHost(thisRun) {
     const keys = new KeyQueue();
+    // A game left for another one stays where it is, waiting for ever, and draws no more.
+    const current = () => run === thisRun && thisRun.playing;
+    const never = new Promise(() => {});
     return {
       keys,
-      draw,
-      takeKey: () => keys.take(),
+      draw: (...args) => {
+        if (current()) draw(...args);
+      },
+      takeKey: () => (current() ? keys.take() : -1),
       waitKey: (timeout) => {
+        if (!current()) return never;
         // The printer copy grows as the game plays: keep it while the player types.
         if (performance.now() - lastSync > 2000) saveStore();
-        $("screen").dataset.waiting = "1";
+        screenBox.dataset.waiting = "1";
         return keys.wait(timeout).then((code) => {
-          $("screen").dataset.waiting = "0";
+          screenBox.dataset.waiting = "0";
           return code;
         });
       },
-      sleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
-      tone,
+      sleep: (ms) => (current() ? new Promise((resolve) => setTimeout(resolve, ms)) : never),
+      tone: (hertz) => {
+        if (current()) tone(hertz);
+      },
       silence,
       filesChanged: () => saveStore(),
       gameOver: (message) => {
+        if (!current()) return;
         thisRun.playing = false;
         silence();
         if (message) showMessage(message.replaceAll(`${gameFolder(thisRun.game)}/`, ""));
@@ -438,6 +456,7 @@
       await saveStore();
     }
     silence();
+    showMessage("");
     $("game-over").hidden = true;
     $("game-name").textContent = game.name;
     document.title = `${game.name} - quorl`;
@@ -490,7 +509,7 @@
   // ---- The menu --------------------------------------------------------------------------
 
   $("open-files").addEventListener("change", (event) => {
-    if (event.target.files.length) openChosen([...event.target.files], "The chosen files");
+    if (event.target.files.length) openChosen([...event.target.files]);
     event.target.value = "";
   });
 
@@ -524,7 +543,7 @@
   dropZone.addEventListener("drop", (event) => {
     event.preventDefault();
     dropZone.classList.remove("dropping");
-    if (event.dataTransfer.files.length) openChosen([...event.dataTransfer.files], "The dropped files");
+    if (event.dataTransfer.files.length) openChosen([...event.dataTransfer.files]);
   });
 
   window.addEventListener("resize", fitScreen);
