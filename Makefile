@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GAME ?= build/games/demo/DEMO
 
-.PHONY: play test build build-test web web-site web-serve deps clean
+.PHONY: play test build build-test web web-site web-serve bench deps clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,6 +35,15 @@ web-site:
 
 web-serve: web
 	@python3 scripts/serve-web.py build-web/site
+
+# The benchmark against the peer interpreter, then the micro-benchmarks of the hot paths
+# (not part of make test). ROUNDS sets the rounds of each measure.
+ROUNDS ?= 7
+bench: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORL_BENCH=ON >/dev/null
+	@cmake --build build -j $(JOBS)
+	python3 bench/run_bench.py --bin-dir build --rounds $(ROUNDS)
+	QUORL_BENCH_GAME=build/bench/games/BENCHMAX/BENCHMAX ./build/quorl_bench
 
 clean:
 	rm -rf build build-test build-web

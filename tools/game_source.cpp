@@ -160,7 +160,7 @@ void SetField(const Reader& rd, Record& r, const FieldSpec<Record>& f, const tom
           if (const toml::table* t = v.as_table()) {
             for (auto&& [key, value] : *t) {
               auto* name = std::find_if(std::begin(kExitNames), std::end(kExitNames),
-                                        [&](const char* e) { return key.str() == e; });
+                                        [&key = key](const char* e) { return key.str() == e; });
               if (name == std::end(kExitNames))
                 rd.Fail(value, "\"" + std::string(key.str()) + "\" is no exit name");
               (r.*member)[static_cast<std::size_t>(name - std::begin(kExitNames))] =
@@ -359,7 +359,7 @@ const toml::table* SubTable(const Reader& rd, const toml::table& root, const cha
 void CheckKeys(const Reader& rd, const toml::table& t, std::initializer_list<const char*> known,
                const std::string& what) {
   for (auto&& [k, v] : t)
-    if (std::none_of(known.begin(), known.end(), [&](const char* n) { return k.str() == n; }))
+    if (std::none_of(known.begin(), known.end(), [&k = k](const char* n) { return k.str() == n; }))
       rd.Fail(v, "\"" + std::string(k.str()) + "\" is no field of " + what);
 }
 

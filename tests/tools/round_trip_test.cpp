@@ -172,6 +172,7 @@ TEST(Builder, RefusesABadSourceWithItsLine) {
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[rooms.2]\n", "", 5},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
     try {
       ParseGameSource(c.source, "bad.toml", "BAD");
       ADD_FAILURE() << c.source << ": accepted";
