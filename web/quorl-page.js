@@ -28,6 +28,7 @@
   let run = null;            // the game being played: {game, module, host}
   let muted = localStorage.getItem("quorl-muted") === "1";
   let audio = null;
+  const drawTimes = {first: null, last: null};  // for the benchmark: when the screen changed
   const rowElements = [];
   const rowKeys = [];
 
@@ -68,6 +69,9 @@
   }
 
   function draw(cells, row, column, shape, text) {
+    const at = performance.now();
+    if (drawTimes.first === null) drawTimes.first = at;
+    drawTimes.last = at;
     for (let r = 0; r < ROWS; ++r) drawRow(r, cells);
     cursor.style.setProperty("--row", row);
     cursor.style.setProperty("--column", column);
@@ -83,6 +87,10 @@
     while (live.childNodes.length > 20) live.removeChild(live.firstChild);
   }
 
+  // The font's box characters reach from its descender to its ascender: 1.164 of its size.
+  const BOX_HEIGHT = 1.164;
+
+  // The largest whole-pixel font size at which the 80 by 25 cells fit beside the menu.
   function fitScreen() {
     const box = $("screen-area");
     const probe = document.createElement("span");
@@ -91,11 +99,11 @@
     screenBox.appendChild(probe);
     const widthPer100 = probe.getBoundingClientRect().width;
     probe.remove();
-    const lineHeight = parseFloat(getComputedStyle(screenBox).getPropertyValue("--line"));
     const byWidth = (box.clientWidth - 8) / widthPer100 * 100;
-    const byHeight = (window.innerHeight - $("touch-keys").offsetHeight - 16) / (ROWS * lineHeight);
-    const size = Math.max(6, Math.min(byWidth, byHeight));
-    screenBox.style.fontSize = `${size.toFixed(2)}px`;
+    const byHeight = (window.innerHeight - $("touch-keys").offsetHeight - 16) / (ROWS * BOX_HEIGHT);
+    const size = Math.max(6, Math.floor(Math.min(byWidth, byHeight)));
+    screenBox.style.fontSize = `${size}px`;
+    screenBox.style.setProperty("--line", `${Math.floor(size * BOX_HEIGHT)}px`);
   }
 
   // ---- Keys ------------------------------------------------------------------------------
@@ -565,6 +573,7 @@
   window.quorlPage = {
     store: () => syncing,
     keptFiles: () => keptFiles().map((f) => f.name),
+    drawTimes: () => ({...drawTimes}),
   };
 
   start();
