@@ -193,6 +193,16 @@
 
   screenBox.addEventListener("click", () => screenBox.focus());
 
+  // The key row shows by itself on a touch screen; the menu's switch shows or hides it anywhere.
+  $("show-keys").addEventListener("click", () => {
+    const shown = getComputedStyle($("touch-keys")).display === "none";
+    document.body.classList.toggle("keys-shown", shown);
+    document.body.classList.toggle("keys-hidden", !shown);
+    $("show-keys").setAttribute("aria-pressed", String(shown));
+    fitScreen();
+    screenBox.focus();
+  });
+
   // ---- Sound -----------------------------------------------------------------------------
 
   // Browsers let a page make sound only after the person has pressed something.
