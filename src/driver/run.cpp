@@ -78,7 +78,11 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
   game = &g;
   g.extras.on = !o.classic;
   g.extras.full_screen = terminal != nullptr;
+  // Start-up moves into the game's directory: a saved game named on the command line is
+  // found from the directory the program was started in.
   g.extras.restore_at_start = o.restore;
+  if (!o.restore.empty() && !o.restore.starts_with("/") && !o.restore.starts_with("~"))
+    g.extras.restore_at_start = files.CurrentDirectory() + "/" + o.restore;
   if (!o.transcript.empty() && !StartTranscript(g, o.transcript, /*announce=*/false)) {
     if (terminal) terminal->Finish();
     err << "quorl: cannot write the transcript " << o.transcript << "\n";

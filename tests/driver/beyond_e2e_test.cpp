@@ -90,13 +90,20 @@ TEST(Beyond, CtrlDOnAnEmptyLineAsksTheQuitQuestion) {
 TEST(Beyond, RestoreAtStartSkipsTheInstructions) {
   Session s;
   ASSERT_EQ(s.Play("n\nnorth\n/save there\n").status, 0);
-  auto r = s.Play("look\n", {"--restore", "there"});
+  // The name is found from the directory quorl starts in, not the game's.
+  std::filesystem::create_directory(s.dir.path() / "run");
+  auto r = RunQuorlPlain({"--restore", "../there", s.dir.str() + "/BEYOND"}, "look\n",
+                         (s.dir.path() / "run").string());
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(Has(r.out, "Would you like to read the instructions ? ")) << r.out;
-  EXPECT_TRUE(Has(r.out, "Restored from there.$AV.\nA garden.\n Garden ")) << r.out;
+  EXPECT_TRUE(Has(r.out, "Restored from " + (s.dir.path() / "run").string() +
+                             "/../there.$AV.\nA garden.\n Garden "))
+      << r.out;
   EXPECT_TRUE(Has(r.out, "in 2 turns.")) << r.out;
-  auto refused = s.Play("n\n", {"--restore", "elsewhere"});
-  EXPECT_TRUE(Has(refused.out, "File not found, can't restore elsewhere.$AV\n")) << refused.out;
+  // A refused saved game leaves the game at its start.
+  auto refused = s.Play("", {"--restore", "elsewhere"});
+  EXPECT_TRUE(Has(refused.out, "File not found, can't restore " + s.dir.str() + "/elsewhere.$AV\n"))
+      << refused.out;
   EXPECT_TRUE(Has(refused.out, "A hall.")) << refused.out;
 }
 
