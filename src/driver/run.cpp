@@ -15,6 +15,7 @@
 #include "platform/line_keyboard.hpp"
 #include "platform/posix_files.hpp"
 #include "platform/system_clock.hpp"
+#include "platform/terminal_keyboard.hpp"
 #include "text/text.hpp"
 #include "world/game_file_error.hpp"
 
@@ -59,8 +60,15 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
       return 1;
     }
   } else {
-    auto line = std::make_unique<LineConsole>(out, /*show_echo=*/!in_is_terminal, o.mono);
-    keyboard_owner = std::make_unique<LineKeyboard>(in, *line, /*echo_lines=*/!in_is_terminal);
+    // On a terminal the keys come one by one, so that the history and line keys work, and
+    // the game echoes them; --classic leaves the terminal its own line editing.
+    bool keys_at_once = in_is_terminal && !o.classic;
+    auto line = std::make_unique<LineConsole>(out, /*show_echo=*/!in_is_terminal || keys_at_once,
+                                              o.mono, /*echo_at_once=*/keys_at_once);
+    if (keys_at_once)
+      keyboard_owner = std::make_unique<TerminalKeyboard>(*line);
+    else
+      keyboard_owner = std::make_unique<LineKeyboard>(in, *line, /*echo_lines=*/!in_is_terminal);
     console_owner = std::move(line);
   }
   Console& console = *console_owner;

@@ -19,6 +19,18 @@ void LineConsole::EndLine() {
 
 void LineConsole::Write(std::string_view text, bool echo) {
   if (echo && !show_echo_) return;
+  if (echo && echo_at_once_) {
+    Flush();
+    for (char c : text) {
+      if (c == '\r') continue;
+      if (c == '\n' || static_cast<uint8_t>(c) == kKeyBackspace)
+        out_ << c;
+      else
+        out_ << Cp437ToUtf8(std::string(1, c));
+    }
+    out_.flush();
+    return;
+  }
   for (char c : text) {
     if (pending_cr_) {
       pending_cr_ = false;

@@ -77,6 +77,30 @@ class History(ScreenTest):
             self.assertEqual(t.wait_for_end(), 0)
 
 
+class LineModeOnATerminal(ScreenTest):
+    def test_the_history_and_line_keys_work_and_the_terminal_is_given_back(self):
+        with Terminal("xterm-256color") as t:
+            t.start("--plain", "--no-delay", DEMO)
+            t.wait_for_row(PAUSE_LINE)
+            t.keys("Enter")
+            t.wait_for(lambda c: any(row_text(r).startswith(INSTRUCTIONS_QUESTION.rstrip())
+                                     for r in c), "the instructions question")
+            t.keys("n", "Enter")
+            t.wait_for_row("What Now?")
+            type_line(t, "north")
+            t.wait_for_row(" Cliff Path", start_only=True)
+            t.keys("-l", "get red lamp")
+            t.keys("C-w")
+            wait_for_last_prompt_row(t, "What Now? GET RED")
+            t.keys("C-u", "C-p")
+            wait_for_last_prompt_row(t, "What Now? NORTH")
+            t.keys("Enter")
+            t.wait_for_row(" Lighthouse Base", start_only=True)
+            type_line(t, "/quit")
+            self.assertEqual(t.wait_for_end(), 0)
+            self.assert_terminal_given_back(t)
+
+
 class Scrollback(ScreenTest):
     def test_shift_page_up_shows_older_lines_below_the_status_line(self):
         with Terminal("xterm-256color") as t:
