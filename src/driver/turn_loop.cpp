@@ -129,7 +129,10 @@ std::string StatusLineCells(const Game& g) {
 
 void DrawStatusLine(Game& g) {
   g.screen.UseStatusColours();
-  g.platform.console.ShowStatusLine(StatusLineCells(g));
+  std::string cells = StatusLineCells(g);
+  g.platform.console.ShowStatusLine(cells);
+  // The transcript file shows what the player saw, the status line included.
+  if (g.out.transcript) g.out.transcript->ShowStatusLine(cells);
 }
 
 void RunInputLine(Game& g, std::string line) {

@@ -114,7 +114,8 @@ TEST(Beyond, TranscriptHoldsEverythingFromTheStart) {
   std::string t = s.dir.Read("play.txt");
   EXPECT_EQ(t.rfind("\n", 0), 0u) << t;
   EXPECT_TRUE(Has(t, "Would you like to read the instructions ? N\n")) << t;
-  EXPECT_TRUE(Has(t, "What Now? NORTH\n\nA garden.\n")) << t;
+  EXPECT_TRUE(Has(t, "What Now? NORTH\n\nA garden.\n Garden ")) << t;  // the status line
+  EXPECT_TRUE(Has(t, "MOVE: 1\n")) << t;
   EXPECT_TRUE(Has(t, "What Now? /unscript\n")) << t;
   EXPECT_FALSE(Has(t, "SOUTH")) << t;
   auto bad = s.Play("", {"--transcript", s.dir.str() + "/no/such/file"});

@@ -358,5 +358,38 @@ TEST(SlashCommands, OnlyWithoutClassic) {
   EXPECT_FALSE(IsSlashCommand(p.g, "/undo"));
 }
 
+TEST(LastPrompt, OffersUndoAndRestoreOnTheFullScreenOnly) {
+  const char* kPrompt = "The game is over: /undo or /restore [FILE] to go back, Return to end. ";
+  struct Case {
+    std::string answers;  // to the resurrection question, then at the last prompt
+    bool goes_on;
+    std::string reply;
+  };
+  const Case cases[] = {
+      {"n\n\n", false, ""},
+      {"n\nlook\n", false, ""},
+      {"n\n/undo\n", true, "Undone: back to move 0.\n"},
+      {"n\n/redo\n/keys\n\n", false, "Nothing to redo.\n"},
+      {"n\n/restore nothing\n/restore start\n", true, "Restored from start.$AV.\n"},
+  };
+  for (const Case& c : cases) {
+    Playing p(c.answers);
+    p.g.extras.full_screen = true;
+    Type(p.t, "/save start");
+    Type(p.t, "east");
+    ASSERT_TRUE(p.g.state.PlayerDead);
+    std::size_t before = p.t.Screen().size();
+    EXPECT_EQ(OfferLastChance(p.g), c.goes_on) << c.answers;
+    std::string shown = p.t.Screen().substr(before);
+    EXPECT_EQ(shown.rfind("\n" + std::string(kPrompt), 0), 0u) << shown;
+    EXPECT_NE(shown.find(c.reply), std::string::npos) << shown;
+    EXPECT_EQ(p.g.state.PlayerDead, !c.goes_on) << c.answers;
+    if (c.goes_on) EXPECT_EQ(p.g.state.CurrentRoom, 2) << c.answers;
+  }
+  Playing line_mode("n\n/undo\n");
+  Type(line_mode.t, "east");
+  EXPECT_FALSE(OfferLastChance(line_mode.g));
+}
+
 }  // namespace
 }  // namespace quorl
