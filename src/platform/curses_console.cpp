@@ -88,6 +88,13 @@ void CaptureResetSequence() {
   if (cup != nullptr && cup != reinterpret_cast<const char*>(-1))
     AppendCapability(tiparm(cup, LINES - 1, 0));
   AppendCapability(tigetstr("cnorm"));
+  // The mouse reports the scrollback may have asked for end with the program.
+  const char* mouse = tigetstr("XM");
+  if (mouse != nullptr && mouse != reinterpret_cast<const char*>(-1))
+    AppendCapability(tiparm(mouse, 0));
+  else if (const char* keys = tigetstr("kmous");
+           keys != nullptr && keys != reinterpret_cast<const char*>(-1) && *keys)
+    AppendCapability("\033[?1000l");
   AppendCapability(tigetstr("rmkx"));
   AppendCapability(tigetstr("rmcup"));
 }

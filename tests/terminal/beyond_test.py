@@ -128,6 +128,16 @@ class Scrollback(ScreenTest):
             self.assertEqual(t.wait_for_end(), 0)
 
 
+    def test_the_mouse_reports_end_with_the_program_even_on_a_signal(self):
+        with Terminal("xterm-256color") as t:
+            start_demo(t)
+            self.assertEqual(t.flag("mouse_any_flag"), "1")
+            t.terminate()
+            t.wait_for_end()
+            self.assertEqual(t.flag("mouse_any_flag"), "0")
+            self.assert_terminal_given_back(t)
+
+
 class LastPrompt(ScreenTest):
     def test_undo_after_quit_goes_on_and_return_ends(self):
         with Terminal("xterm-256color") as t:
