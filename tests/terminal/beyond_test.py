@@ -59,6 +59,11 @@ class History(ScreenTest):
             # The arrow keys stay directions.
             t.keys("Down")
             t.wait_for(lambda c: row_text(c[0]).startswith(" Jetty"), "south by the arrow")
+            # A "/" line shows as typed, and is no turn.
+            type_line(t, "/Keys")
+            t.wait_for_row("What Now? /Keys")
+            t.wait_for_row("  Ctrl-U                     empty the line")
+            self.assertTrue(t.texts()[0].endswith("MOVE: 4"))
             type_line(t, "/quit")
             self.assertEqual(t.wait_for_end(), 0)
 
