@@ -49,8 +49,9 @@ const QuorlZip = (() => {
       need(view, at + 46, skip, "a directory entry");
       const path = new TextDecoder().decode(new Uint8Array(buffer, at + 46, nameLength));
       at += 46 + skip;
-      if (path.endsWith("/")) continue;
-      const name = path.split("/").pop();
+      if (path.endsWith("/") || path.endsWith("\\")) continue;
+      // Some archivers of old write their folders with backslashes.
+      const name = path.split(/[\\/]/).pop();
       if (flags & 1) throw new ZipError(`${name} is encrypted in the archive`);
       if (packed === 0xffffffff || size === 0xffffffff) throw new ZipError("the archive is too large (zip64)");
       total += size;

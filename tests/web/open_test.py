@@ -65,13 +65,18 @@ class OpeningGames(WebTest):
         self.assertEqual(browser.driver.find_element(By.ID, "game-name").text, "DEMO")
 
     def test_a_game_in_a_zip(self):
-        archive = self.dir / "gull.zip"
-        with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as z:
-            for path in self.demo_files(self.dir / "zipped"):
-                z.write(path, f"gull/{path.name}")
+        # Packed and stored, in a folder written with either slash.
+        cases = [("packed", zipfile.ZIP_DEFLATED, "gull/"),
+                 ("stored", zipfile.ZIP_STORED, "GULL\\")]
         browser = self.started_page()
-        self.choose(browser, "open-files", [archive])
-        self.play_to_prompt(browser)
+        for name, method, folder in cases:
+            with self.subTest(name):
+                archive = self.dir / f"{name}.zip"
+                with zipfile.ZipFile(archive, "w", method) as z:
+                    for path in self.demo_files(self.dir / name):
+                        z.write(path, folder + path.name)
+                self.choose(browser, "open-files", [archive])
+                self.play_to_prompt(browser)
 
     def test_a_game_of_the_site_from_the_address(self):
         self.demo_files(self.site.folder / "archive" / "gull", lower=True)
