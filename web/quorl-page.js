@@ -187,7 +187,8 @@
         $("touch-input").focus();
         return;
       }
-      typeKey(key in SCAN_CODES ? SCAN_CODES[key] | EXTENDED : PLAIN_KEYS[key] ?? byteOfChar.get(key));
+      if (key in SCAN_CODES) typeKey(SCAN_CODES[key] | EXTENDED);
+      else typeKey(PLAIN_KEYS[key] ?? byteOfChar.get(key));
     });
   }
 
@@ -328,10 +329,12 @@
   async function fetchGame(address) {
     const url = new URL(address, location.href);
     if (url.origin !== location.origin)
-      throw new Error(`The game ${address} is on another site; the page opens games of its own site only.`);
+      throw new Error(`The game ${address} is on another site; ` +
+                      "the page opens games of its own site only.");
     if (url.pathname.toLowerCase().endsWith(".zip")) {
       const response = await fetch(url);
-      if (!response.ok) throw new Error(`The game ${address} cannot be fetched (${response.status}).`);
+      if (!response.ok)
+        throw new Error(`The game ${address} cannot be fetched (${response.status}).`);
       const files = await QuorlZip.read(await response.arrayBuffer()).catch((e) => {
         throw new Error(`${address}: ${e.message}`);
       });
