@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libtomlplusplus-dev libncurses-dev
           tmux python3 python3-pyte python3-pexpect
-          libbenchmark-dev frotz inform6-compiler inform6-library)
+          libbenchmark-dev frotz inform6-compiler inform6-library graphviz)
 # The web page (make web) and its tests in headless Chromium; the page's font.
 web_packages=(emscripten chromium chromium-driver python3-selenium fonts-dejavu-core)
 

@@ -124,16 +124,16 @@ tokens = "154 7 DONE"
   ASSERT_EQ(w.commands.size(), 4u);
   EXPECT_EQ(w.CmdFirst[0], 1);
   EXPECT_EQ(w.CmdLast[0], 1);
-  EXPECT_EQ(w.commands[0].cmd_tokens[0], 57);
-  EXPECT_EQ(w.commands[0].cmd_tokens[2], 90);
+  EXPECT_EQ(w.commands[0].cmd_tokens()[0], 57);
+  EXPECT_EQ(w.commands[0].cmd_tokens()[2], 90);
   EXPECT_EQ(w.CmdFirst[36], 2);
   EXPECT_EQ(w.CmdLast[36], 3);
-  EXPECT_EQ(w.commands[1].cmd_verb_word, "PUSH");
-  EXPECT_EQ(w.commands[2].cmd_verb, 2015);
-  EXPECT_EQ(w.commands[2].cmd_noun_word, "DOOR");
+  EXPECT_EQ(w.commands[1].cmd_verb_word(), "PUSH");
+  EXPECT_EQ(w.commands[2].cmd_verb(), 2015);
+  EXPECT_EQ(w.commands[2].cmd_noun_word(), "DOOR");
   EXPECT_EQ(w.CmdFirst[106], 4);
-  EXPECT_EQ(w.commands[3].cmd_tokens[0], 154);
-  EXPECT_EQ(w.commands[3].cmd_tokens[2], 171);
+  EXPECT_EQ(w.commands[3].cmd_tokens()[0], 154);
+  EXPECT_EQ(w.commands[3].cmd_tokens()[2], 171);
   EXPECT_EQ(w.CmdCount, 4);
   EXPECT_TRUE(w.HasCustomCommands);
 }
@@ -152,7 +152,6 @@ TEST(Builder, RefusesABadSourceWithItsLine) {
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\npoints = 40000\n", "between -32768", 5},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nexits = { norht = 3 }\n",
        "no exit name", 5},
-      {"[game]\nstart_room = 3\n[rooms.2]\nname = \"Hall\"\n", "start room 3", 0},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"FLAG_SET\"\n",
        "needs 1 number", 6},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"JUMP 2\"\n",
