@@ -37,6 +37,8 @@
   for (let r = 0; r < ROWS; ++r) {
     const row = document.createElement("div");
     row.className = "row";
+    // A screen reader gets the game's words from the live region, not cell by cell.
+    row.setAttribute("aria-hidden", "true");
     screenBox.insertBefore(row, cursor);
     rowElements.push(row);
     rowKeys.push("");
@@ -463,6 +465,7 @@
         if (!current()) return;
         thisRun.playing = false;
         silence();
+        cursor.dataset.shape = "hidden";
         if (message) showMessage(message.replaceAll(`${gameFolder(thisRun.game)}/`, ""));
         $("game-over").hidden = false;
         $("play-again").focus();
