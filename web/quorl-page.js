@@ -490,6 +490,8 @@
     if (params.has("seed")) args.push("--seed", params.get("seed"));
     args.push(`${gameFolder(game)}/${game.name}`);
     const thisRun = {game, module: null, host: null, playing: true};
+    // How many games this page has started: a test sees a new one begin.
+    screenBox.dataset.runs = String(Number(screenBox.dataset.runs || 0) + 1);
     thisRun.host = makeHost(thisRun);
     run = thisRun;
     const config = {
