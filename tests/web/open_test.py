@@ -151,19 +151,27 @@ class OpeningGames(WebTest):
         wrong.write_text("hello\n")
         self.choose(browser, "upload-save", [wrong])
         self.wait_for_message(browser, "notes.txt", "$AV")
-        # A saved game of another game, as RESTORE finds it.
-        other = self.dir / "other.$av"
-        other.write_text("OTHER.DAT\r\n12\r\n")
-        self.choose(browser, "upload-save", [other])
-        browser.wait_for(lambda: "OTHER.$AV" in browser.driver.find_element(
-            By.ID, "kept-files").text, "OTHER.$AV in the list")
+        # Saved games that RESTORE refuses: one of another game, one of an older version of
+        # this game (its description file had one line).
+        cases = [("other", "OTHER.DAT\r\n12\r\n", 'Saved from game "OTHER.DAT" - can\'t restore'),
+                 ("older", "DEMO.DAT\r\n1\r\n",
+                  "File changed since this game was saved - can't restore")]
+        for name, text, _ in cases:
+            path = self.dir / f"{name}.$av"
+            path.write_bytes(text.encode())
+            self.choose(browser, "upload-save", [path])
+            browser.wait_for(lambda: f"{name.upper()}.$AV" in browser.driver.find_element(
+                By.ID, "kept-files").text, f"{name.upper()}.$AV in the list")
         self.play_to_prompt(browser)
-        browser.line("restore")
-        browser.wait_for_text("Do you want to change either the Drive or the Directory?")
-        browser.line("n")
-        browser.wait_for_text("Name saved under (1-8 characters, CR to abort): ")
-        browser.line("other")
-        browser.wait_for_text('Saved from game "OTHER.DAT" - can\'t restore')
+        for name, _, refusal in cases:
+            with self.subTest(name):
+                browser.line("restore")
+                browser.wait_for_text("Do you want to change either the Drive or the Directory?")
+                browser.line("n")
+                browser.wait_for_text("Name saved under (1-8 characters, CR to abort): ")
+                browser.line(name)
+                browser.wait_for_text(refusal)
+                browser.wait_for_prompt()
 
     def test_a_tone_reaches_the_page_and_the_mute_switch_silences_it(self):
         built = self.dir / "tone"
