@@ -16,6 +16,10 @@
   };
   const PLAIN_KEYS = {Enter: 13, Backspace: 8, Escape: 27};
   const EXTENDED = 0x100;
+  // The block characters are painted as the cells' backgrounds, edge to edge: a font's glyphs
+  // leave hairlines between cells at most sizes.
+  const BLOCKS = {219: "block-full", 220: "block-lower", 221: "block-left", 222: "block-right",
+                  223: "block-upper"};
 
   const $ = (id) => document.getElementById(id);
   const screenBox = $("screen");
@@ -51,20 +55,21 @@
     rowKeys[r] = key;
     const row = rowElements[r];
     row.textContent = "";
-    // One span for each run of cells in the same colours.
+    // One span for each run of cells in the same colours (and of the same block character).
     let c = 0;
     while (c < COLUMNS) {
       const at = (r * COLUMNS + c) * 3;
-      const fg = cells[at + 1], bg = cells[at + 2];
+      const fg = cells[at + 1], bg = cells[at + 2], block = BLOCKS[cells[at]] || "";
       let text = "";
       while (c < COLUMNS) {
         const here = (r * COLUMNS + c) * 3;
         if (cells[here + 1] !== fg || cells[here + 2] !== bg) break;
+        if ((BLOCKS[cells[here]] || "") !== block) break;
         text += glyphs[cells[here]];
         ++c;
       }
       const span = document.createElement("span");
-      span.className = `f${fg} b${bg}`;
+      span.className = block ? `f${fg} b${bg} ${block}` : `f${fg} b${bg}`;
       span.textContent = text;
       row.appendChild(span);
     }
