@@ -33,7 +33,7 @@ void ListTokens() {
     for (int p = 0; p < t.params; ++p)
       std::cout << (p ? ", " : ": ")
                 << quorl::ParamKindName(t.param_kinds[static_cast<std::size_t>(p)]);
-    std::cout << "\t" << kind << "\n";
+    std::cout << "\t" << kind << "\t" << t.meaning << "\n";
   }
 }
 
