@@ -51,6 +51,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   bool options_done = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (!options_done && (a == "-h" || a == "-V")) {
+      result.outcome = a == "-h" ? OptionsOutcome::Help : OptionsOutcome::Version;
+      return result;
+    }
     if (options_done || a.size() < 2 || a.rfind("--", 0) != 0) {
       // The first name ends the options: what follows is the game's own.
       options_done = true;
@@ -82,6 +86,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.plain = true;
     } else if (name == "--no-delay" && !value) {
       o.no_delay = true;
+    } else if (name == "--printer-pc" && !value) {
+      o.printer_pc = true;
     } else if (name == "--mono" && !value) {
       o.mono = true;
     } else if (name == "--seed") {

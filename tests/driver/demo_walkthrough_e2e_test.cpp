@@ -67,32 +67,33 @@ TEST(DemoWalkthrough, TakesOpensUnlocksPutsAndWearsItsWayToTheMedal) {
   std::stringstream transcript;
   transcript << in.rdbuf();
   // The printer gets what the screen shows but the status line, with each room's name as a
-  // heading, and the blanks of blank lines.
-  ExpectInOrder(
-      transcript.str(),
-      {
-          "OK.\r\n",
-          " \r\nWhat Now? GET LANTERN \r\n \r\nYou are now carrying the storm lantern.\r\n",
-          "What Now? N \r\n \r\n<< Cliff Path >>\r\nThe path winds up the cliff",
-          "<< Lighthouse Base >>\r\n",
-          "What Now? PUT LOGBOOK IN CRATE \r\n \r\nYou have put the logbook in the crate.\r\n",
-          "*** Congratulations. You have won the game. ***\r\n",
-      });
+  // heading, as lines of a text file.
+  ExpectInOrder(transcript.str(),
+                {
+                    "OK.\n",
+                    "\nWhat Now? GET LANTERN\n\nYou are now carrying the storm lantern.\n",
+                    "What Now? N\n\n<< Cliff Path >>\nThe path winds up the cliff",
+                    "<< Lighthouse Base >>\n",
+                    "What Now? PUT LOGBOOK IN CRATE\n\nYou have put the logbook in the crate.\n",
+                    "*** Congratulations. You have won the game. ***\n",
+                });
   EXPECT_EQ(transcript.str().find("SCORE:"), std::string::npos);
 }
 
 TEST(DemoWalkthrough, LightsTheGreatLampWithTheGamesOwnCommands) {
   const std::string commands =
-      "\nn\nget lantern\nn\nn\nget logbook\nread logbook\ne\nget can\nw\nup\nkindle\nfill lamp\nkindle\n";
+      "\nn\nget lantern\nn\nn\nget logbook\nread logbook\ne\nget can\nw\nup\nkindle\nfill "
+      "lamp\nkindle\n";
   auto r = testing::RunQuorlPlain({QUORL_GAMES "/demo/DEMO"}, commands);
   ASSERT_EQ(r.status, 0) << r.err;
-  ExpectInOrder(r.out, {
-      "What Now? READ LOGBOOK\n\nThe last entry reads:",
-      "What Now? KINDLE\n\nThe lamp is dry. It will need oil before it will light.\n",
-      "What Now? FILL LAMP\n\nYou pour the oil into the great lamp's reservoir.",
-      "What Now? KINDLE\n\nYou step out onto the gallery",
-      "*** Congratulations. You have won the game. ***\n",
-  });
+  ExpectInOrder(r.out,
+                {
+                    "What Now? READ LOGBOOK\n\nThe last entry reads:",
+                    "What Now? KINDLE\n\nThe lamp is dry. It will need oil before it will light.\n",
+                    "What Now? FILL LAMP\n\nYou pour the oil into the great lamp's reservoir.",
+                    "What Now? KINDLE\n\nYou step out onto the gallery",
+                    "*** Congratulations. You have won the game. ***\n",
+                });
 }
 
 }  // namespace
