@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GAME ?= build/games/demo/DEMO
 
-.PHONY: play test build build-test deps clean
+.PHONY: play test build build-test web web-site web-serve bench deps clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,7 +19,31 @@ build-test: deps
 	@cmake --build build-test -j $(JOBS)
 
 test: build-test
+	@$(MAKE) --no-print-directory web-site GAMES=build-test/games
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
+# The web page: a folder of static files in build-web/site, with the demo game from GAMES.
+# Debian's Emscripten finds its JavaScript optimiser's modules in Debian's node folder.
+GAMES ?= build/games
+web: build
+	@$(MAKE) --no-print-directory web-site GAMES=build/games
+
+web-site:
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DQUORL_DEMO_DIR=$(CURDIR)/$(GAMES)/demo >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
+
+web-serve: web
+	@python3 scripts/serve-web.py build-web/site
+
+# The benchmark against the peer interpreter, then the micro-benchmarks of the hot paths
+# (not part of make test). ROUNDS sets the rounds of each measure.
+ROUNDS ?= 7
+bench: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORL_BENCH=ON >/dev/null
+	@cmake --build build -j $(JOBS)
+	python3 bench/run_bench.py --bin-dir build --rounds $(ROUNDS)
+	QUORL_BENCH_GAME=build/bench/games/BENCHMAX/BENCHMAX ./build/quorl_bench
+
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-web

@@ -14,6 +14,7 @@
 #include "platform/line_keyboard.hpp"
 #include "platform/posix_files.hpp"
 #include "platform/system_clock.hpp"
+#include "text/text.hpp"
 #include "world/game_file_error.hpp"
 
 #ifndef QUORL_VERSION
@@ -54,7 +55,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
       console_owner = std::move(curses);
     } catch (const TerminalUnusable& e) {
       // A terminal that cannot show the screen still plays the game, line by line.
-      err << "quorl: " << e.what() << ": playing in the line mode\n";
+      err << "quorl: " << EscapedControls(e.what()) << ": playing in the line mode\n";
     }
   }
   if (!console_owner) {
@@ -81,7 +82,8 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
       o.printer_pc ? PrinterEncoding::PcBytes : PrinterEncoding::Utf8Lines,
       [&](const std::string& path, const std::string& why) {
         // On the full screen the line would be drawn over; it stays for the shell's screen.
-        std::string line = "quorl: cannot open the printer file " + path + ": " + why + "\n";
+        std::string line =
+            "quorl: cannot open the printer file " + EscapedControls(path) + ": " + why + "\n";
         if (terminal)
           deferred_errors += line;
         else
@@ -100,10 +102,10 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
     }
   } catch (const StopProgram& stop) {
     status = stop.status;
-    if (!stop.reason.empty()) error = "quorl: " + stop.reason + "\n";
+    if (!stop.reason.empty()) error = "quorl: " + EscapedControls(stop.reason) + "\n";
   } catch (const GameFileError& e) {
     status = kExitCannotStart;
-    error = std::string("quorl: ") + e.what() + "\n";
+    error = "quorl: " + EscapedControls(e.what()) + "\n";
   } catch (const InputEnded&) {
     // The input ended inside the score report's own pauses: nothing more to do.
   }
