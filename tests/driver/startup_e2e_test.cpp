@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "support/fixture_game.hpp"
@@ -225,6 +226,16 @@ TEST(CommandLine, OurOwnOptions) {
   EXPECT_NE(bad.err.find("Usage: quorl"), std::string::npos);
   auto seed = testing::RunProgram(QUORL_BINARY, {"--seed", "x", "GAME"}, "");
   EXPECT_EQ(seed.status, 2);
+}
+
+TEST(CommandLine, APipedScriptDoesNotWaitThroughTheTitle) {
+  // Without --no-delay: the title alone would wait five seconds if the waits were kept.
+  auto started = std::chrono::steady_clock::now();
+  auto r = testing::RunProgram(QUORL_BINARY, {QUORL_GAMES "/demo/DEMO"}, "\nn\nquit\ny\n");
+  auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Your score is"), std::string::npos) << r.out;
+  EXPECT_LT(took, std::chrono::milliseconds(4500));
 }
 
 std::string TitleGame(const std::string& title) {
