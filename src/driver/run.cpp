@@ -43,7 +43,8 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
   }
   const Options& o = parsed.options;
 
-  // The full-screen terminal when both ends are terminals, the line mode otherwise.
+  // The full-screen terminal when both ends are terminals (and it is large enough), the line
+  // mode otherwise.
   std::unique_ptr<Console> console_owner;
   std::unique_ptr<Keyboard> keyboard_owner;
   CursesConsole* terminal = nullptr;

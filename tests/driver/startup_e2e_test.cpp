@@ -212,6 +212,8 @@ TEST(CommandLine, OurOwnOptions) {
     EXPECT_EQ(help.status, 0) << option;
     EXPECT_NE(help.out.find("--plain"), std::string::npos) << option;
     EXPECT_NE(help.out.find("--seed N"), std::string::npos) << option;
+    EXPECT_NE(help.out.find("--printer-pc"), std::string::npos) << option;
+    EXPECT_NE(help.out.find("-h, --help"), std::string::npos) << option;
     EXPECT_EQ(help.err, "") << option;
   }
   for (const char* option : {"--version", "-V"}) {
