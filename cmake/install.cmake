@@ -19,6 +19,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "quorl plays the text adventures made with the Tellomir kit, full-screen in a terminal or line by line, and builds and dumps their game files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The build keeps its debugging information; the package does not need it.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the quorl developers <quorl@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries the programs link, as Debian names them.
