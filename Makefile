@@ -1,11 +1,18 @@
 # The two commands: `make play` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GAME ?= build/games/demo/DEMO
+# make install: where to, and a staging root before it (for packagers).
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: play test build build-test web web-site web-serve bench deps clean
+.PHONY: play test build build-test install package web web-site web-serve bench deps deps-test clean
 
+# Playing needs only the build's packages; testing needs the tests' and the web page's too.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh play
+
+deps-test:
+	@bash scripts/install-deps.sh test
 
 build: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -14,7 +21,14 @@ build: deps
 play: build
 	./build/quorl $(GAME)
 
-build-test: deps
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# A Debian package of the same files under /usr, in build/.
+package: build
+	@cd build && cpack -G DEB
+
+build-test: deps-test
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQUORL_SANITIZE=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
 
@@ -26,6 +40,7 @@ test: build-test
 # Debian's Emscripten finds its JavaScript optimiser's modules in Debian's node folder.
 GAMES ?= build/games
 web: build
+	@bash scripts/install-deps.sh web
 	@$(MAKE) --no-print-directory web-site GAMES=build/games
 
 web-site:
@@ -40,6 +55,7 @@ web-serve: web
 # (not part of make test). ROUNDS sets the rounds of each measure.
 ROUNDS ?= 7
 bench: deps
+	@bash scripts/install-deps.sh bench
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORL_BENCH=ON >/dev/null
 	@cmake --build build -j $(JOBS)
 	python3 bench/run_bench.py --bin-dir build --rounds $(ROUNDS)

@@ -48,7 +48,6 @@ uint8_t ScanCode(int key) {
   }
 }
 
-constexpr int kScrollPage = kScreenRows - 2;
 constexpr int kWheelLines = 3;
 
 }  // namespace
@@ -67,10 +66,10 @@ bool CursesKeyboard::Scrolled(int key) {
   if (!scrolling_) return false;
   switch (key) {
     case KEY_SPREVIOUS:
-      console_.ScrollBack(kScrollPage);
+      console_.ScrollBack(console_.Rows() - 2);
       return true;
     case KEY_SNEXT:
-      console_.ScrollBack(-kScrollPage);
+      console_.ScrollBack(-(console_.Rows() - 2));
       return true;
     case KEY_MOUSE: {
       MEVENT event{};
@@ -86,6 +85,8 @@ bool CursesKeyboard::Scrolled(int key) {
 }
 
 void CursesKeyboard::Fetch(int timeout_ms) {
+  // Keys typed after a change of size find the screen fitted to it.
+  console_.FollowTerminalSize();
   console_.Flush();
   wtimeout(stdscr, timeout_ms);
   wint_t key = 0;

@@ -1,12 +1,15 @@
 # What the screen tests share: quorl in a tmux pane, read back as cells with their colours.
 
+import fcntl
 import os
 import re
 import shlex
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
+import termios
 import time
 import tomllib
 import unittest
@@ -163,6 +166,30 @@ class Terminal:
     def keys(self, *keys):
         self.tmux("send-keys", *keys)
 
+    def type_text(self, text):
+        """Types the text as it stands (UTF-8 included), without a Return."""
+        self.tmux("send-keys", "-l", text)
+
+    def resize(self, columns, rows):
+        """Gives the pane another size, as a player dragging the window's corner."""
+        self.tmux("resize-window", "-x", str(columns), "-y", str(rows))
+        self.columns, self.rows = columns, rows
+        # tmux sizes the pane's terminal a moment later: keys sent before that would reach
+        # the program ahead of the change.
+        tty = self.flag("pane_tty")
+        deadline = time.monotonic() + DEADLINE
+        while True:
+            fd = os.open(tty, os.O_RDONLY | os.O_NOCTTY)
+            try:
+                size = struct.unpack("HHHH", fcntl.ioctl(fd, termios.TIOCGWINSZ, bytes(8)))
+            finally:
+                os.close(fd)
+            if size[:2] == (rows, columns):
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the pane never took the size {columns} by {rows}")
+            time.sleep(0.02)
+
     def wait_for(self, found, what):
         """Polls the screen until found(cells) gives something true, and returns that."""
         deadline = time.monotonic() + DEADLINE
@@ -220,9 +247,14 @@ class Terminal:
 
 
 def end_at_last_prompt(terminal):
-    """Answers the last prompt of a game that has ended with Return."""
-    terminal.wait_for_row(LAST_PROMPT)
-    terminal.keys("Enter")
+    """Answers the last prompt of a game that has ended on the full screen with Return (the
+    line mode has none: it ends at once)."""
+    status = terminal.dir / "status.txt"
+    def prompt_or_end(cells):
+        return status.exists() or any(row_text(r).strip() == LAST_PROMPT for r in cells)
+    terminal.wait_for(prompt_or_end, "the last prompt or the end")
+    if not status.exists():
+        terminal.keys("Enter")
 
 
 def quit_game(terminal):

@@ -54,14 +54,20 @@ class GivingTheTerminalBack(ScreenTest):
                     row_text(r).startswith("quorl: ") and "NOTITLE.DA2" in row_text(r)
                     for r in cells), "the error")
 
-    def test_a_terminal_too_small(self):
-        for columns, rows in ((60, 20), (100, 24)):
+    def test_a_terminal_too_small_plays_in_the_line_mode(self):
+        for columns, rows in ((60, 20), (100, 23), (79, 30)):
             with self.subTest(size=(columns, rows)), Terminal("xterm-256color", columns, rows) as t:
                 t.start("--no-delay", DEMO)
-                self.assertEqual(t.wait_for_end(), 1)
+                t.wait_for_row(PAUSE_LINE)
+                self.assertEqual(t.flag("alternate_on"), "0")
+                t.keys("Enter")
+                t.wait_for_row(INSTRUCTIONS_QUESTION)
+                t.keys("n", "Enter")
+                t.wait_for_row("You stand on a slippery stone jetty.", start_only=True)
+                quit_game(t)
                 self.assertEqual(
-                    t.stderr(), f"quorl: the terminal has {columns} columns and {rows} rows; "
-                    "the game needs 80 by 25 (or use --plain)\n")
+                    t.stderr(), f"quorl: the terminal has {columns} columns and {rows} rows, "
+                    "fewer than 80 by 24: playing in the line mode\n")
                 self.assert_terminal_given_back(t)
 
 
