@@ -251,7 +251,8 @@ void Lines(Game& g, std::span<const char* const> lines) {
 }  // namespace
 
 bool IsSlashCommand(const Game& g, const std::string& as_typed) {
-  return g.extras.on && Trimmed(as_typed).starts_with("/");
+  // As the line editor sees it: the first key typed is the "/".
+  return g.extras.on && as_typed.starts_with("/");
 }
 
 void RunSlashCommand(Game& g, const std::string& as_typed) {
@@ -304,7 +305,7 @@ bool OfferLastChance(Game& g) {
     g.screen.UseInputColours();
     CommandLine typed = ReadCommandLine(g);
     std::string line = Trimmed(typed.as_typed);
-    if (typed.quit_key || !line.starts_with("/")) return false;
+    if (typed.quit_key || !IsSlashCommand(g, typed.as_typed)) return false;
     RunSlashCommand(g, line);
     if (g.extras.quit_now) return false;
     std::string name = UpperCased(line.substr(0, line.find(' ')));

@@ -8,7 +8,7 @@
 
 namespace quorl {
 
-// The line, as typed, is one of quorl's own commands (never with --classic).
+// The line, as typed, begins with "/": one of quorl's own commands (never with --classic).
 bool IsSlashCommand(const Game& g, const std::string& as_typed);
 // Runs a "/" command and writes its confirmation or its refusal.
 void RunSlashCommand(Game& g, const std::string& as_typed);

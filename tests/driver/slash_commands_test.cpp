@@ -352,7 +352,7 @@ TEST(SlashCommands, ScriptWritesTheScreenIntoAFile) {
 TEST(SlashCommands, OnlyWithoutClassic) {
   Playing p;
   EXPECT_TRUE(IsSlashCommand(p.g, "/undo"));
-  EXPECT_TRUE(IsSlashCommand(p.g, "  /undo"));
+  EXPECT_FALSE(IsSlashCommand(p.g, " /undo"));  // the game's, as the editor echoed it
   EXPECT_FALSE(IsSlashCommand(p.g, "undo"));
   p.g.extras.on = false;
   EXPECT_FALSE(IsSlashCommand(p.g, "/undo"));
