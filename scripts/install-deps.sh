@@ -2,8 +2,10 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 
+# clang and libclang-rt-14-dev (libFuzzer and the sanitizers' runtime) build the second
+# compiler's build and the fuzz targets; llvm-14 symbolizes their reports.
 packages=(cmake g++ make pkg-config libgtest-dev libtomlplusplus-dev libncurses-dev
-          tmux python3 python3-pyte python3-pexpect)
+          tmux python3 python3-pyte python3-pexpect clang libclang-rt-14-dev llvm-14)
 
 missing=()
 for p in "${packages[@]}"; do
