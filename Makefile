@@ -6,7 +6,8 @@ FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); echo $$(( n > 1 ? n - 1 : 1 )))
 FUZZ_TARGETS ?= loader restore session builder
 
-.PHONY: play test build build-test build-clang build-fuzz fuzz deps clean
+.PHONY: play test build build-test build-clang build-fuzz fuzz web web-site web-serve bench deps
+.PHONY: clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +24,7 @@ build-test: deps
 	@cmake --build build-test -j $(JOBS)
 
 test: build-test
+	@$(MAKE) --no-print-directory web-site GAMES=build-test/games
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
 # The whole project with Clang, warnings as errors, fuzz targets included: it must build with
@@ -42,5 +44,28 @@ fuzz: build-fuzz
 	@for t in $(FUZZ_TARGETS); do \
 	  bash scripts/fuzz.sh build-fuzz $$t $(FUZZ_SECONDS) $(FUZZ_WORKERS) || exit 1; done
 
+# The web page: a folder of static files in build-web/site, with the demo game from GAMES.
+# Debian's Emscripten finds its JavaScript optimiser's modules in Debian's node folder.
+GAMES ?= build/games
+web: build
+	@$(MAKE) --no-print-directory web-site GAMES=build/games
+
+web-site:
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DQUORL_DEMO_DIR=$(CURDIR)/$(GAMES)/demo >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
+
+web-serve: web
+	@python3 scripts/serve-web.py build-web/site
+
+# The benchmark against the peer interpreter, then the micro-benchmarks of the hot paths
+# (not part of make test). ROUNDS sets the rounds of each measure.
+ROUNDS ?= 7
+bench: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORL_BENCH=ON >/dev/null
+	@cmake --build build -j $(JOBS)
+	python3 bench/run_bench.py --bin-dir build --rounds $(ROUNDS)
+	QUORL_BENCH_GAME=build/bench/games/BENCHMAX/BENCHMAX ./build/quorl_bench
+
 clean:
-	rm -rf build build-test build-clang build-fuzz
+	rm -rf build build-test build-web build-clang build-fuzz

@@ -2,6 +2,7 @@
 // never a crash; a source that builds must load, and its dump must build to the same files.
 #include "fuzz/harness.hpp"
 #include "fuzz/targets.hpp"
+#include "game_check.hpp"
 #include "game_dump.hpp"
 #include "game_source.hpp"
 #include "world/game_file_error.hpp"
@@ -14,6 +15,9 @@ int BuilderTarget(const uint8_t* data, std::size_t size) {
   std::string base;
   MemoryFiles files;
   try {
+    // As quorl-build does: the source's checks decide whether it builds.
+    GameSource source = ParseGameSource(text, "fuzz.toml", "FUZZ");
+    if (ErrorCount(CheckSource(source), /*strict=*/false) > 0) return 0;
     files = BuildInMemory(text, base);
   } catch (const SourceError&) {
     return 0;

@@ -152,7 +152,7 @@ std::string DumpGame(Files& files, const std::string& base) {
   for (const HeaderNumber& h : kHeaderNumbers) {
     std::string_view n = h.name;
     if (n == "cmd_count" || n == "carried_count" || n == "worn_count") continue;
-    if (n == "last_room" || n == "last_noun" || n == "last_creature" ||
+    if (n == "start_room" || n == "last_room" || n == "last_noun" || n == "last_creature" ||
         w.*h.member != defaults.*h.member)
       out << n << " = " << w.*h.member << "\n";
   }

@@ -28,7 +28,22 @@ using TextBlock = std::vector<std::string>;
 
 class Reader {
  public:
-  explicit Reader(std::string file) : file_(std::move(file)) {}
+  Reader(std::string file, Findings& findings) : file_(std::move(file)), findings_(findings) {}
+
+  std::string Where(const toml::node& at) const {
+    return file_ + ":" + std::to_string(at.source().begin.line);
+  }
+
+  // A word or list of words the player types: the parser reads only capitals, so lower case
+  // is put in capitals, with a warning.
+  std::string Typed(const toml::node& n, std::string bytes, const std::string& what) const {
+    std::string upper = UpperCased(bytes);
+    if (upper != bytes)
+      findings_.push_back({Severity::Warning, Where(n),
+                           what + " \"" + bytes + "\" is stored as \"" + upper +
+                               "\": the parser reads the player's words in capitals"});
+    return upper;
+  }
 
   [[noreturn]] void Fail(const toml::node& at, const std::string& problem) const {
     throw SourceError(file_, static_cast<long>(at.source().begin.line), problem);
@@ -135,7 +150,16 @@ class Reader {
   }
 
   std::string file_;
+  Findings& findings_;
 };
+
+// The fields that hold words the player types (a room's name is only shown).
+template <class Record>
+bool IsTypedField(std::string_view name) {
+  if (name == "local_verb" || name == "local_verb_words") return true;
+  return !std::is_same_v<Record, Room> &&
+         (name == "name" || name == "adjective" || name == "synonyms");
+}
 
 // Sets a record field from a source value, by the field's layout entry.
 template <class Record>
@@ -148,6 +172,7 @@ void SetField(const Reader& rd, Record& r, const FieldSpec<Record>& f, const tom
           bool list = f.name == "synonyms" || f.name == "local_verb_words";
           r.*member = list ? rd.WordList(v, static_cast<std::size_t>(f.width), what)
                            : rd.Text(v, static_cast<std::size_t>(f.width), what);
+          if (IsTypedField<Record>(f.name)) r.*member = rd.Typed(v, r.*member, what);
         } else if constexpr (std::is_same_v<M, int16_t>) {
           r.*member = rd.Int16(v, what);
         } else if constexpr (std::is_same_v<M, bool>) {
@@ -213,6 +238,7 @@ ThingSource ReadRecord(const Reader& rd, const toml::table& t, Record& r,
 
 struct CommandSource {
   CmdEntry entry;
+  int ordinal = 0;  // its place in the source
   int key = 0;
   bool has_redirect = false;
   CmdEntry redirect;
@@ -282,6 +308,7 @@ int DefaultKey(const std::string& verb) {
 CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   std::string what = "command " + std::to_string(number);
   CommandSource c;
+  c.ordinal = number;
   c.entry.cmd_verb_word = c.entry.cmd_noun_word = c.entry.cmd_object_word = "ANY";
   std::optional<int16_t> cmd_verb;
   std::optional<int> key;
@@ -290,11 +317,12 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   for (auto&& [k, v] : t) {
     std::string name(k.str());
     if (name == "verb")
-      c.entry.cmd_verb_word = rd.Text(v, kWordWidth, what + " verb");
+      c.entry.cmd_verb_word = rd.Typed(v, rd.Text(v, kWordWidth, what + " verb"), what + " verb");
     else if (name == "noun")
-      c.entry.cmd_noun_word = rd.Text(v, kWordWidth, what + " noun");
+      c.entry.cmd_noun_word = rd.Typed(v, rd.Text(v, kWordWidth, what + " noun"), what + " noun");
     else if (name == "object")
-      c.entry.cmd_object_word = rd.Text(v, kWordWidth, what + " object");
+      c.entry.cmd_object_word =
+          rd.Typed(v, rd.Text(v, kWordWidth, what + " object"), what + " object");
     else if (name == "key")
       key = rd.Int16(v, what + " key");
     else if (name == "cmd_verb")
@@ -329,11 +357,12 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
     for (auto&& [k, v] : *redirect) {
       std::string name(k.str());
       if (name == "verb")
-        r.cmd_verb_word = rd.Text(v, kWordWidth, "redirect verb");
+        r.cmd_verb_word = rd.Typed(v, rd.Text(v, kWordWidth, "redirect verb"), "redirect verb");
       else if (name == "noun")
-        r.cmd_noun_word = rd.Text(v, kWordWidth, "redirect noun");
+        r.cmd_noun_word = rd.Typed(v, rd.Text(v, kWordWidth, "redirect noun"), "redirect noun");
       else if (name == "object")
-        r.cmd_object_word = rd.Text(v, kWordWidth, "redirect object");
+        r.cmd_object_word =
+            rd.Typed(v, rd.Text(v, kWordWidth, "redirect object"), "redirect object");
       else if (name == "key")
         rkey = rd.Int16(v, "redirect key");
       else
@@ -356,6 +385,20 @@ const toml::table* SubTable(const Reader& rd, const toml::table& root, const cha
   return n->as_table();
 }
 
+// The line of every table and key, by its dotted path; the elements of the commands array by
+// their place, counted from 1.
+void RecordLines(const toml::node& node, const std::string& path,
+                 std::map<std::string, long>& lines) {
+  lines[path] = static_cast<long>(node.source().begin.line);
+  std::string prefix = path.empty() ? "" : path + ".";
+  if (const toml::table* t = node.as_table()) {
+    for (auto&& [k, v] : *t) RecordLines(v, prefix + std::string(k.str()), lines);
+  } else if (const toml::array* a = node.as_array(); a && path == "commands") {
+    for (std::size_t i = 0; i < a->size(); ++i)
+      RecordLines((*a)[i], prefix + std::to_string(i + 1), lines);
+  }
+}
+
 void CheckKeys(const Reader& rd, const toml::table& t, std::initializer_list<const char*> known,
                const std::string& what) {
   for (auto&& [k, v] : t)
@@ -367,7 +410,8 @@ void CheckKeys(const Reader& rd, const toml::table& t, std::initializer_list<con
 
 GameSource ParseGameSource(const std::string& text, const std::string& file,
                            const std::string& default_name) {
-  Reader rd(file);
+  GameSource src;
+  Reader rd(file, src.findings);
   toml::table root;
   try {
     root = toml::parse(text, file);
@@ -378,7 +422,8 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
             {"game", "questions", "verbs", "messages", "rooms", "nouns", "creatures", "commands"},
             "a game source");
 
-  GameSource src;
+  src.file = file;
+  RecordLines(root, "", src.lines);
   World& w = src.world;
   src.name = default_name;
   for (int q = 1; q <= kQuestionCount; ++q) {
@@ -437,7 +482,8 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
       if (const toml::node* n = t->get("question"))
         w.Questions[q] = rd.FileLine(*n, rd.Text(*n, kLineWidth, "the question"), "the question");
       if (const toml::node* n = t->get("answer"))
-        w.Answers[q] = rd.FileLine(*n, rd.Text(*n, kLineWidth, "the answer"), "the answer");
+        w.Answers[q] = rd.Typed(
+            *n, rd.FileLine(*n, rd.Text(*n, kLineWidth, "the answer"), "the answer"), "the answer");
     }
   }
 
@@ -445,9 +491,9 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
     for (auto&& [k, v] : *verbs) {
       int index = VerbNameIndex(k.str());
       if (index <= 0) rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name");
+      std::string what = "the synonyms of " + std::string(k.str());
       w.VerbSynonyms[static_cast<std::size_t>(index)] =
-          rd.FileLine(v, rd.WordList(v, kLineWidth, "the synonyms of " + std::string(k.str())),
-                      "a synonym line");
+          rd.Typed(v, rd.FileLine(v, rd.WordList(v, kLineWidth, what), "a synonym line"), what);
     }
   }
 
@@ -535,9 +581,6 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
   for (int n = kFirstCreature; n <= w.LastCreature; ++n) counted(n, w.CreatureRec(n).item_count);
   w.InitialCarriedCount = counts.contains(LOC_CARRIED) ? counts[LOC_CARRIED] : 0;
   w.InitialWornCount = counts.contains(LOC_WORN) ? counts[LOC_WORN] : 0;
-  if (!w.IsRoom(w.StartRoom))
-    throw SourceError(file, 0,
-                      "the start room " + std::to_string(w.StartRoom) + " is not one of the rooms");
 
   // The custom commands, filed by key: each key's commands stand together, in source order,
   // each followed by its redirection record.
@@ -554,7 +597,11 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
   for (const CommandSource& c : commands) {
     int first = static_cast<int>(w.commands.size()) + 1;
     w.commands.push_back(c.entry);
-    if (c.has_redirect) w.commands.push_back(c.redirect);
+    src.command_ordinals.push_back(c.ordinal);
+    if (c.has_redirect) {
+      w.commands.push_back(c.redirect);
+      src.command_ordinals.push_back(c.ordinal);
+    }
     if (w.CmdLast[c.key] < 0) w.CmdFirst[c.key] = static_cast<int16_t>(first);
     w.CmdLast[c.key] = static_cast<int16_t>(w.commands.size());
   }

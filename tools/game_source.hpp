@@ -2,10 +2,12 @@
 // a game, as the builder reads it and the dumper writes it.
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "findings.hpp"
 #include "world/game_files.hpp"
 #include "world/world.hpp"
 
@@ -15,12 +17,21 @@ namespace quorl {
 // the description file, and the title and instructions files when the game has them.
 struct GameSource {
   std::string name;  // the base name of the files, upper case
+  std::string file;  // the source file, as messages name it
   World world;
   std::vector<std::string> description_lines;
   bool has_title = false;
   std::vector<std::string> title_lines;
   bool has_instructions = false;
   std::vector<std::string> instruction_lines;
+
+  // Where things are written: the line of every table and key by its dotted path
+  // ("rooms.3.exits.north"; commands by their place in the source, "commands.1").
+  std::map<std::string, long> lines;
+  // For each command record in built order, its place in the source (1 for the first).
+  std::vector<int> command_ordinals;
+  // What reading found but did not refuse, such as words put in capitals.
+  Findings findings;
 };
 
 // A refused source: the line of the source and what is wrong there.

@@ -1,7 +1,8 @@
 // The action tokens.
 #include <charconv>
+#include <optional>
 
-#include "commands/tokens.hpp"
+#include "commands/interpreter.hpp"
 #include "parser/line_editor.hpp"
 #include "text/text.hpp"
 #include "verbs/player_verbs.hpp"
@@ -13,6 +14,8 @@
 namespace quorl {
 
 namespace {
+
+using enum ActionCode;
 
 // The player goes to a room, with the followers; nothing for a number that is no room.
 void GoTo(Game& g, int room) {
@@ -123,19 +126,15 @@ void Describe(Game& g, int n) {
     ShowText(g, "CREATURE_DESCR", n);
 }
 
-}  // namespace
-
-ActionOutcome CarryOutAction(Game& g, int code, int16_t p1, int16_t p2, ScanContext& scan) {
-  World& w = g.world;
-  GameState& s = g.state;
-  const int16_t noun = g.sentence.NounNumber;
-  const int16_t here = s.CurrentRoom;
-  auto variable = [&](int i) { return Slot(s.Variables, i); };
+// GOTO, GOTO_RANDOM, GOTO_VAR and the followers: the player goes elsewhere, with or without his
+// followers.
+bool PlayerAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
+  const int16_t here = g.state.CurrentRoom;
   switch (code) {
-    case 92:
+    case GOTO:
       GoTo(g, p1);
       break;
-    case 93: {
+    case GOTO_RANDOM: {
       // A room of the range other than the current one; none to draw from leaves the player.
       int count = p2 - p1 + 1 - (here >= p1 && here <= p2 ? 1 : 0);
       if (count > 0) {
@@ -145,247 +144,341 @@ ActionOutcome CarryOutAction(Game& g, int code, int16_t p1, int16_t p2, ScanCont
       }
       break;
     }
-    case 94:
-      if (auto* v = variable(p1)) *v = here;
+    case GOTO_VAR:
+      if (auto* v = Slot(g.state.Variables, p1)) GoTo(g, *v);
       break;
-    case 95:
-      if (auto* v = variable(p1)) *v = noun;
+    case FOLLOW:
+      SetFollower(g, p1, true);
       break;
-    case 96:
-      if (auto* v = variable(p1)) *v = g.sentence.ObjectNumber;
+    case UNFOLLOW:
+      SetFollower(g, p1, false);
       break;
-    case 97:
-      if (auto* v = variable(p1)) GoTo(g, *v);
+    case SEND_FOLLOWERS:
+      if (g.world.IsRoom(p1)) MoveFollowers(g, here, p1);
       break;
-    case 98:
-      if (auto* v = variable(p2)) MoveThing(g, p1, *v);
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The moves of thing p1 (or of the thing in a variable).
+bool ThingAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
+  const World& w = g.world;
+  const int16_t here = g.state.CurrentRoom;
+  switch (code) {
+    case MOVE_TO_VAR:
+      if (auto* v = Slot(g.state.Variables, p2)) MoveThing(g, p1, *v);
       break;
-    case 99:
-      if (auto* v = variable(p1)) MoveThing(g, *v, LOC_CARRIED);
+    case CARRY_VAR:
+      if (auto* v = Slot(g.state.Variables, p1)) MoveThing(g, *v, LOC_CARRIED);
       break;
-    case 100:
-      if (auto* v = variable(p1)) ShowText(g, "MESSAGE", *v);
-      break;
-    case 101:
+    case CARRY:
       MoveThing(g, p1, LOC_CARRIED);
       break;
-    case 102:
+    case WEAR:
       MoveThing(g, p1, LOC_WORN);
       break;
-    case 103:
-    case 104:
-    case 112:
+    case BRING:
+    case FETCH:
+    case SUMMON:
       MoveThing(g, p1, here);
       break;
-    case 105:
-      MoveThing(g, noun, LOC_CARRIED);
-      break;
-    case 106:
-      MoveThing(g, noun, LOC_WORN);
-      break;
-    case 107:
-    case 108:
-    case 114:
-      MoveThing(g, noun, here);
-      break;
-    case 109:
-      MoveEach(
-          g, [](const Noun& n) { return n.location == LOC_CARRIED; }, here);
-      break;
-    case 110:
-      MoveEach(
-          g, [](const Noun& n) { return n.location == LOC_WORN; }, here);
-      break;
-    case 111:
-      s.PlayerDead = true;
-      return ActionOutcome::Finished;
-    case 113:
+    case MOVE:
       MoveThing(g, p1, p2);
       break;
-    case 115:
-      MoveThing(g, noun, p1);
-      break;
-    case 116:
-      MoveEach(
-          g, [](const Noun& n) { return n.location == LOC_CARRIED && n.points >= 0; }, p1);
-      break;
-    case 117:
-      MoveEach(
-          g, [&](const Noun& n) { return n.location == LOC_CARRIED && n.points > p2; }, p1);
-      break;
-    case 118:
-      MoveEach(
-          g, [&](const Noun& n) { return n.location == p1; }, p2);
-      break;
-    case 119:
+    case DESTROY:
       MoveThing(g, p1, LOC_NOWHERE);
       break;
-    case 120:
-      MoveThing(g, noun, LOC_NOWHERE);
-      break;
-    case 121: {
+    case SWAP: {
       int16_t a = w.LocationOf(p1);
       int16_t b = w.LocationOf(p2);
       MoveThing(g, p1, b);
       MoveThing(g, p2, a);
       break;
     }
-    case 122:
+    case MOVE_TO_THING:
       MoveThing(g, p1, w.LocationOf(p2));
       break;
-    case 123:
-      MoveThing(g, noun, w.LocationOf(p1));
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The moves of the sentence's noun, and of every noun in a place.
+bool NounAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
+  const int16_t noun = g.sentence.NounNumber;
+  const int16_t here = g.state.CurrentRoom;
+  switch (code) {
+    case CARRY_NOUN:
+      MoveThing(g, noun, LOC_CARRIED);
       break;
-    case 124:
-      SetFollower(g, p1, true);
+    case WEAR_NOUN:
+      MoveThing(g, noun, LOC_WORN);
       break;
-    case 125:
-      SetFollower(g, p1, false);
+    case DROP_NOUN:
+    case LEAVE_NOUN:
+    case PLACE_NOUN:
+      MoveThing(g, noun, here);
       break;
-    case 126:
-      if (w.IsRoom(p1)) MoveFollowers(g, here, p1);
+    case MOVE_NOUN:
+      MoveThing(g, noun, p1);
       break;
-    case 127:
-      return ActionOutcome::Redirect;
-    case 128:
-      ShowText(g, "MESSAGE", RandomFrom(g, p1, p2));
+    case DESTROY_NOUN:
+      MoveThing(g, noun, LOC_NOWHERE);
       break;
-    case 129:
-      ListContents(g, p1, 1);
+    case NOUN_TO_THING:
+      MoveThing(g, noun, g.world.LocationOf(p1));
       break;
-    case 130:
+    case DROP_ALL:
+      MoveEach(
+          g, [](const Noun& n) { return n.location == LOC_CARRIED; }, here);
+      break;
+    case UNWEAR_ALL:
+      MoveEach(
+          g, [](const Noun& n) { return n.location == LOC_WORN; }, here);
+      break;
+    case STASH_CARRIED:
+      MoveEach(
+          g, [](const Noun& n) { return n.location == LOC_CARRIED && n.points >= 0; }, p1);
+      break;
+    case STASH_POINTS:
+      MoveEach(
+          g, [&](const Noun& n) { return n.location == LOC_CARRIED && n.points > p2; }, p1);
+      break;
+    case MOVE_ALL_FROM:
+      MoveEach(
+          g, [&](const Noun& n) { return n.location == p1; }, p2);
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// OPEN to UNLOCK_NOUN: the open and locked fields of noun p1 or of the sentence's noun.
+bool FieldAction(Game& g, ActionCode code, int16_t p1, int16_t, const ScanContext&) {
+  const int16_t noun = g.sentence.NounNumber;
+  switch (code) {
+    case OPEN:
       SetNounFlag(g, p1, &Noun::open, true);
       break;
-    case 131:
+    case CLOSE:
       SetNounFlag(g, p1, &Noun::open, false);
       break;
-    case 132:
+    case LOCK:
       SetNounFlag(g, p1, &Noun::locked, true);
       break;
-    case 133:
+    case UNLOCK:
       SetNounFlag(g, p1, &Noun::locked, false);
       break;
-    case 134:
+    case OPEN_NOUN:
       SetNounFlag(g, noun, &Noun::open, true);
       break;
-    case 135:
+    case CLOSE_NOUN:
       SetNounFlag(g, noun, &Noun::open, false);
       break;
-    case 136:
+    case LOCK_NOUN:
       SetNounFlag(g, noun, &Noun::locked, true);
       break;
-    case 137:
+    case UNLOCK_NOUN:
       SetNounFlag(g, noun, &Noun::locked, false);
       break;
-    case 138:
+    default:
+      return false;
+  }
+  return true;
+}
+
+// What the player sees, hears and answers: texts, lists, the screen, pauses, tones, questions.
+bool ScreenAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
+  switch (code) {
+    case MESSAGE_VAR:
+      if (auto* v = Slot(g.state.Variables, p1)) ShowText(g, "MESSAGE", *v);
+      break;
+    case RANDOM_MESSAGE:
+      ShowText(g, "MESSAGE", RandomFrom(g, p1, p2));
+      break;
+    case LIST_CONTENTS:
+      ListContents(g, p1, 1);
+      break;
+    case SHOW_SCORE:
       ShowScoreReport(g);
       break;
-    case 139:
-      s.AwardedPoints = Wrap(s.AwardedPoints + p1);
-      break;
-    case 140:
-      s.AwardedPoints = Wrap(s.AwardedPoints - p1);
-      break;
-    case 141:
+    case INVENTORY:
       DoInventory(g);
       break;
-    case 142:
+    case WAIT_RETURN:
       WaitForReturn(g);
       break;
-    case 143:
+    case WAIT_TURN:
       DoWait(g);
       break;
-    case 144:
+    case PAUSE:
       g.platform.clock.Wait(p1 * 1000);
       break;
-    case 145:
+    case CLEAR_SCREEN:
       g.screen.ClearWindow();
       g.PageLineCount = 0;
       break;
-    case 146:
+    case DESCRIBE:
       Describe(g, p1);
       break;
-    case 147:
-      w.RoomRec(here).visited = false;
-      s.PreviousRoom = -1;
-      LookAround(g);
-      break;
-    case 148:
+    case MESSAGE:
       ShowText(g, "MESSAGE", p1);
       break;
-    case 149:
+    case BLANK_LINE:
       g.out.BlankLine();
       ++g.PageLineCount;
       break;
-    case 150:
+    case TONE:
       g.platform.sound.Tone(p1);
       g.platform.clock.Wait(p2);
       g.platform.sound.Silence();
       break;
-    case 151:
+    case ASK_NUMBER:
       AskNumber(g, p1, p2);
       break;
-    case 152:
+    case ASK_QUESTION:
       AskQuestion(g, p1);
       break;
-    case 153:
-      LinkExit(g, p1, p2);
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The points, the flags and the counters.
+bool FlagAction(Game& g, ActionCode code, int16_t p1, int16_t, const ScanContext&) {
+  GameState& s = g.state;
+  switch (code) {
+    case ADD_POINTS:
+      s.AwardedPoints = Wrap(s.AwardedPoints + p1);
       break;
-    case 154:
+    case SUB_POINTS:
+      s.AwardedPoints = Wrap(s.AwardedPoints - p1);
+      break;
+    case SET_FLAG:
       if (InRange(p1, kFlagCount)) s.Flags[static_cast<std::size_t>(p1)] = true;
       break;
-    case 155:
+    case CLEAR_FLAG:
       if (InRange(p1, kFlagCount)) s.Flags[static_cast<std::size_t>(p1)] = false;
       break;
-    case 156:
+    case TOGGLE_FLAG:
       if (InRange(p1, kFlagCount))
         s.Flags[static_cast<std::size_t>(p1)] = !s.Flags[static_cast<std::size_t>(p1)];
       break;
-    case 157:
+    case START_COUNTER:
       if (auto* c = Slot(s.Counters, p1)) *c = 1;
       break;
-    case 158:
+    case STOP_COUNTER:
       if (auto* c = Slot(s.Counters, p1)) *c = 0;
       break;
-    case 159:
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The variables: set from the room, the sentence, numbers, other variables, chance and words.
+bool VariableAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext& scan) {
+  GameState& s = g.state;
+  auto variable = [&](int i) { return Slot(s.Variables, i); };
+  switch (code) {
+    case VAR_GETS_ROOM:
+      if (auto* v = variable(p1)) *v = s.CurrentRoom;
+      break;
+    case VAR_GETS_NOUN:
+      if (auto* v = variable(p1)) *v = g.sentence.NounNumber;
+      break;
+    case VAR_GETS_OBJECT:
+      if (auto* v = variable(p1)) *v = g.sentence.ObjectNumber;
+      break;
+    case SET_VAR:
       if (auto* v = variable(p1)) *v = p2;
       break;
-    case 160:
+    case ADD_VAR:
       if (auto* v = variable(p1)) *v = Wrap(*v + p2);
       break;
-    case 161:
+    case SUB_VAR:
       if (auto* v = variable(p1)) *v = Wrap(*v - p2);
       break;
-    case 162:
+    case ADD_VAR_VAR:
       if (auto* v = variable(p1); v && variable(p2)) *v = Wrap(*v + *variable(p2));
       break;
-    case 163:
+    case SUB_VAR_VAR:
       if (auto* v = variable(p1); v && variable(p2)) *v = Wrap(*v - *variable(p2));
       break;
-    case 164:
+    case RANDOM_VAR:
       if (auto* v = variable(p1)) *v = static_cast<int16_t>(RandomFrom(g, 0, p2));
       break;
-    case 165:
+    case VAR_FROM_NOUN:
       if (auto* v = variable(p1)) *v = WordNumber(scan.noun);
       break;
-    case 166:
+    case VAR_FROM_OBJECT:
       if (auto* v = variable(p1)) *v = WordNumber(scan.object);
       break;
-    case 167:
-      w.RoomRec(here).wins_game = true;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The current room: its links, its full description anew, and the end of the game in it.
+bool RoomAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
+  Room& room = g.world.RoomRec(g.state.CurrentRoom);
+  switch (code) {
+    case LINK_EXIT:
+      LinkExit(g, p1, p2);
       break;
-    case 168:
-      w.RoomRec(here).ends_game = true;
+    case REDESCRIBE:
+      room.visited = false;
+      g.state.PreviousRoom = -1;
+      LookAround(g);
       break;
-    case 169:
+    case WIN_GAME:
+      room.wins_game = true;
+      break;
+    case END_GAME:
+      room.ends_game = true;
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The actions that end the command, the scan or the sentence, or that redirect the scan.
+std::optional<ActionOutcome> Ending(Game& g, ActionCode code) {
+  switch (code) {
+    case DIE:
+      g.state.PlayerDead = true;
+      return ActionOutcome::Finished;
+    case REDIRECT:
+      return ActionOutcome::Redirect;
+    case NEXT_COMMAND:
       return ActionOutcome::NextCommand;
-    case 170:
+    case STOP_SCAN:
       return ActionOutcome::EndScan;
-    case 171:
+    case DONE:
       return ActionOutcome::Finished;
     default:
-      break;
+      return std::nullopt;
   }
+}
+
+// Each group carries out the actions it holds and tells whether the code was one of them.
+using ActionGroup = bool (*)(Game&, ActionCode, int16_t, int16_t, const ScanContext&);
+constexpr ActionGroup kActionGroups[] = {PlayerAction, ThingAction, NounAction,     FieldAction,
+                                         ScreenAction, FlagAction,  VariableAction, RoomAction};
+
+}  // namespace
+
+ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, ScanContext& scan) {
+  if (std::optional<ActionOutcome> ending = Ending(g, code)) return *ending;
+  for (ActionGroup carry_out : kActionGroups)
+    if (carry_out(g, code, p1, p2, scan)) break;
   return ActionOutcome::Go;
 }
 

@@ -2,17 +2,14 @@
 // redirection and the trace.
 #include "commands/interpreter.hpp"
 
-#include "commands/tokens.hpp"
-#include "parser/line_editor.hpp"
 #include "parser/vocabulary.hpp"
 #include "text/text.hpp"
-#include "world/cmd_tokens.hpp"
 
 namespace quorl {
 
 namespace {
 
-constexpr int kAnybody = 106;
+constexpr int kScanStopEntry = 400;
 
 bool Tracing(const Game& g) {
   return g.state.Flags[0];
@@ -71,9 +68,9 @@ ListEnd RunTokens(Game& g, const CmdEntry& e, ScanContext& scan) {
     if (!token || token->kind == TokenKind::Not || token->kind == TokenKind::Or) {
       g.out.WriteLine("ERROR: Illegal Token # ", word, " in CMD # ", scan.command);
     } else if (token->kind == TokenKind::Condition) {
-      r = EvaluateCondition(g, code, p1, p2);
+      r = EvaluateCondition(g, static_cast<ConditionCode>(code), p1, p2);
     } else {
-      switch (CarryOutAction(g, code, p1, p2, scan)) {
+      switch (CarryOutAction(g, static_cast<ActionCode>(code), p1, p2, scan)) {
         case ActionOutcome::Go:
           break;
         case ActionOutcome::NextCommand:
@@ -217,7 +214,9 @@ void ScanCustomCommands(Game& g, std::string& verb, std::string& noun, std::stri
         }
       }
     }
-    if (i >= last || i >= kCmdKeyCount) return;
+    // Entry 400 ends every scan that reaches it; a key whose entries all lie above it is
+    // scanned to its last one.
+    if (i >= last || i == kScanStopEntry) return;
     ++i;
   }
 }
@@ -240,12 +239,6 @@ void RunCustomCommandScans(Game& g) {
     s.Addressee = t.SavedAddressee;
   }
   if (s.CommandPending) ScanCustomCommands(g, s.SentenceVerb, s.SentenceNoun, s.SentenceObject);
-}
-
-char AskYesNo(Game& g) {
-  g.out.Write("Please answer Yes or No: ");
-  std::string answer = ReadInputLine(g);
-  return answer.empty() ? ' ' : ToUpper(answer[0]);
 }
 
 }  // namespace quorl

@@ -2,8 +2,10 @@
 // against the sentence and running its condition and action tokens.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "world/cmd_tokens.hpp"
 #include "world/game.hpp"
 
 namespace quorl {
@@ -16,8 +18,34 @@ void ScanCustomCommands(Game& g, std::string& verb, std::string& noun, std::stri
 // addressed to someone, and the sentence's own.
 void RunCustomCommandScans(Game& g);
 
+// What the scan is working on: its own words (the every-turn scan's are ANY) and the command.
+struct ScanContext {
+  std::string& verb;
+  std::string& noun;
+  std::string& object;
+  int command;  // the entry number, for messages
+};
+
+// An index of the flags (size 256) or of the counters and variables (size 26).
+inline bool InRange(int index, int size) {
+  return index >= 0 && index < size;
+}
+
+// The truth of one condition token; only ASK_YES and ASK_NO change anything (they ask).
+bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2);
+
 // "Please answer Yes or No: " and the first character of the answer in upper case (a blank
 // for an empty answer).
 char AskYesNo(Game& g);
+
+enum class ActionOutcome {
+  Go,           // the next token is carried out
+  NextCommand,  // this command ends; the scan goes on
+  EndScan,      // the scan ends; the built-in verb still runs
+  Finished,     // the scan ends and the built-in verb does not run
+  Redirect,     // the scan goes on under another key
+};
+
+ActionOutcome CarryOutAction(Game& g, ActionCode code, int16_t p1, int16_t p2, ScanContext& scan);
 
 }  // namespace quorl

@@ -14,6 +14,7 @@
 #include "platform/line_keyboard.hpp"
 #include "platform/posix_files.hpp"
 #include "platform/system_clock.hpp"
+#include "text/text.hpp"
 #include "world/game_file_error.hpp"
 
 #ifndef QUORL_VERSION
@@ -53,7 +54,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
       keyboard_owner = std::make_unique<CursesKeyboard>(*curses);
       console_owner = std::move(curses);
     } catch (const TerminalUnusable& e) {
-      err << "quorl: " << e.what() << "\n";
+      err << "quorl: " << EscapedControls(e.what()) << "\n";
       return 1;
     }
   } else {
@@ -87,7 +88,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
     console.Flush();
     // The message goes to the terminal as the shell has it again.
     if (terminal) terminal->Finish(/*keep_last_screen=*/true);
-    err << "quorl: " << e.what() << "\n";
+    err << "quorl: " << EscapedControls(e.what()) << "\n";
   } catch (const InputEnded&) {
     // The input ended inside the score report's own pauses: nothing more to do.
   }

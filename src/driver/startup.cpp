@@ -114,12 +114,12 @@ void ApplyColourLine(Game& g, std::string& line) {
   }
 }
 
+// The title lines page later than the long texts.
+constexpr int16_t kTitleLinesPerPage = 23;
+
 void ShowCentred(Game& g, std::string s) {
   s = Cut(s, kLineWidth);
-  if (g.PageLineCount >= 23) {
-    WaitForReturn(g);
-    g.PageLineCount = 0;
-  }
+  PageBeforeLine(g, kTitleLinesPerPage);
   while (s.size() > 1 && s[0] == ' ') s.erase(0, 1);
   for (char& ch : s)
     if (ch == '#') ch = '\xDB';

@@ -64,10 +64,12 @@ std::string TakeAdjective(const Game& g, WordList& list, int k) {
   const std::string& adjective = list[k];
   const std::string& word = list[k + 1];
   bool match = false;
-  for (int n = kFirstNoun; n <= w.LastNoun && !match; ++n)
-    match = w.NounRec(n).adjective == adjective && AnswersTo(g, n, word);
-  for (int c = kFirstCreature; c <= w.LastCreature && !match; ++c)
-    match = w.CreatureRec(c).adjective == adjective && AnswersTo(g, c, word);
+  std::vector<int16_t> scratch;
+  for (int16_t n : ThingsAnswering(g, word, scratch)) {
+    match =
+        w.IsNoun(n) ? w.NounRec(n).adjective == adjective : w.CreatureRec(n).adjective == adjective;
+    if (match) break;
+  }
   if (!match) return "";
   std::string result = adjective;
   list.Delete(k);

@@ -62,9 +62,12 @@ std::string ReadInputLine(Game& g) {
     }
     switch (k) {
       case '?':
+        // The rest of the line goes first, so that the help screen's pause waits for a
+        // line of its own.
+        keyboard.DiscardRestOfLine();
         ExplainKeys(g);
         buffer = "LOOK";
-        complete = drop_rest = true;
+        complete = true;
         break;
       case '-':
         if (buffer.empty()) {

@@ -2,7 +2,6 @@
 #include "parser/normalise.hpp"
 
 #include "text/text.hpp"
-#include "world/description_texts.hpp"
 #include "world/location.hpp"
 
 namespace quorl {
@@ -19,8 +18,8 @@ void TakeAddressee(Game& g, std::string& line) {
   SentenceState& s = g.sentence;
   std::string w = FirstWord(line);
   int16_t a = FindCreature(g, w);
-  if (w == "ANYBODY" || w == "ANYONE") a = 106;
-  if (w == "EVERYBODY" || w == "EVERYONE") a = 107;
+  if (w == "ANYBODY" || w == "ANYONE") a = kAnybody;
+  if (w == "EVERYBODY" || w == "EVERYONE") a = kEverybody;
   if (a == 0) {
     s.AddresseeName.clear();
     s.Addressee = 0;

@@ -58,9 +58,14 @@ bool IsSpecialNounWord(std::string_view w) {
 bool IsNounWord(const Game& g, std::string_view word) {
   std::string w = TrimmedUpper(word);
   if (ReadsAsNumber(w)) return true;
-  for (int n = kFirstNoun; n <= g.world.LastNoun; ++n)
-    if (AnswersTo(g, n, w)) return true;
+  std::vector<int16_t> scratch;
+  for (int16_t n : ThingsAnswering(g, w, scratch))
+    if (g.world.IsNoun(n)) return true;
   return IsSpecialNounWord(w);
+}
+
+bool NamesNoun(const Game& g, std::string_view word) {
+  return g.world.IsNoun(ResolvedThing(g, word)) || IsNounWord(g, word);
 }
 
 bool IsKnownNounWord(const Game& g, std::string_view word) {
@@ -154,11 +159,16 @@ bool NormaliseVerb(Game& g, WordList& list) {
   // The game's synonyms: the highest matching verb wins.
   const std::string v = w1;
   const auto& names = VerbNames();
-  for (int i = 1; i < kVerbSlots; ++i) {
-    if (InWordList(v, g.world.VerbSynonyms[static_cast<std::size_t>(i)])) {
-      w1 = names[static_cast<std::size_t>(i)];
-      typed = v;
-    }
+  int slot = 0;
+  if (auto indexed = g.world.words.VerbSlotOf(v)) {
+    slot = *indexed;
+  } else {
+    for (int i = 1; i < kVerbSlots; ++i)
+      if (InWordList(v, g.world.VerbSynonyms[static_cast<std::size_t>(i)])) slot = i;
+  }
+  if (slot != 0) {
+    w1 = names[static_cast<std::size_t>(slot)];
+    typed = v;
   }
   // The room's own verb overrides them while play goes on.
   if (g.state.PlayStarted && g.world.IsRoom(g.state.CurrentRoom)) {

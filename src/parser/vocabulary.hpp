@@ -21,6 +21,9 @@ bool IsSpecialNounWord(std::string_view word);
 // The word reads as a 16-bit number, names a noun, or is a special noun word.
 bool IsNounWord(const Game& g, std::string_view word);
 bool IsKnownNounWord(const Game& g, std::string_view word);
+// For the verbs that run after analysis: the word names a noun, either the one it was resolved
+// to or as IsNounWord reads it.
+bool NamesNoun(const Game& g, std::string_view word);
 
 // The words of one sentence: at most 12, numbered from 1; positions past the count are empty.
 struct WordList {

@@ -169,9 +169,18 @@ std::unique_ptr<RecordInput> PosixFiles::OpenRecords(const std::string& name, in
 
 bool PosixFiles::WriteText(const std::string& name, const std::vector<std::string>& lines) {
   std::string path = Find(name).value_or(directory_ + "/" + name);
-  std::string temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
+  // The temporary file is made new, with a name of its own, beside the target: never through a
+  // file or link that is already there.
+  std::string temp = path + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  fchmod(fd, 0644);
+  FILE* f = fdopen(fd, "wb");
+  if (!f) {
+    close(fd);
+    unlink(temp.c_str());
+    return false;
+  }
   bool ok = true;
   for (const std::string& line : lines) {
     ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size();
@@ -181,7 +190,7 @@ bool PosixFiles::WriteText(const std::string& name, const std::vector<std::strin
   ok = (fsync(fileno(f)) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
+    unlink(temp.c_str());
     return false;
   }
   return true;
@@ -189,8 +198,13 @@ bool PosixFiles::WriteText(const std::string& name, const std::vector<std::strin
 
 std::vector<std::string> PosixFiles::Search(const std::string& pattern) {
   std::vector<std::string> found;
-  for (const std::string& n : DirectoryNames(directory_))
-    if (WildcardMatch(pattern, n)) found.push_back(n);
+  // Files only: a directory that happens to match is no saved game.
+  for (const std::string& n : DirectoryNames(directory_)) {
+    struct stat st {};
+    if (WildcardMatch(pattern, n) && stat((directory_ + "/" + n).c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode))
+      found.push_back(n);
+  }
   return found;
 }
 

@@ -1,6 +1,8 @@
 // The shared text operations.
 #include "text/text.hpp"
 
+#include <algorithm>
+
 namespace quorl {
 
 std::string Cut(std::string_view s, std::size_t n) {
@@ -90,12 +92,14 @@ int16_t NumberFromText(std::string_view text) {
 }
 
 bool InWordList(std::string_view word, std::string_view list) {
-  std::string padded;
-  padded.reserve(word.size() + 2);
-  padded += ' ';
-  padded += word;
-  padded += ' ';
-  return list.find(padded) != std::string_view::npos;
+  // The word with a blank before and after it, found without building that text.
+  for (std::size_t at = list.find(word, 1); at != std::string_view::npos;
+       at = list.find(word, at + 1)) {
+    std::size_t end = at + word.size();
+    if (end >= list.size()) return false;
+    if (list[at - 1] == ' ' && list[end] == ' ') return true;
+  }
+  return false;
 }
 
 bool Contains(std::string_view text, std::string_view part) {
@@ -106,6 +110,93 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> list
   for (std::string_view w : list)
     if (w == word) return true;
   return false;
+}
+
+namespace {
+
+// Counts as upper case for the marker's case form: any character up to "Z".
+bool UpperForm(char c) {
+  return static_cast<uint8_t>(c) <= 'Z';
+}
+
+}  // namespace
+
+void ReplaceAll(std::string_view pattern, std::string_view replacement_in, std::string& line,
+                bool lower) {
+  if (pattern.empty()) return;
+  std::string replacement(replacement_in);
+  if (lower) LowerCase(replacement);
+  bool dollar = pattern[0] == '$';
+  if (dollar) {
+    LowerCase(replacement);
+    if (pattern.size() > 1 && UpperForm(pattern[1]) && !replacement.empty()) {
+      replacement[0] = ToUpper(replacement[0]);
+      if (pattern.size() > 2 && UpperForm(pattern[2]))
+        for (std::size_t i = 1; i < replacement.size(); ++i)
+          replacement[i] = ToUpper(replacement[i]);
+    }
+  }
+  // A replacement that holds the pattern would be found again for ever: then each occurrence
+  // is replaced once, scanning forward.
+  bool forward = replacement.find(pattern) != std::string::npos;
+  std::size_t from = 0;
+  for (int guard = 0; guard < 4 * static_cast<int>(kLineWidth); ++guard) {
+    std::size_t at = line.find(pattern, forward ? from : 0);
+    if (at == std::string::npos) break;
+    line.replace(at, pattern.size(), replacement);
+    if (line.size() > kLineWidth) line.resize(kLineWidth);
+    from = at + replacement.size();
+  }
+  if (dollar && pattern.size() > 2 && IsUpperLetter(pattern[2])) {
+    std::string form = LowerCased(pattern);
+    ReplaceAll(form, replacement_in, line, lower);
+    form[1] = ToUpper(form[1]);
+    ReplaceAll(form, replacement_in, line, lower);
+  }
+}
+
+bool IsControlByte(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte < 32 || byte == 127;
+}
+
+bool HasControlByte(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), IsControlByte);
+}
+
+namespace {
+
+void AppendEscaped(std::string& out, char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  auto byte = static_cast<unsigned char>(c);
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 15];
+}
+
+}  // namespace
+
+std::string EscapedControls(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (IsControlByte(c))
+      AppendEscaped(out, c);
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string QuotedBytes(std::string_view bytes, std::size_t most) {
+  std::string out;
+  for (char c : bytes.substr(0, most)) {
+    if (IsControlByte(c) || static_cast<unsigned char>(c) > 127)
+      AppendEscaped(out, c);
+    else
+      out += c;
+  }
+  if (bytes.size() > most) out += "...";
+  return out;
 }
 
 }  // namespace quorl

@@ -1,4 +1,5 @@
-// The text operations every part of the program shares: cutting, case, words and numbers.
+// The text operations every part of the program shares: cutting, case, words, numbers and
+// replacing.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +49,25 @@ bool InWordList(std::string_view word, std::string_view list);
 
 bool Contains(std::string_view text, std::string_view part);
 
+// A control byte: 0 to 31, or 127.
+bool IsControlByte(char c);
+bool HasControlByte(std::string_view text);
+// For messages on standard error: every control byte written as \xNN, so that no byte of a
+// file reaches the terminal as a control sequence.
+std::string EscapedControls(std::string_view text);
+// Bytes of a game file or saved game quoted in a message: control bytes and bytes above 127
+// (PC characters, meaningless to a Unix terminal) as \xNN, and a quote of more than `most`
+// bytes cut, with "..." after it.
+std::string QuotedBytes(std::string_view bytes, std::size_t most = 40);
+
 // The word equals one of the words of the list.
 bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> list);
+
+// Replaces every occurrence of pattern in line (kept to 80 characters). A pattern that
+// begins with "$" sets the case of the replacement by its own case form, and the all-capitals
+// form also replaces the lower-case and capitalised forms. With lower, the replacement goes in
+// in lower case.
+void ReplaceAll(std::string_view pattern, std::string_view replacement, std::string& line,
+                bool lower);
 
 }  // namespace quorl

@@ -163,7 +163,7 @@ void DoAttack(Game& g, std::string noun, std::string preposition, std::string ob
   World& w = g.world;
   GameOutput& out = g.out;
   if (RefusesAll(g, noun, object)) return;
-  if (!IsCreatureWord(g, noun)) {
+  if (!NamesCreature(g, noun)) {
     out.WriteLine("It would really make more sense to specify some living thing");
     out.WriteLine("to ", g.sentence.TypedVerb,
                   ". Hostility really requires a target of some sort.");
@@ -214,7 +214,7 @@ void DoShoot(Game& g, std::string noun, std::string preposition, std::string obj
     std::swap(noun, object);
     preposition = "WITH";
   }
-  if (!IsCreatureWord(g, noun)) {
+  if (!NamesCreature(g, noun)) {
     out.WriteLine("It would really make more sense to specify some living");
     out.WriteLine("creature. Hostility really requires a target of some sort.");
     return;
@@ -222,7 +222,7 @@ void DoShoot(Game& g, std::string noun, std::string preposition, std::string obj
   auto need_weapon = [&] {
     out.WriteLine("You need to specify what you want to use to ", "shoot at the ", noun, "!");
   };
-  if (!IsNounWord(g, object) || preposition.size() <= 1) {
+  if (!NamesNoun(g, object) || preposition.size() <= 1) {
     object = LowerCased(object);
     noun = LowerCased(noun);
     if (preposition.size() <= 1 || object.size() <= 1)
@@ -304,7 +304,7 @@ void DoThrow(Game& g, std::string noun, std::string preposition, std::string obj
     g.out.WriteLine(" I don't understand what you mean.");
     return;
   }
-  if (IsCreatureWord(g, object))
+  if (NamesCreature(g, object))
     ThrowAtCreature(g, noun, preposition, object);
   else
     ThrowAtThing(g, noun, preposition, object);

@@ -35,16 +35,6 @@ void CannotDoThat(Game& g) {
   g.out.WriteLine("Sorry, you can't do that....");
 }
 
-void Examine(Game& g, const std::string& noun) {
-  if (HasLight(g)) {
-    DoExamine(g, noun);
-  } else if (g.world.RoomRec(g.state.CurrentRoom).light == 1) {
-    g.out.WriteLine("It is pitch black.  You can examine nothing, not even your hands.");
-  } else {
-    g.out.WriteLine("For some reason, you can't see or examine anything here.");
-  }
-}
-
 }  // namespace
 
 void CheckPresence(Game& g, const std::string& noun, const std::string& object) {
@@ -153,7 +143,7 @@ void DispatchVerb(Game& g, const std::string& verb, const std::string& noun,
   else if (verb == "EXTINGUISH")
     DoExtinguish(g, noun);
   else if (verb == "EXAMINE")
-    Examine(g, noun);
+    DoExamine(g, noun);
   else if (!verb.empty())
     CannotDoThat(g);
 }

@@ -3,6 +3,7 @@
 
 #include "text/text.hpp"
 #include "verbs/movement.hpp"
+#include "verbs/taking.hpp"
 #include "world/creature_words.hpp"
 #include "world/description_texts.hpp"
 #include "world/descriptions.hpp"
@@ -202,16 +203,10 @@ void TakeIn(Game& g, Intake how, const std::string& word) {
   World& w = g.world;
   bool Noun::*flag = how == Intake::Eat ? &Noun::edible : &Noun::drinkable;
   if (word == "ALL") {
-    bool any = false;
-    for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
-      if (!IsHere(g, n) || !(w.NounRec(n).*flag)) continue;
-      any = true;
-      std::string name = w.NounRec(n).name;
-      TakeIn(g, how, name);
-    }
-    if (!any)
-      g.out.WriteLine(how == Intake::Eat ? "There's nothing here to eat!"
-                                         : "There's nothing here to drink!");
+    ForAll(
+        g, [&](int n, const Noun& noun) { return IsHere(g, n) && noun.*flag; },
+        [how](Game& game, const std::string& name) { TakeIn(game, how, name); },
+        how == Intake::Eat ? "There's nothing here to eat!" : "There's nothing here to drink!");
     return;
   }
   int16_t n = FindThing(g, word);
@@ -253,6 +248,35 @@ void SwitchLight(Game& g, const std::string& word, bool light) {
     lamp.on = false;
   }
   g.out.WriteLine("The ", noun, " ", IsAre(g, n), ending);
+}
+
+// What EXAMINE says of the thing a word names, once there is light to see it by.
+void DescribeExamined(Game& g, std::string_view word) {
+  World& w = g.world;
+  const SentenceState& s = g.sentence;
+  std::string wanted = TrimmedUpper(word);
+  if (s.SentenceNoun == "ALL") {
+    g.out.WriteLine("Not everything at once! Pick one thing at a time!");
+    return;
+  }
+  if (s.SentenceNoun == "DOOR" && EffectiveLocation(g, s.NounNumber) != g.state.CurrentRoom) {
+    bool locked = w.IsRoom(g.state.CurrentRoom) && w.RoomRec(g.state.CurrentRoom).locked_door;
+    g.out.WriteLine(locked ? "It looks like a solid, locked door."
+                           : "The doors here all look pretty much like doors.");
+    return;
+  }
+  if (s.NounNumber == 0 || w.IsNoun(s.NounNumber)) {
+    if (!IsHere(g, s.NounNumber))
+      g.out.WriteLine("I see no ", LowerCased(wanted), " here.");
+    else
+      ShowText(g, "NOUN_DESCR", s.NounNumber);
+    return;
+  }
+  int16_t c = FindCreature(g, wanted);
+  if (c == 0 || w.CreatureRec(c).location != g.state.CurrentRoom)
+    g.out.WriteLine("The ", LowerCased(wanted), " isn't here.");
+  else
+    ShowText(g, "CREATURE_DESCR", c);
 }
 
 }  // namespace
@@ -306,7 +330,17 @@ void DoRead(Game& g, const std::string& word) {
   }
   g.out.WriteLine("It is somewhat difficult to read the ", noun, "...let me try to describe ",
                   ItThem(g, n), ".");
-  DoExamine(g, word);
+  DescribeExamined(g, word);
+}
+
+void DoExamine(Game& g, std::string_view noun) {
+  if (HasLight(g)) {
+    DescribeExamined(g, noun);
+  } else if (g.world.RoomRec(g.state.CurrentRoom).light == 1) {
+    g.out.WriteLine("It is pitch black.  You can examine nothing, not even your hands.");
+  } else {
+    g.out.WriteLine("For some reason, you can't see or examine anything here.");
+  }
 }
 
 }  // namespace quorl

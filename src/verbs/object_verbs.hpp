@@ -1,8 +1,10 @@
 // The verbs that act on one noun and answer from its flags: turning, pushing, pulling,
-// playing, changing locations, eating, drinking, reading, lighting and extinguishing.
+// playing, changing locations, eating, drinking, reading, lighting and extinguishing, and
+// examining.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "world/game.hpp"
 
@@ -21,5 +23,7 @@ void DoDrink(Game& g, const std::string& noun);
 void DoRead(Game& g, const std::string& noun);
 void DoLight(Game& g, const std::string& noun);
 void DoExtinguish(Game& g, const std::string& noun);
+// EXAMINE: the thing's description, or why the player sees nothing in the dark.
+void DoExamine(Game& g, std::string_view noun);
 
 }  // namespace quorl

@@ -30,15 +30,46 @@ void ChooseSaveDirectory(Game& g) {
     g.out.WriteLine("Cannot find Drive and/or Directory: ", where);
 }
 
-// NAME, NAME.EXT or a longer name: the file NAME.$AV with at most 8 characters of name.
-std::string SaveFileName(const std::string& name) {
-  return Cut(name.substr(0, name.find('.')), 8) + ".$AV";
+// NAME, NAME.EXT or a longer name: the file NAME.$AV with at most 8 characters of name;
+// nothing when no name is left before the first "." (no file would be named, only ".$AV").
+std::optional<std::string> SaveFileName(const std::string& name) {
+  std::string base = Cut(name.substr(0, name.find('.')), 8);
+  if (base.empty()) return std::nullopt;
+  return base + ".$AV";
+}
+
+// A control byte would cut or bend the name when the file is opened (a NUL ends it there), so
+// such a name is refused before anything is opened.
+bool RefusedName(Game& g, const std::string& name) {
+  if (!HasControlByte(name)) return false;
+  g.out.WriteLine("That is not a name for a saved game.");
+  return true;
 }
 
 std::string WholeK(double k) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%5.0f", k);
   return buffer;
+}
+
+// The fresh-disk request of a full disk; false when the player gives up (N, or Return while
+// the disk is still too full), so that it never repeats for ever.
+bool MakeRoom(Game& g, double requirement, double& free) {
+  while (1.05 * requirement > free) {
+    g.out.BlankLine();
+    g.out.WriteLine("Save files require approximately ", WholeK(requirement),
+                    " K bytes of disk space.");
+    g.out.WriteLine("There are currently ", WholeK(free), " K bytes free on your disk.");
+    g.out.BlankLine();
+    g.out.WriteLine("Please insert a fresh disk (already FORMATed).");
+    g.out.BlankLine();
+    g.out.Write("Hit RETURN when ready to proceed ");
+    std::string answer = TrimmedUpper(g.platform.keyboard.ReadLine());
+    if (!answer.empty() && answer[0] == 'N') return false;
+    free = DiskFreeK(g);
+    if (answer.empty() && 1.05 * requirement > free) return false;
+  }
+  return true;
 }
 
 void HitReturn(Game& g) {
@@ -85,50 +116,46 @@ bool ListSavedGames(Game& g) {
   return true;
 }
 
+namespace {
+
+// The steps of SAVE after the name: the overwrite question, the disk space, the file.
+void WriteSavedGame(Game& g, const std::string& file) {
+  Files& files = g.platform.files;
+  double requirement = 20;
+  double free = DiskFreeK(g);
+  if (files.Exists(file)) {
+    g.out.Write("File exists. Overwrite (y/n)?");
+    std::string answer = ReadInputLine(g);
+    if (answer.empty() || ToUpper(answer[0]) != 'Y') return;
+    requirement = 0.1;
+  }
+  bool fresh_disk = 1.05 * requirement > free;
+  if (!MakeRoom(g, requirement, free)) {
+    g.out.WriteLine("Cannot write ", file, " - the game was not saved.");
+    return;
+  }
+  ++g.state.SaveCount;
+  if (!files.WriteText(file, SavedGameLines(g))) {
+    // A save that cannot be written is not counted, and the old file stays as it was.
+    --g.state.SaveCount;
+    g.out.WriteLine("Cannot write ", file, " - the game was not saved.");
+  }
+  if (fresh_disk) {
+    AskForTheGameDisk(g);
+    g.out.BlankLine();
+  }
+}
+
+}  // namespace
+
 void SaveGame(Game& g) {
   Files& files = g.platform.files;
   std::string home = files.CurrentDirectory();
   ChooseSaveDirectory(g);
-  bool fresh_disk = false;
   g.out.Write("Name to save under (1-8 characters, CR to abort): ");
   std::string name = ReadInputLine(g);
-  if (!name.empty()) {
-    std::string file = SaveFileName(name);
-    double requirement = 20;
-    double free = DiskFreeK(g);
-    bool go_on = true;
-    if (files.Exists(file)) {
-      g.out.Write("File exists. Overwrite (y/n)?");
-      std::string answer = ReadInputLine(g);
-      if (!answer.empty() && ToUpper(answer[0]) == 'Y')
-        requirement = 0.1;
-      else
-        go_on = false;
-    }
-    if (go_on) {
-      while (1.05 * requirement > free) {
-        g.out.BlankLine();
-        g.out.WriteLine("Save files require approximately ", WholeK(requirement),
-                        " K bytes of disk space.");
-        g.out.WriteLine("There are currently ", WholeK(free), " K bytes free on your disk.");
-        g.out.BlankLine();
-        g.out.WriteLine("Please insert a fresh disk (already FORMATed).");
-        fresh_disk = true;
-        HitReturn(g);
-        free = DiskFreeK(g);
-      }
-      ++g.state.SaveCount;
-      if (!files.WriteText(file, SavedGameLines(g))) {
-        // A save that cannot be written is not counted, and the old file stays as it was.
-        --g.state.SaveCount;
-        g.out.WriteLine("Cannot write ", file, " - the game was not saved.");
-      }
-      if (fresh_disk) {
-        AskForTheGameDisk(g);
-        g.out.BlankLine();
-      }
-    }
-  }
+  std::optional<std::string> file = SaveFileName(name);
+  if (!RefusedName(g, name) && file) WriteSavedGame(g, *file);
   files.ChangeDirectory(home);
 }
 
@@ -149,12 +176,13 @@ void RestoreGame(Game& g) {
   }
   g.out.Write("Name saved under (1-8 characters, CR to abort): ");
   std::string name = ReadInputLine(g);
-  if (name.empty()) {
+  std::optional<std::string> saved = SaveFileName(name);
+  if (RefusedName(g, name) || !saved) {
     files.ChangeDirectory(home);
     return;
   }
   g.out.BlankLine();
-  std::string file = SaveFileName(name);
+  const std::string& file = *saved;
   bool ended = false;
   if (!files.Exists(file)) {
     g.out.WriteLine("File not found, can't restore ", file);

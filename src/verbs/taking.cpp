@@ -40,22 +40,6 @@ bool LoadAllows(Game& g, const Noun& noun, const std::string& name) {
   return true;
 }
 
-// Makes the noun the sentence's resolved noun and calls the handler with its name.
-template <class Qualifies, class Handler>
-void ForAll(Game& g, Qualifies qualifies, Handler handler, const char* none) {
-  bool any = false;
-  for (int n = kFirstNoun; n <= g.world.LastNoun; ++n) {
-    const Noun& noun = g.world.NounRec(n);
-    if (!qualifies(noun)) continue;
-    any = true;
-    g.sentence.NounNumber = static_cast<int16_t>(n);
-    g.sentence.LookupAdjective = noun.adjective;
-    g.sentence.SentenceNoun = noun.name;
-    handler(g, noun.name);
-  }
-  if (!any) g.out.WriteLine(none);
-}
-
 }  // namespace
 
 void DoGet(Game& g, const std::string& word) {
@@ -150,26 +134,26 @@ void DoDrop(Game& g, const std::string& word) {
 void DoGetAll(Game& g) {
   int16_t room = g.state.CurrentRoom;
   ForAll(
-      g, [&](const Noun& n) { return n.location == room && n.movable; }, DoGet,
+      g, [&](int, const Noun& n) { return n.location == room && n.movable; }, DoGet,
       "There is nothing here that can be taken!");
 }
 
 void DoWearAll(Game& g) {
   int16_t room = g.state.CurrentRoom;
   ForAll(
-      g, [&](const Noun& n) { return n.location == room && n.wearable; }, DoWear,
+      g, [&](int, const Noun& n) { return n.location == room && n.wearable; }, DoWear,
       "There is nothing here that can be worn!");
 }
 
 void DoDropAll(Game& g) {
   ForAll(
-      g, [](const Noun& n) { return n.location == LOC_CARRIED; }, DoDrop,
+      g, [](int, const Noun& n) { return n.location == LOC_CARRIED; }, DoDrop,
       "You weren't carrying anything!");
 }
 
 void DoRemoveAll(Game& g) {
   ForAll(
-      g, [](const Noun& n) { return n.location == LOC_WORN; }, DoDrop,
+      g, [](int, const Noun& n) { return n.location == LOC_WORN; }, DoDrop,
       "You weren't wearing anything!");
 }
 

@@ -78,46 +78,7 @@ void SubstituteWords(Game& g, std::string& line) {
   }
 }
 
-// Counts as upper case for the marker's case form: any character up to "Z".
-bool UpperForm(char c) {
-  return static_cast<uint8_t>(c) <= 'Z';
-}
-
 }  // namespace
-
-void ReplaceAll(std::string_view pattern, std::string_view replacement_in, std::string& line,
-                bool lower) {
-  if (pattern.empty()) return;
-  std::string replacement(replacement_in);
-  if (lower) LowerCase(replacement);
-  bool dollar = pattern[0] == '$';
-  if (dollar) {
-    LowerCase(replacement);
-    if (pattern.size() > 1 && UpperForm(pattern[1]) && !replacement.empty()) {
-      replacement[0] = ToUpper(replacement[0]);
-      if (pattern.size() > 2 && UpperForm(pattern[2]))
-        for (std::size_t i = 1; i < replacement.size(); ++i)
-          replacement[i] = ToUpper(replacement[i]);
-    }
-  }
-  // A replacement that holds the pattern would be found again for ever: then each occurrence
-  // is replaced once, scanning forward.
-  bool forward = replacement.find(pattern) != std::string::npos;
-  std::size_t from = 0;
-  for (int guard = 0; guard < 4 * static_cast<int>(kLineWidth); ++guard) {
-    std::size_t at = line.find(pattern, forward ? from : 0);
-    if (at == std::string::npos) break;
-    line.replace(at, pattern.size(), replacement);
-    if (line.size() > kLineWidth) line.resize(kLineWidth);
-    from = at + replacement.size();
-  }
-  if (dollar && pattern.size() > 2 && IsUpperLetter(pattern[2])) {
-    std::string form = LowerCased(pattern);
-    ReplaceAll(form, replacement_in, line, lower);
-    form[1] = ToUpper(form[1]);
-    ReplaceAll(form, replacement_in, line, lower);
-  }
-}
 
 std::string AdjectiveOf(const Game& g, int n) {
   std::string adjective = " ";

@@ -14,12 +14,6 @@ namespace quorl {
 // that." when there is none; then the contents of an open noun.
 void ShowText(Game& g, std::string_view kind, int n);
 
-// Replaces every occurrence of pattern in line (kept to 80 characters). A pattern that
-// begins with "$" sets the case of the replacement by its own case form, and the all-capitals
-// form also replaces the lower-case and capitalised forms.
-void ReplaceAll(std::string_view pattern, std::string_view replacement, std::string& line,
-                bool lower);
-
 // The adjective of a noun or creature in lower case; empty for none.
 std::string AdjectiveOf(const Game& g, int n);
 

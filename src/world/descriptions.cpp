@@ -89,32 +89,4 @@ void ListCreatures(Game& g, int room) {
   }
 }
 
-void DoExamine(Game& g, std::string_view word) {
-  World& w = g.world;
-  const SentenceState& s = g.sentence;
-  std::string wanted = TrimmedUpper(word);
-  if (s.SentenceNoun == "ALL") {
-    g.out.WriteLine("Not everything at once! Pick one thing at a time!");
-    return;
-  }
-  if (s.SentenceNoun == "DOOR" && EffectiveLocation(g, s.NounNumber) != g.state.CurrentRoom) {
-    bool locked = w.IsRoom(g.state.CurrentRoom) && w.RoomRec(g.state.CurrentRoom).locked_door;
-    g.out.WriteLine(locked ? "It looks like a solid, locked door."
-                           : "The doors here all look pretty much like doors.");
-    return;
-  }
-  if (s.NounNumber == 0 || w.IsNoun(s.NounNumber)) {
-    if (!IsHere(g, s.NounNumber))
-      g.out.WriteLine("I see no ", LowerCased(wanted), " here.");
-    else
-      ShowText(g, "NOUN_DESCR", s.NounNumber);
-    return;
-  }
-  int16_t c = FindCreature(g, wanted);
-  if (c == 0 || w.CreatureRec(c).location != g.state.CurrentRoom)
-    g.out.WriteLine("The ", LowerCased(wanted), " isn't here.");
-  else
-    ShowText(g, "CREATURE_DESCR", c);
-}
-
 }  // namespace quorl

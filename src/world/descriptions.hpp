@@ -1,5 +1,5 @@
 // Telling the player where he is and what is around him: the look-around after each
-// sentence, the lists of nouns and creatures, and EXAMINE.
+// sentence and the lists of nouns and creatures.
 #pragma once
 
 #include <string_view>
@@ -13,6 +13,5 @@ void LookAround(Game& g);
 // with the contents of open nouns right below them.
 void ListContents(Game& g, int loc, int level);
 void ListCreatures(Game& g, int room);
-void DoExamine(Game& g, std::string_view word);
 
 }  // namespace quorl

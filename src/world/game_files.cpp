@@ -88,6 +88,7 @@ void ReadGameFiles(Files& files, const std::string& base, World& w) {
   if (w.HasCustomCommands)
     ReadRecords<CmdEntry>(files, base + kCommandsExt, kCmdRecordSize, kCmdFields, w.CmdCount,
                           "command", w.commands);
+  w.words.Build(w);
 }
 
 void CheckTextRefs(const World& w, int32_t lines, const std::string& file) {

@@ -27,8 +27,8 @@ class HeaderReader {
     std::optional<long> value = ParseNumber(line);
     if (!value)
       throw GameFileError(file_, "line " + std::to_string(line_) + " should hold " +
-                                     std::string(what) + " as a number, but reads \"" + line +
-                                     "\"");
+                                     std::string(what) + " as a number, but reads \"" +
+                                     QuotedBytes(line) + "\"");
     if (*value < -32768 || *value > 32767)
       throw GameFileError(file_, "line " + std::to_string(line_) + ": " + std::string(what) + " " +
                                      std::to_string(*value) + " does not fit in 16 bits");

@@ -169,21 +169,25 @@ bool AnswersTo(const Game& g, int n, std::string_view word) {
   return false;
 }
 
-namespace {
-
-std::string AdjectiveField(const World& w, int n) {
-  if (w.IsNoun(n)) return w.NounRec(n).adjective;
-  if (w.IsCreature(n)) return w.CreatureRec(n).adjective;
-  return "";
+std::span<const int16_t> ThingsAnswering(const Game& g, std::string_view word,
+                                         std::vector<int16_t>& scratch) {
+  const World& w = g.world;
+  if (auto indexed = w.words.ThingsAnswering(word)) return *indexed;
+  scratch.clear();
+  for (int n = kFirstNoun; n <= w.LastNoun; ++n)
+    if (AnswersTo(g, n, word)) scratch.push_back(static_cast<int16_t>(n));
+  for (int c = kFirstCreature; c <= w.LastCreature; ++c)
+    if (AnswersTo(g, c, word)) scratch.push_back(static_cast<int16_t>(c));
+  return scratch;
 }
 
-// The nouns in number order, then the creatures.
-template <class Visit>
-void ForEachThing(const World& w, int from, Visit visit) {
-  for (int n = std::max(from, int{kFirstNoun}); n <= w.LastNoun; ++n)
-    if (!visit(n)) return;
-  for (int c = std::max(from, int{kFirstCreature}); c <= w.LastCreature; ++c)
-    if (!visit(c)) return;
+namespace {
+
+const std::string& AdjectiveField(const World& w, int n) {
+  static const std::string kNone;
+  if (w.IsNoun(n)) return w.NounRec(n).adjective;
+  if (w.IsCreature(n)) return w.CreatureRec(n).adjective;
+  return kNone;
 }
 
 }  // namespace
@@ -195,24 +199,15 @@ int16_t FindThing(Game& g, std::string_view word) {
   std::string wanted = TrimmedUpper(word);
   d.NameAmbiguous = false;
   if (wanted.empty()) return 0;
-  if (wanted == s.SentenceNoun && s.NounNumber != 0) return s.NounNumber;
-  if (wanted == s.SentenceObject && s.ObjectNumber != 0) return s.ObjectNumber;
+  if (int16_t resolved = ResolvedThing(g, wanted)) return resolved;
 
-  int answered = 0;
-  int first = 0;
-  int adjective_match = 0;
-  ForEachThing(w, 0, [&](int n) {
-    if (!AnswersTo(g, n, wanted)) return true;
-    ++answered;
-    if (first == 0) first = n;
-    if (AdjectiveField(w, n) == s.LookupAdjective) {
-      adjective_match = n;
-      return false;
-    }
-    return true;
-  });
-  if (adjective_match != 0) return static_cast<int16_t>(adjective_match);
-  if (answered <= 1) return static_cast<int16_t>(first);
+  std::vector<int16_t> scratch;
+  std::span<const int16_t> things = ThingsAnswering(g, wanted, scratch);
+  if (things.empty()) return 0;
+  for (int16_t n : things)
+    if (AdjectiveField(w, n) == s.LookupAdjective) return n;
+  int first = things[0];
+  if (things.size() == 1) return static_cast<int16_t>(first);
 
   d.NameAmbiguous = true;
   d.CandidateCount = 0;
@@ -227,13 +222,12 @@ int16_t FindThing(Game& g, std::string_view word) {
   };
   int result = first;
   if (IsHere(g, first)) add(first);
-  ForEachThing(w, first + 1, [&](int n) {
-    if (AnswersTo(g, n, wanted) && IsHere(g, n)) {
+  for (int16_t n : things.subspan(1)) {
+    if (IsHere(g, n)) {
       add(n);
       result = n;
     }
-    return true;
-  });
+  }
   if (d.CandidateCount < 2) d.NameAmbiguous = false;
   return static_cast<int16_t>(result);
 }
@@ -245,9 +239,22 @@ int16_t FindCreature(Game& g, std::string_view word) {
 
 bool IsCreatureWord(const Game& g, std::string_view word) {
   if (word.empty()) return false;
-  for (int c = kFirstCreature; c <= g.world.LastCreature; ++c)
-    if (AnswersTo(g, c, word)) return true;
+  std::vector<int16_t> scratch;
+  for (int16_t n : ThingsAnswering(g, word, scratch))
+    if (g.world.IsCreature(n)) return true;
   return false;
+}
+
+int16_t ResolvedThing(const Game& g, std::string_view word) {
+  const SentenceState& s = g.sentence;
+  if (word.empty()) return 0;
+  if (word == s.SentenceNoun && s.NounNumber != 0) return s.NounNumber;
+  if (word == s.SentenceObject && s.ObjectNumber != 0) return s.ObjectNumber;
+  return 0;
+}
+
+bool NamesCreature(const Game& g, std::string_view word) {
+  return g.world.IsCreature(ResolvedThing(g, word)) || IsCreatureWord(g, word);
 }
 
 std::string ListName(const Game& g, int n) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "world/game.hpp"
 
@@ -39,9 +41,19 @@ bool HasLight(const Game& g);
 
 // A thing answers to a word: through its synonyms when it has them, otherwise its name.
 bool AnswersTo(const Game& g, int n, std::string_view word);
+// The nouns and creatures that answer to the word, in number order: from the loader's word
+// index, or (for a word the index cannot tell) found in the records and kept in scratch.
+std::span<const int16_t> ThingsAnswering(const Game& g, std::string_view word,
+                                         std::vector<int16_t>& scratch);
 int16_t FindThing(Game& g, std::string_view word);
 int16_t FindCreature(Game& g, std::string_view word);
 bool IsCreatureWord(const Game& g, std::string_view word);
+// The thing that sentence analysis resolved the word to, when the word is the sentence's noun
+// or object (analysis writes a synonym as the thing's name); 0 otherwise.
+int16_t ResolvedThing(const Game& g, std::string_view word);
+// For the verbs and conditions that run after analysis: the word names a creature, either the
+// one it was resolved to or any creature that answers to it.
+bool NamesCreature(const Game& g, std::string_view word);
 
 // The name of a room, noun or creature in lower case, at most 22 characters.
 std::string ListName(const Game& g, int n);

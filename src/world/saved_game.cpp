@@ -99,6 +99,20 @@ struct Reader {
   }
 };
 
+// A noun or creature whose location names nothing.
+std::optional<std::string> LocationProblem(const World& w) {
+  auto check = [&](const char* kind, int n, int16_t location) -> std::optional<std::string> {
+    if (w.IsLocationCode(location)) return std::nullopt;
+    return std::string(kind) + " " + std::to_string(n) + " is at " + std::to_string(location) +
+           ", which is nothing";
+  };
+  for (int n = kFirstNoun; n <= w.LastNoun; ++n)
+    if (auto problem = check("noun", n, w.NounRec(n).location)) return problem;
+  for (int c = kFirstCreature; c <= w.LastCreature; ++c)
+    if (auto problem = check("creature", c, w.CreatureRec(c).location)) return problem;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string SavedGameName(const Game& g) {
@@ -131,8 +145,11 @@ std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::s
   GameState s = g.state;
   Reader reader{lines, 2, std::nullopt};
   ForEachSavedValue(w, s, reader);
+  if (!reader.problem && reader.next < lines.size())
+    reader.problem = "the file goes on after line " + std::to_string(reader.next);
   if (!reader.problem && !w.IsRoom(s.CurrentRoom))
     reader.problem = "the current room " + std::to_string(s.CurrentRoom) + " is no room";
+  if (!reader.problem) reader.problem = LocationProblem(w);
   if (reader.problem)
     return RestoreRefusal{"The saved game is damaged (" + *reader.problem + ") - can't restore"};
   s.RestoreCount = static_cast<int16_t>(s.RestoreCount + 1);

@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "world/records.hpp"
+#include "world/word_index.hpp"
 
 namespace quorl {
 
 inline constexpr int kQuestionCount = 25;
 inline constexpr int kCmdKeyCount = 400;
 inline constexpr int kVerbSlots = 106;
+// The addressees of a sentence said to ANYBODY (or ANYONE) and to EVERYBODY (or EVERYONE): also
+// the keys of their custom commands, right after those of the verb slots.
+inline constexpr int16_t kAnybody = 106;
+inline constexpr int16_t kEverybody = 107;
+static_assert(kAnybody == kVerbSlots && kEverybody == kVerbSlots + 1);
 inline constexpr int kMessageCount = 250;
 
 // The kinds of text block, and the table each reads.
@@ -104,10 +110,18 @@ struct World {
   std::vector<Noun> nouns;          // noun n at n - 200
   std::vector<Creature> creatures;  // creature n at n - 300
   std::vector<CmdEntry> commands;   // command n at n - 1
+  // The words of the things and the verb synonyms, built by the loader.
+  WordIndex words;
 
   bool IsRoom(int n) const { return n >= kFirstRoom && n <= LastRoom; }
   bool IsNoun(int n) const { return n >= kFirstNoun && n <= LastNoun; }
   bool IsCreature(int n) const { return n >= kFirstCreature && n <= LastCreature; }
+  // A location code that names something: nowhere, the player, worn, a room, a noun or a
+  // creature.
+  bool IsLocationCode(int n) const {
+    return n == LOC_NOWHERE || n == LOC_CARRIED || n == LOC_WORN || IsRoom(n) || IsNoun(n) ||
+           IsCreature(n);
+  }
 
   // The record of thing number n, which must be in its range.
   Room& RoomRec(int n) { return rooms[static_cast<std::size_t>(n)]; }

@@ -46,6 +46,7 @@ location = 2
 struct Case {
   std::string tokens;
   std::function<void(Game&)> check;
+  std::string line = "wait";  // the sentence whose every-turn scan runs the tokens
 };
 
 TEST(Actions, EachTokenChangesWhatItSays) {
@@ -79,6 +80,14 @@ TEST(Actions, EachTokenChangesWhatItSays) {
          EXPECT_FALSE(g.world.NounRec(201).open);
          EXPECT_TRUE(g.world.NounRec(201).locked);
        }},
+      {"OPEN 202", [](Game& g) { EXPECT_TRUE(g.world.NounRec(202).open); }},
+      {"LOCK 202 UNLOCK 202", [](Game& g) { EXPECT_FALSE(g.world.NounRec(202).locked); }},
+      {"CLOSE_NOUN", [](Game& g) { EXPECT_FALSE(g.world.NounRec(201).open); }, "examine box"},
+      {"CLOSE_NOUN OPEN_NOUN", [](Game& g) { EXPECT_TRUE(g.world.NounRec(201).open); },
+       "examine box"},
+      {"LOCK_NOUN", [](Game& g) { EXPECT_TRUE(g.world.NounRec(201).locked); }, "examine box"},
+      {"LOCK_NOUN UNLOCK_NOUN", [](Game& g) { EXPECT_FALSE(g.world.NounRec(201).locked); },
+       "examine box"},
       {"SET_VAR 3 -7 ADD_VAR 3 2 SUB_VAR 3 1 VAR_GETS_ROOM 4",
        [](Game& g) {
          EXPECT_EQ(g.state.Variables[3], -6);
@@ -104,11 +113,11 @@ TEST(Actions, EachTokenChangesWhatItSays) {
       {"END_GAME", [](Game& g) { EXPECT_TRUE(g.state.GameEnded); }},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.tokens + " (" + c.line + ")");
     TestGame t;
     StartPlaying(t, std::string(kWorld) + "[[commands]]\ntokens = \"" + c.tokens + "\"\n");
-    Say(t, "wait");
+    Say(t, c.line);
     c.check(t.g);
-    EXPECT_FALSE(::testing::Test::HasFailure()) << c.tokens;
   }
 }
 

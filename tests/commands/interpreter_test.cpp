@@ -90,6 +90,7 @@ TEST(CustomCommands, HowACommandEndsDecidesWhatFollows) {
       {"DONE", "\nOne.\n"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.first_ending);
     TestGame t;
     StartPlaying(
         t, Game(Command("WAIT", "MESSAGE 1 " + c.first_ending) + Command("WAIT", "MESSAGE 2")));
@@ -116,8 +117,12 @@ TEST(CustomCommands, ConditionsJoinedByAndOrAndNot) {
       {"CARRYING_POINTS 5 NOT CARRYING_POINTS 6 MESSAGE 1 DONE", true},
       {"HERE 200 NOT HERE 201 MESSAGE 1 DONE", false},
       {"LOCATED_AT 202 1 SAME_PLACE 202 203 MESSAGE 1 DONE", true},
+      // The carried things weigh nothing: each comparison at its edge.
+      {"WEIGHT_IS 0 NOT WEIGHT_ABOVE 0 NOT WEIGHT_BELOW 0 MESSAGE 1 DONE", true},
+      {"WEIGHT_ABOVE -1 WEIGHT_BELOW 1 MESSAGE 1 DONE", true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.tokens);
     TestGame t;
     StartPlaying(t, Game(Command("WAIT", c.tokens)));
     EXPECT_EQ(Say(t, "wait"), c.runs ? "\nOne.\n" : "\nTime passes...\n") << c.tokens;
@@ -188,6 +193,20 @@ TEST(CustomCommands, RedirectionChangesTheSentenceTheVerbsSee) {
   EXPECT_FALSE(t.g.world.NounRec(201).open);
 }
 
+TEST(CustomCommands, RedirectionsInARingStop) {
+  // Each round asks, so that a ring that never stopped would run out of answers.
+  std::string answers;
+  for (int i = 0; i < 2000; ++i) answers += "y\n";
+  TestGame t(answers);
+  StartPlaying(t, Game(Command("YELL", "ASK_YES ADD_VAR 1 1 REDIRECT",
+                               "redirect = { verb = \"WAIT\", key = 27 }\n") +
+                       Command("WAIT", "ASK_YES ADD_VAR 1 1 REDIRECT",
+                               "redirect = { verb = \"YELL\", key = 28 }\n")));
+  EXPECT_NO_THROW(Say(t, "yell"));
+  EXPECT_GT(t.g.state.Variables[1], 2);  // the ring went round
+  EXPECT_EQ(Say(t, "look"), "\nA hall.\n  A button.\n  A door.\n  A dwarf.\n");
+}
+
 TEST(CustomCommands, AnAddressedSentenceMeetsAnybodyThenTheCreature) {
   TestGame t;
   StartPlaying(t, Game(Command("GET", "MESSAGE 1 DONE", "key = 106\n") +
@@ -201,6 +220,54 @@ TEST(CustomCommands, AnAddressedSentenceMeetsAnybodyThenTheCreature) {
   EXPECT_EQ(Say(u, "dwarf get coin"), "\nOne.\nTwo.\n");
   EXPECT_EQ(Say(u, "anyone, get coin"), "\nYou already have the  coin!\n");
   EXPECT_EQ(Say(u, "get coin"), "\nThree.\n");
+}
+
+// Commands that never match a sentence, filed under SCORE: they only fill entries.
+std::string Filler(int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += "[[commands]]\nverb = \"SCORE\"\nnoun = \"XYZZY\"\n";
+  return s;
+}
+
+std::string Repeated(int count, const std::string& command) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += command;
+  return s;
+}
+
+TEST(CustomCommands, EntryFourHundredEndsTheScansThatReachIt) {
+  struct Case {
+    int filler;    // entries before the commands of WAIT
+    int commands;  // WAIT's commands, each saying "One." and running on
+    int run;       // how many of them the scan tests
+  };
+  const Case cases[] = {
+      {449, 11, 11},  // entries 450 to 460: all above 400
+      {389, 21, 11},  // entries 390 to 410: the scan stops after entry 400
+      {399, 1, 1},    // entry 400 alone
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filler);
+    TestGame t;
+    StartPlaying(t, Game(Filler(c.filler) + Repeated(c.commands, Command("WAIT", "MESSAGE 1"))));
+    EXPECT_EQ(Say(t, "wait"), "\n" + Repeated(c.run, "One.\n") + "Time passes...\n");
+  }
+}
+
+TEST(CustomCommands, EveryKeyOfTheLargestCommandSetReachesItsLastCommand) {
+  // 32,767 commands: SCORE holds 1 to 400, WAIT 401 to 16,000 and YELL 16,001 to 32,767, and
+  // only the last command of each key speaks.
+  std::string never = "noun = \"XYZZY\"\n";
+  std::string source =
+      Filler(399) + Command("SCORE", "MESSAGE 3 DONE") +
+      Repeated(15599, Command("WAIT", "MESSAGE 2", never)) + Command("WAIT", "MESSAGE 1") +
+      Repeated(16766, Command("YELL", "MESSAGE 1", never)) + Command("YELL", "MESSAGE 2 DONE");
+  TestGame t;
+  StartPlaying(t, Game(source));
+  ASSERT_EQ(t.g.world.CmdCount, 32767);
+  EXPECT_EQ(Say(t, "wait"), "\nOne.\nTime passes...\n");
+  EXPECT_EQ(Say(t, "yell"), "\nTwo.\n");
+  EXPECT_EQ(Say(t, "score"), "\nThree.\n");
 }
 
 TEST(CustomCommands, MovingThePlayerAndThings) {

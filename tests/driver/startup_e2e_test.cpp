@@ -124,6 +124,20 @@ TEST(CommandLine, TheDescriptionFileAlonePassesTheCheckWithoutReadingData) {
   EXPECT_EQ(r.status, 0);
 }
 
+TEST(CommandLine, ALoadErrorQuotesTheFileWithItsControlBytesEscaped) {
+  TempDir dir;
+  std::string base = BuildFixture(dir, MinimalSource());
+  std::string header = dir.Read("TINY.DA1");
+  std::string hostile = "\x1b[2J\x1b]0;owned\x07" + std::string(100, 'A');
+  dir.Write("TINY.DA1", hostile + header.substr(header.find("\r\n")));
+  auto r = RunQuorlPlain({"TINY"}, "", dir.str());
+  EXPECT_NE(r.err.find("TINY.DA1: line 1 should hold"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\"\\x1b[2J\\x1b]0;owned\\x07AAAA"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("AAA...\""), std::string::npos) << r.err;  // a long quote is cut
+  EXPECT_EQ(r.err.find(std::string(100, 'A')), std::string::npos) << r.err;
+  for (char c : r.err + r.out) EXPECT_FALSE(c == '\x1b' || c == '\x07') << r.err;
+}
+
 TEST(CommandLine, OurOwnOptions) {
   auto help = testing::RunProgram(QUORL_BINARY, {"--help"}, "");
   EXPECT_EQ(help.status, 0);

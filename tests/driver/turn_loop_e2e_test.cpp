@@ -221,6 +221,19 @@ TEST_F(Walk, QuitAsksFirst) {
   EXPECT_EQ(out.find("What Now? LOOK"), std::string::npos);
 }
 
+TEST_F(Walk, TheKeyHelpAtTheQuitQuestionPausesForALineOfItsOwn) {
+  // "?" answers the question with LOOK (no), its pause takes the empty line, and the next
+  // QUIT meets its own answer.
+  std::string out = Play("quit\n?\n\nquit\ny\n");
+  EXPECT_NE(out.find("-- Hit <RETURN> to continue --"), std::string::npos) << out;
+  EXPECT_NE(out.find("OK - quitting game."), std::string::npos) << out;
+  std::size_t prompts = 0;
+  for (std::size_t at = out.find("What Now? "); at != std::string::npos;
+       at = out.find("What Now? ", at + 1))
+    ++prompts;
+  EXPECT_EQ(prompts, 2u) << out;
+}
+
 TEST_F(Walk, WinningAndEndingRooms) {
   std::string won = Play("e\nup and look\n");
   EXPECT_NE(won.find("The top of the tower.\n\n*** Congratulations. You have won the game. ***\n\n"

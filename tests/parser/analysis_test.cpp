@@ -149,6 +149,7 @@ TEST(AnalyseSentence, SentencesAndReplies) {
       {"GET DWARF", "GET", "DWARF", "", "", "", ""},
   };
   for (const Analysed& c : cases) {
+    SCOPED_TRACE(c.sentence);
     TestGame t;
     t.Load(kGame);
     t.g.state.PlayStarted = true;
@@ -267,6 +268,7 @@ TEST(Disambiguate, AsksAndTakesTheAdjectiveInTheAnswer) {
     int16_t chosen;  // 0: the sentence is rejected
   } cases[] = {{"THE RUSTY ONE", 201}, {"brass", 200}, {"RUSTY BRASS", 201}, {"THE OTHER ONE", 0}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
     TestGame t(std::string(c.answer) + "\n");
     t.Load(kTwoLamps);
     t.g.state.PlayStarted = true;
@@ -297,6 +299,7 @@ TEST(Disambiguate, TheObjectCanBeInDoubt) {
     int16_t chosen;
   } cases[] = {{"TIN", 203}, {"THE TIN", 203}, {"A  BOX", 202}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
     TestGame t(std::string(c.answer) + "\n");
     t.Load(kTwoLamps);
     t.g.state.PlayStarted = true;
@@ -306,6 +309,24 @@ TEST(Disambiguate, TheObjectCanBeInDoubt) {
     EXPECT_EQ(t.g.sentence.ObjectNumber, c.chosen) << c.answer;
     EXPECT_EQ(t.g.sentence.NounNumber, 201);
   }
+}
+
+TEST(Disambiguate, FiveCandidatesAreStillAsked) {
+  std::string source = "[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n";
+  for (int n = 200; n < 205; ++n)
+    source += "[nouns." + std::to_string(n) + "]\nname = \"COIN\"\nadjective = \"A" +
+              std::to_string(n) + "\"\nlocation = 2\n";
+  TestGame t("A203\n");
+  t.Load(source);
+  t.g.state.PlayStarted = true;
+  AnalyseSentence(t.g, "GET COIN");
+  EXPECT_EQ(t.Screen().rfind("\nWhich \"COIN\", the A200 COIN or the A201 COIN or the A202 COIN or "
+                             "the A203 COIN or the A204 COIN?\n",
+                             0),
+            0u)
+      << t.Screen();
+  EXPECT_FALSE(t.g.sentence.ParseFailed);
+  EXPECT_EQ(t.g.sentence.NounNumber, 203);
 }
 
 TEST(Disambiguate, MoreThanFiveCandidatesAreNotAsked) {

@@ -68,6 +68,18 @@ TEST(ReadInputLine, AKeyThatCompletesTheLineDropsTheRestOfIt) {
   EXPECT_EQ(ReadInputLine(t.g), "SOUTH");
 }
 
+TEST(ExplainKeys, ThePauseWaitsForTheNextLine) {
+  // What follows "?" on its line is dropped; the help screen's pause takes the next line, and
+  // the line after that answers the next prompt, at the main prompt and at any other.
+  for (bool main_prompt : {true, false}) {
+    SCOPED_TRACE(main_prompt);
+    TestGame t("?north\n\nsouth\n");
+    t.g.FunctionKeysActive = main_prompt;
+    EXPECT_EQ(ReadInputLine(t.g), "LOOK");
+    EXPECT_EQ(ReadInputLine(t.g), "SOUTH");
+  }
+}
+
 TEST(ExplainKeys, TheKeyHelpScreen) {
   TestGame k("?\n\n");
   k.g.state.PreviousRoom = 5;

@@ -94,6 +94,7 @@ TEST(Script, StartsOnlyWithAPrinterReadyExactly) {
     bool ready;
   } cases[] = {{0x90, true}, {0x10, false}, {0xD0, false}, {0x08, false}, {0x00, false}};
   for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << "status " << int(k.status));
     Channel c;
     c.printer.statuses = {k.status};
     StartScript(c.out, c.printer);

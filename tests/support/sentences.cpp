@@ -23,6 +23,9 @@ std::string Say(TestGame& t, const std::string& line) {
 
 void RunSentenceCases(const std::string& toml, const std::vector<SentenceCase>& cases) {
   for (const SentenceCase& c : cases) {
+    std::string lines;
+    for (const std::string& line : c.lines) lines += (lines.empty() ? "" : " / ") + line;
+    SCOPED_TRACE(lines);
     TestGame t;
     StartPlaying(t, toml);
     for (std::size_t i = 0; i + 1 < c.lines.size(); ++i) Say(t, c.lines[i]);

@@ -39,6 +39,19 @@ class RecordingPrinter : public Printer {
   }
 };
 
+// The files of a directory, on a disk whose free space a test may set: each query answers
+// with the next figure, the last one for ever after.
+class TestFiles : public PosixFiles {
+ public:
+  FreeSpace Free() override {
+    if (free_spaces.empty()) return PosixFiles::Free();
+    FreeSpace f = free_spaces.front();
+    if (free_spaces.size() > 1) free_spaces.pop_front();
+    return f;
+  }
+  std::deque<FreeSpace> free_spaces;
+};
+
 class TestGame {
  public:
   // input: the keyboard's lines; echo as on a pipe (the line mode shows typed keys).
@@ -55,7 +68,7 @@ class TestGame {
   LineConsole console;
   LineKeyboard keyboard;
   RecordingPrinter printer;
-  PosixFiles files;
+  TestFiles files;
   SystemClock clock{true};
   SilentSound sound;
   Random random{1};

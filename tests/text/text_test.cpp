@@ -1,4 +1,4 @@
-// The shared text operations and the PC character set.
+// The shared text operations, ReplaceAll's case forms among them, and the PC character set.
 #include "text/text.hpp"
 
 #include <gtest/gtest.h>
@@ -94,6 +94,27 @@ TEST(Cp437, RefusesCharactersThePcSetLacks) {
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.bad_offset, 3u);
   EXPECT_FALSE(Utf8ToCp437("\xFF").ok);  // not UTF-8 at all
+}
+
+TEST(ReplaceAll, TheMarkerFormSetsTheCase) {
+  std::string line = "$NOUN$ / $noun$ / $Noun$";
+  ReplaceAll("$NOUN$", "lantern", line, true);
+  EXPECT_EQ(line, "LANTERN / lantern / Lantern");
+  std::string lower = "a $noun$ and a $NOUN$";
+  ReplaceAll("$noun$", "LAMP", lower, true);
+  EXPECT_EQ(lower, "a lamp and a $NOUN$");
+  std::string plain = "#VAR# and #VAR#";
+  ReplaceAll("#VAR#", "-7", plain, true);
+  EXPECT_EQ(plain, "-7 and -7");
+}
+
+TEST(ReplaceAll, KeepsTheLineToEightyCharacters) {
+  std::string line = std::string(75, 'x') + "$NOUN$";
+  ReplaceAll("$NOUN$", "ABCDEFGHIJ", line, true);
+  EXPECT_EQ(line, std::string(75, 'x') + "ABCDE");
+  std::string self = "$VERB$ it";
+  ReplaceAll("$VERB$", "$VERB$", self, true);  // a replacement holding its pattern ends
+  EXPECT_EQ(self, "$VERB$ it");
 }
 
 }  // namespace

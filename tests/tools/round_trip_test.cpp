@@ -152,7 +152,6 @@ TEST(Builder, RefusesABadSourceWithItsLine) {
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\npoints = 40000\n", "between -32768", 5},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nexits = { norht = 3 }\n",
        "no exit name", 5},
-      {"[game]\nstart_room = 3\n[rooms.2]\nname = \"Hall\"\n", "start room 3", 0},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"FLAG_SET\"\n",
        "needs 1 number", 6},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"JUMP 2\"\n",
@@ -172,6 +171,7 @@ TEST(Builder, RefusesABadSourceWithItsLine) {
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[rooms.2]\n", "", 5},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
     try {
       ParseGameSource(c.source, "bad.toml", "BAD");
       ADD_FAILURE() << c.source << ": accepted";

@@ -268,5 +268,73 @@ patience = 1
   EXPECT_EQ(t.g.world.CreatureRec(302).turns_with_player, 0);
 }
 
+// A creature and a gun whose synonyms do not hold their names: analysis writes the synonym
+// typed as the thing's name, and the verbs must still know what it names.
+const char* kSynonymArena = R"(
+[game]
+start_room = 2
+[rooms.2]
+name = "Arena"
+[nouns.200]
+name = "GUN"
+synonyms = ["RIFLE", "MUSKET"]
+location = 1
+can_shoot = true
+shots = 2
+[nouns.201]
+name = "STONE"
+location = 1
+[creatures.300]
+name = "TROLL"
+synonyms = ["BEAST", "OGRE"]
+location = 2
+gender = 2
+[creatures.301]
+name = "BEAR"
+location = 2
+gender = 0
+[[commands]]
+verb = "PUSH"
+tokens = "NOUN_IS_CREATURE MESSAGE 1 DONE"
+[[commands]]
+verb = "PULL"
+tokens = "OBJECT_IS_CREATURE MESSAGE 1 DONE"
+[messages]
+1 = "A creature."
+)";
+
+TEST(Combat, ACreatureAndAGunNamedByTheirSynonyms) {
+  RunSentenceCases(
+      kSynonymArena,
+      {
+          {{"attack beast"},
+           "[With your bare hands]\nYou grab the troll with your hands and attempt to\n"
+           "strangle him. He writhes in your fingers, and slips\nfree, scratching you in the "
+           "process. He crawls away\nfrom you, gasping for breath.\n The troll seems puzzled "
+           "and confused by your\nactions, and seems upset, but not hostile.\n"},
+          {{"throw stone at ogre"},
+           "The stone flies through the air toward the troll.\nIt's a direct hit!\n"
+           "The troll screams and gives you a puzzled look,\nclearly confused by your actions. "
+           "He retreats a\nfew inches, watching you more carefully than before, but\n"
+           "still doesn't seem hostile.\n"},
+          {{"fire bear with rifle"},
+           "You aim the gun at the bear and pull the trigger.\nIt's a direct hit!\n"
+           "The bear is knocked back by the force of the shot, and screeches\n"
+           "as it falls to the floor. After a moment,\n"
+           "it rises, wounded and confused by your unexpected actions.\n"
+           "It retreats a few inches, watching you more carefully than \n"
+           "before, but still doesn't seem hostile.\n"},
+          {{"shoot musket at beast"},
+           "You aim the gun at the troll and pull the trigger.\nIt's a direct hit!\n"
+           "The troll is knocked back by the force of the shot, and screams\n"
+           "as he falls to the floor. After a moment,\n"
+           "he rises, wounded and confused by your unexpected actions.\n"
+           "He retreats a few inches, watching you more carefully than \n"
+           "before, but still doesn't seem hostile.\n"},
+          {{"push ogre"}, "A creature.\n"},
+          {{"pull stone to beast"}, "A creature.\n"},
+      });
+}
+
 }  // namespace
 }  // namespace quorl

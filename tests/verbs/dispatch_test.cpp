@@ -40,6 +40,7 @@ TEST(DispatchVerb, WordsTheParserLetsThrough) {
       {"VERBOSE", "", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.verb) + " " + c.noun);
     TestGame t;
     t.Load(kGame);
     DispatchVerb(t.g, c.verb, c.noun, "", "");

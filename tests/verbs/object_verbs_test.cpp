@@ -137,6 +137,52 @@ TEST(ObjectVerbs, EatingDrinkingAndPoison) {
   EXPECT_EQ(t.g.world.LocationOf(204), LOC_NOWHERE);
 }
 
+// Like-named things of which only one can be eaten or drunk.
+const char* kLookAlikes = R"(
+[game]
+start_room = 2
+[rooms.2]
+name = "Pantry"
+[nouns.200]
+name = "APPLE"
+adjective = "RED"
+location = 2
+edible = true
+movable = true
+[nouns.201]
+name = "APPLE"
+adjective = "WAX"
+location = 2
+[nouns.202]
+name = "WATER"
+adjective = "CLEAR"
+location = 2
+drinkable = true
+movable = true
+[nouns.203]
+name = "WATER"
+adjective = "PAINTED"
+location = 2
+)";
+
+TEST(ObjectVerbs, EatAllAndDrinkAllConsumeTheNounTheyPicked) {
+  RunSentenceCases(kLookAlikes,
+                   {
+                       {{"eat all"},
+                        "The apple slides down your throat, and your stomach quickly is full.\n",
+                        [](Game& g) {
+                          EXPECT_EQ(g.world.LocationOf(200), LOC_NOWHERE);
+                          EXPECT_EQ(g.world.LocationOf(201), 2);
+                        }},
+                       {{"drink all"},
+                        "The water slides down your throat, and your stomach quickly is full.\n",
+                        [](Game& g) {
+                          EXPECT_EQ(g.world.LocationOf(202), LOC_NOWHERE);
+                          EXPECT_EQ(g.world.LocationOf(203), 2);
+                        }},
+                   });
+}
+
 TEST(ObjectVerbs, Reading) {
   RunSentenceCases(kRoom, {
                               {{"read sign"}, "Beware.\n"},

@@ -113,6 +113,77 @@ TEST(Save, OverwritingAsksFirstAndEachSaveCounts) {
   EXPECT_EQ(t.g.state.SaveCount, 2);
 }
 
+TEST(Save, ANameWithAControlByteIsRefusedBeforeAnythingIsOpened) {
+  // NOTES, Ctrl-@ would open NOTES; AB, Ctrl-@, CD would write AB.
+  TestGame t(SaveAnswers(std::string("notes\0", 6)) + SaveAnswers(std::string("ab\0cd", 5)) +
+             SaveAnswers("x\ty"));
+  StartPlaying(t, kGame);
+  t.dir.Write("NOTES", "mine\r\n");
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NE(Say(t, "save").find("That is not a name for a saved game.\n"), std::string::npos);
+  EXPECT_EQ(t.dir.Read("NOTES"), "mine\r\n");
+  EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "AB"));
+  EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "AB.$AV"));
+  EXPECT_EQ(t.g.state.SaveCount, 0);
+  TestGame r(std::string("n\nnotes\0\n", 9));
+  StartPlaying(r, kGame);
+  r.dir.Write("NOTES.$AV", "x\r\n");
+  std::string said = Say(r, "restore");
+  EXPECT_NE(said.find("That is not a name for a saved game.\n"), std::string::npos) << said;
+}
+
+TEST(Save, ANameWithNothingBeforeItsDotSavesNothing) {
+  TestGame t(SaveAnswers("../x") + SaveAnswers(".hidden"));
+  StartPlaying(t, kGame);
+  Say(t, "save");
+  Say(t, "save");
+  EXPECT_FALSE(std::filesystem::exists(t.dir.path() / ".$AV"));
+  EXPECT_FALSE(std::filesystem::exists(t.dir.path().parent_path() / ".$AV"));
+  EXPECT_EQ(t.g.state.SaveCount, 0);
+}
+
+TEST(Save, OnAFullDiskReturnOrNGivesUp) {
+  // The fresh-disk request: N gives up at once; Return measures again and gives up when the
+  // disk is still full; any other answer asks again.
+  for (const std::string& answers : {std::string("n\n"), std::string("\n"), std::string("y\n\n")}) {
+    SCOPED_TRACE(answers);
+    TestGame t(SaveAnswers("full") + answers + "look\n");
+    StartPlaying(t, kGame);
+    t.files.free_spaces = {FreeSpace{1, 1, 1}};
+    std::string said = Say(t, "save");
+    EXPECT_NE(said.find("Please insert a fresh disk (already FORMATed).\n"), std::string::npos);
+    EXPECT_NE(said.find("Cannot write FULL.$AV - the game was not saved.\n"), std::string::npos)
+        << said;
+    EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "FULL.$AV"));
+    EXPECT_EQ(t.g.state.SaveCount, 0);
+    EXPECT_NE(Say(t, "look").find("A hall."), std::string::npos);  // the game goes on
+  }
+  // Room made while the request waits: Return saves, and the game disk is asked back.
+  TestGame t(SaveAnswers("full") + "\n\n");
+  StartPlaying(t, kGame);
+  t.files.free_spaces = {FreeSpace{1, 1, 1}, FreeSpace{1, 100, 1000}};
+  EXPECT_NE(Say(t, "save").find("Please re-insert the Adventure Game Disk now.\n"),
+            std::string::npos);
+  EXPECT_EQ(FileLines(t, "FULL.$AV")[0], "KEEP.DAT");
+}
+
+TEST(Save, TheTemporaryFileNeverWritesThroughALink) {
+  TestGame t(SaveAnswers("keep"));
+  StartPlaying(t, kGame);
+  t.dir.Write("victim", "precious\r\n");
+  std::filesystem::create_symlink(t.dir.path() / "victim", t.dir.path() / "KEEP.$AV.tmp");
+  Say(t, "save");
+  EXPECT_EQ(t.dir.Read("victim"), "precious\r\n");
+  EXPECT_EQ(FileLines(t, "KEEP.$AV")[0], "KEEP.DAT");
+  // Nothing but the saved game is left beside it.
+  int others = 0;
+  for (const auto& e : std::filesystem::directory_iterator(t.dir.path()))
+    if (e.path().filename().string().rfind("KEEP.$AV.", 0) == 0 &&
+        e.path().filename() != "KEEP.$AV.tmp")
+      ++others;
+  EXPECT_EQ(others, 0);
+}
+
 TEST(Restore, PutsTheSavedGameBack) {
   TestGame t(SaveAnswers("keep") + "n\nkeep\n");
   StartPlaying(t, kGame);
@@ -149,8 +220,17 @@ TEST(Restore, RefusesAnotherGameAChangedGameAndADamagedFile) {
        "The saved game is damaged (line 13 holds no number) - can't restore\n"},
       {[](auto& l) { l[12] = "250"; },
        "The saved game is damaged (the current room 250 is no room) - can't restore\n"},
+      {[](auto& l) { l.push_back("0"); },
+       "The saved game is damaged (the file goes on after line 362) - can't restore\n"},
+      // The lamp's location (a noun number past the last noun), then the cat's (a number
+      // between the creatures and LOC_WORN).
+      {[](auto& l) { l[13 + 256 + 52 + 28 + 5] = "201"; },
+       "The saved game is damaged (noun 200 is at 201, which is nothing) - can't restore\n"},
+      {[](auto& l) { l[13 + 256 + 52 + 28 + 8] = "500"; },
+       "The saved game is damaged (creature 300 is at 500, which is nothing) - can't restore\n"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
     TestGame t("n\nbad\n");
     StartPlaying(t, kGame);
     std::vector<std::string> lines = SavedGameLines(t.g);
@@ -162,6 +242,17 @@ TEST(Restore, RefusesAnotherGameAChangedGameAndADamagedFile) {
     EXPECT_EQ(t.g.world.LocationOf(200), LOC_CARRIED);  // nothing changed
     EXPECT_EQ(t.g.state.RestoreCount, 0);
   }
+}
+
+TEST(Restore, TheListHoldsFilesOnly) {
+  TestGame t;
+  StartPlaying(t, kGame);
+  std::filesystem::create_directory(t.dir.path() / "X.$AV");
+  t.dir.Write("REAL.$AV", "x\r\n");
+  EXPECT_TRUE(ListSavedGames(t.g));
+  std::string listed = t.Screen();
+  EXPECT_NE(listed.find("Saved files on this disk: REAL\n"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find(" X "), std::string::npos) << listed;
 }
 
 TEST(Restore, ListsAtMostThirtyOneGames) {

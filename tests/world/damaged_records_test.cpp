@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 
 #include "driver/turn_loop.hpp"
@@ -29,8 +30,13 @@ TEST(DamagedRecords, TheDemoGamePlaysOnWhateverItsRecordsHold) {
   const std::string commands =
       "look\ninventory\nget all\nn\nn\nopen all\nclose all\nget lantern\nput can in crate\n"
       "put key under table\nwear all\ndrop all\nlist exits\nd\nup\ne\nunlock all with key\nscore\n"
-      "listnouns\nlistcreatures\nlistrooms\nexamine chest\nhelp\nkindle\nfill lamp\ndebugcommands\nw\ns\nne\nsw\nnw\nattack gull\nread logbook\nturn lantern\neat can\n";
+      "listnouns\nlistcreatures\nlistrooms\nexamine chest\nhelp\nkindle\nfill "
+      "lamp\ndebugcommands\nw\ns\nne\nsw\nnw\nattack gull\nread logbook\nturn lantern\neat can\n";
   for (uint32_t seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "damaged with seed " << seed);
+    // A crash or a hang ends the test before the trace is shown: the last seed written says
+    // which run it was (the output is shown only when the test fails).
+    std::cerr << "damaged with seed " << seed << "\n";
     std::mt19937 random(seed);
     testing::TestGame t(commands + std::string(200, '\n'));
     for (const char* ext : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$", ".TTL", ".INS"})
@@ -39,9 +45,9 @@ TEST(DamagedRecords, TheDemoGamePlaysOnWhateverItsRecordsHold) {
     for (const char* ext : {".DA2", ".DA3", ".DA4", ".DA5"})
       Damage(t.dir.path() / ("DEMO" + std::string(ext)), random, 200);
     t.g.BaseName = "DEMO";
-    LoadGame(t.g);
-    t.g.state.PlayStarted = true;
     try {
+      LoadGame(t.g);
+      t.g.state.PlayStarted = true;
       LookAround(t.g);
       std::istringstream lines(commands);
       std::string line;
@@ -51,8 +57,9 @@ TEST(DamagedRecords, TheDemoGamePlaysOnWhateverItsRecordsHold) {
       }
     } catch (const InputEnded&) {
       // Deep containers of damaged data can page past the scripted input.
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "seed " << seed << ": " << e.what();
     }
-    SUCCEED() << seed;
   }
 }
 

@@ -1,5 +1,5 @@
-// Description texts: unscrambling, the #VAR, #CTR and $ markers, ReplaceAll's case forms,
-// the fallback lines and the paging of long blocks.
+// Description texts: unscrambling, the #VAR, #CTR and $ markers, the fallback lines and the
+// paging of long blocks.
 #include "world/description_texts.hpp"
 
 #include <gtest/gtest.h>
@@ -20,27 +20,6 @@ TEST(Scramble, BlanksStayAndOtherCharactersMoveByTheirPosition) {
   EXPECT_EQ(Unscramble(Scramble(high)), high);
   EXPECT_EQ(UnstorablePosition(std::string(68, 'x') + "\xDB"), 69u);
   EXPECT_FALSE(UnstorablePosition("plain text").has_value());
-}
-
-TEST(ReplaceAll, TheMarkerFormSetsTheCase) {
-  std::string line = "$NOUN$ / $noun$ / $Noun$";
-  ReplaceAll("$NOUN$", "lantern", line, true);
-  EXPECT_EQ(line, "LANTERN / lantern / Lantern");
-  std::string lower = "a $noun$ and a $NOUN$";
-  ReplaceAll("$noun$", "LAMP", lower, true);
-  EXPECT_EQ(lower, "a lamp and a $NOUN$");
-  std::string plain = "#VAR# and #VAR#";
-  ReplaceAll("#VAR#", "-7", plain, true);
-  EXPECT_EQ(plain, "-7 and -7");
-}
-
-TEST(ReplaceAll, KeepsTheLineToEightyCharacters) {
-  std::string line = std::string(75, 'x') + "$NOUN$";
-  ReplaceAll("$NOUN$", "ABCDEFGHIJ", line, true);
-  EXPECT_EQ(line, std::string(75, 'x') + "ABCDE");
-  std::string self = "$VERB$ it";
-  ReplaceAll("$VERB$", "$VERB$", self, true);  // a replacement holding its pattern ends
-  EXPECT_EQ(self, "$VERB$ it");
 }
 
 TEST(Markers, SubstituteVariablesCountersAndWords) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_game.hpp"
+#include "verbs/object_verbs.hpp"
 
 namespace quorl {
 namespace {

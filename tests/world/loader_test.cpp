@@ -152,6 +152,7 @@ TEST(LoadGame, RefusesBrokenFilesNamingTheFile) {
        "past the end"},
   };
   for (const BrokenCase& c : cases) {
+    SCOPED_TRACE(c.what);
     TestGame t;
     std::string base = testing::BuildFixture(t.dir, kSmallGame);
     if (std::string(c.what) == "a text past the description file")

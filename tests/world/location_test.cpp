@@ -198,6 +198,7 @@ TEST(FindThing, SynonymsReplaceTheName) {
   EXPECT_EQ(FindThing(g, "RING"), 204);
   EXPECT_EQ(FindThing(g, "RINGS"), 0);
   g.world.NounRec(204).synonyms = " BAND ";
+  g.world.words.Build(g.world);        // names never change in play: the loader indexed them
   EXPECT_EQ(FindThing(g, "RING"), 0);  // with synonyms set the name itself is not compared
   EXPECT_EQ(FindThing(g, ""), 0);
   EXPECT_EQ(FindCreature(g, "TROLL"), 300);

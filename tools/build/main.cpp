@@ -1,13 +1,27 @@
-// quorl-build SOURCE.toml OUTDIR: writes a game's file set from its source.
-// quorl-build --tokens: lists the custom-command tokens the sources can name.
+// quorl-build [--strict] SOURCE.toml OUTDIR: checks a game's source and writes its file set.
+// quorl-build --check [--strict] NAME: the same checks on a built file set.
+// quorl-build --test NAME walk.txt expected.txt: plays a walkthrough and compares the output.
+// quorl-build --tokens, --verbs: list the custom-command tokens and the built-in verbs.
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "game_check.hpp"
 #include "game_source.hpp"
+#include "text/text.hpp"
+#include "verb_guide.hpp"
+#include "walkthrough.hpp"
 #include "world/cmd_tokens.hpp"
 
 namespace {
+
+constexpr const char* kUsage =
+    "Usage: quorl-build [--strict] SOURCE.toml OUTDIR\n"
+    "       quorl-build --check [--strict] NAME\n"
+    "       quorl-build --test NAME walk.txt expected.txt\n"
+    "       quorl-build --tokens\n"
+    "       quorl-build --verbs\n";
 
 void ListTokens() {
   for (const quorl::TokenInfo& t : quorl::TokenTable()) {
@@ -15,28 +29,68 @@ void ListTokens() {
                        : t.kind == quorl::TokenKind::Action  ? "action"
                                                              : "joins conditions";
     std::cout << t.code << "\t" << t.mnemonic << "\t" << t.params << " parameter"
-              << (t.params == 1 ? "" : "s") << "\t" << kind << "\n";
+              << (t.params == 1 ? "" : "s");
+    for (int p = 0; p < t.params; ++p)
+      std::cout << (p ? ", " : ": ")
+                << quorl::ParamKindName(t.param_kinds[static_cast<std::size_t>(p)]);
+    std::cout << "\t" << kind << "\n";
   }
+}
+
+void ListVerbs() {
+  for (const quorl::VerbGuide& v : quorl::VerbGuides())
+    std::cout << v.name << "\t" << (v.needs.empty() ? "-" : v.needs) << "\t" << v.meaning << "\n";
+}
+
+// Prints the findings and tells whether they let the build go on.
+bool Report(const quorl::Findings& findings, bool strict) {
+  quorl::PrintFindings(std::cerr, findings);
+  int errors = quorl::ErrorCount(findings, strict);
+  if (errors > 0)
+    std::cerr << "quorl-build: " << errors << " error" << (errors == 1 ? "" : "s")
+              << (strict ? " (warnings count as errors with --strict)" : "") << "\n";
+  return errors == 0;
+}
+
+int Build(const std::string& source_path, const std::string& out_dir, bool strict) {
+  quorl::GameSource source = quorl::ReadGameSource(source_path);
+  if (!Report(quorl::CheckSource(source), strict)) return 1;
+  std::filesystem::create_directories(out_dir);
+  quorl::WriteGame(source, out_dir);
+  return 0;
+}
+
+int Check(const std::string& name, bool strict) {
+  std::filesystem::path path(name);
+  std::string dir = path.has_parent_path() ? path.parent_path().string() : ".";
+  quorl::Findings findings =
+      quorl::CheckGameFiles(dir, quorl::UpperCased(path.filename().string()));
+  return Report(findings, strict) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "--tokens") {
-    ListTokens();
-    return 0;
-  }
-  if (argc != 3) {
-    std::cerr << "Usage: quorl-build SOURCE.toml OUTDIR\n       quorl-build --tokens\n";
-    return 2;
-  }
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool strict = false;
+  std::erase_if(args, [&](const std::string& a) { return a == "--strict" && (strict = true); });
   try {
-    quorl::GameSource source = quorl::ReadGameSource(argv[1]);
-    std::filesystem::create_directories(argv[2]);
-    quorl::WriteGame(source, argv[2]);
+    if (args.size() == 1 && args[0] == "--tokens") {
+      ListTokens();
+      return 0;
+    }
+    if (args.size() == 1 && args[0] == "--verbs") {
+      ListVerbs();
+      return 0;
+    }
+    if (args.size() == 2 && args[0] == "--check") return Check(args[1], strict);
+    if (args.size() == 4 && args[0] == "--test")
+      return quorl::RunWalkthrough(argv[0], args[1], args[2], args[3], std::cout);
+    if (args.size() == 2 && args[0].rfind("--", 0) != 0) return Build(args[0], args[1], strict);
   } catch (const std::exception& e) {
     std::cerr << "quorl-build: " << e.what() << "\n";
     return 1;
   }
-  return 0;
+  std::cerr << kUsage;
+  return 2;
 }

@@ -1,0 +1,107 @@
+// The console as a grid of cells: the PC's text screen, its window, scrolling and cursor.
+#include "platform/cell_console.hpp"
+
+#include <algorithm>
+
+#include "text/cp437.hpp"
+
+namespace quorl {
+
+void CellConsole::SetWindow(int top, int bottom) {
+  top_ = std::clamp(top, 1, kScreenRows) - 1;
+  bottom_ = std::clamp(bottom, top_ + 1, kScreenRows) - 1;
+  row_ = top_;
+  column_ = 0;
+}
+
+void CellConsole::ClearWindow() {
+  for (int r = top_; r <= bottom_; ++r)
+    for (int c = 0; c < kScreenColumns; ++c) Mutable(r, c) = Cell{' ', foreground_, background_};
+  row_ = top_;
+  column_ = 0;
+  Show();
+}
+
+void CellConsole::SetColours(int foreground, int background) {
+  foreground_ = static_cast<uint8_t>(foreground & 15);
+  background_ = static_cast<uint8_t>(background & 7);
+}
+
+void CellConsole::Write(std::string_view text, bool echo) {
+  if (!echo) new_text_ += text;
+  for (char ch : text) {
+    auto byte = static_cast<uint8_t>(ch);
+    if (pending_cr_) {
+      pending_cr_ = false;
+      if (byte == '\n') {
+        LineEnd();
+        continue;
+      }
+      Put('\r');
+    }
+    if (byte == '\r')
+      pending_cr_ = true;
+    else if (echo && byte == 8)
+      column_ = std::max(column_ - 1, 0);
+    else
+      Put(byte);
+  }
+  Show();
+}
+
+void CellConsole::Put(uint8_t byte) {
+  Mutable(row_, column_) = Cell{byte, foreground_, background_};
+  // As on the PC, the cursor never rests past the last column: it wraps at once.
+  if (++column_ == kScreenColumns) LineEnd();
+}
+
+void CellConsole::LineEnd() {
+  column_ = 0;
+  if (row_ < bottom_) {
+    ++row_;
+    return;
+  }
+  for (int r = top_; r < bottom_; ++r)
+    for (int c = 0; c < kScreenColumns; ++c) Mutable(r, c) = At(r + 1, c);
+  for (int c = 0; c < kScreenColumns; ++c)
+    Mutable(bottom_, c) = Cell{' ', foreground_, background_};
+}
+
+void CellConsole::ShowStatusLine(std::string_view cells) {
+  for (int c = 0; c < kScreenColumns; ++c) {
+    uint8_t byte = c < static_cast<int>(cells.size()) ? static_cast<uint8_t>(cells[c]) : ' ';
+    Mutable(0, c) = Cell{byte, foreground_, background_};
+  }
+  Show();
+}
+
+void CellConsole::SetCursorShape(CursorShape shape) {
+  shape_ = shape;
+  Show();
+}
+
+void CellConsole::SetCursor(int row, int column) {
+  row_ = top_ + std::clamp(row, 1, bottom_ - top_ + 1) - 1;
+  column_ = std::clamp(column, 1, kScreenColumns) - 1;
+  Show();
+}
+
+void CellConsole::Flush() {
+  Show();
+}
+
+std::string CellConsole::TakeNewText() {
+  std::string text;
+  for (std::size_t i = 0; i < new_text_.size(); ++i) {
+    auto byte = static_cast<uint8_t>(new_text_[i]);
+    if (byte == '\r' && i + 1 < new_text_.size() && new_text_[i + 1] == '\n') continue;
+    if (byte == '\r' || byte == '\n')
+      text += '\n';
+    else
+      AppendUtf8(text, Cp437Glyph(byte));
+  }
+  new_text_.clear();
+  return text;
+}
+
+}  // namespace quorl

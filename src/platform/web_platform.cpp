@@ -1,0 +1,96 @@
+// The web page's platform: the calls into the page's script.
+#include "platform/web_platform.hpp"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "text/cp437.hpp"
+
+// clang-format off
+EM_JS(void, quorl_js_draw, (const void* cells, int row, int column, int shape, const char* text), {
+  Module.quorlHost.draw(HEAPU8.slice(cells, cells + 80 * 25 * 3), row, column, shape,
+                        UTF8ToString(text));
+});
+EM_JS(int, quorl_js_take_key, (), {
+  return Module.quorlHost.takeKey();
+});
+EM_ASYNC_JS(int, quorl_js_wait_key, (int timeout_ms), {
+  return await Module.quorlHost.waitKey(timeout_ms);
+});
+EM_ASYNC_JS(void, quorl_js_sleep, (int milliseconds), {
+  await Module.quorlHost.sleep(milliseconds);
+});
+EM_JS(double, quorl_js_time_of_day, (), {
+  const now = new Date();
+  return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 100 +
+         Math.floor(now.getMilliseconds() / 10);
+});
+EM_JS(void, quorl_js_tone, (int hertz), { Module.quorlHost.tone(hertz); });
+EM_JS(void, quorl_js_silence, (), { Module.quorlHost.silence(); });
+EM_JS(void, quorl_js_files_changed, (), { Module.quorlHost.filesChanged(); });
+EM_JS(void, quorl_js_game_over, (const char* message), {
+  Module.quorlHost.gameOver(UTF8ToString(message));
+});
+// clang-format on
+
+namespace quorl {
+
+namespace {
+
+std::optional<KeyPress> FromCode(int code) {
+  if (code < 0) return std::nullopt;
+  return KeyPress{static_cast<uint8_t>(code & 0xFF), (code & 0x100) != 0};
+}
+
+}  // namespace
+
+void WebConsole::Present() {
+  if (!changed_) return;
+  changed_ = false;
+  std::string text = TakeNewText();
+  quorl_js_draw(Cells().data(), ScreenRow(), ScreenColumn(), static_cast<int>(Shape()),
+                text.c_str());
+}
+
+std::optional<KeyPress> WebKeySource::NextKey(int timeout_ms) {
+  if (auto press = FromCode(quorl_js_take_key())) return press;
+  if (timeout_ms == 0) return std::nullopt;
+  console_.Present();
+  return FromCode(quorl_js_wait_key(timeout_ms));
+}
+
+void WebClock::Wait(int milliseconds) {
+  if (no_delay_ || milliseconds <= 0) return;
+  console_.Present();
+  quorl_js_sleep(milliseconds);
+}
+
+uint32_t WebClock::TimeOfDay() {
+  return static_cast<uint32_t>(quorl_js_time_of_day());
+}
+
+void WebSound::Tone(int hertz) {
+  quorl_js_tone(hertz);
+}
+
+void WebSound::Silence() {
+  quorl_js_silence();
+}
+
+bool WebFiles::WriteText(const std::string& name, const std::vector<std::string>& lines) {
+  bool written = PosixFiles::WriteText(name, lines);
+  quorl_js_files_changed();
+  return written;
+}
+
+void ReportGameOver(const std::string& message) {
+  quorl_js_game_over(message.c_str());
+}
+
+}  // namespace quorl
+
+// The page draws each byte of the PC character set as the glyph the terminal shows.
+extern "C" EMSCRIPTEN_KEEPALIVE uint32_t quorl_glyph(int byte) {
+  return static_cast<uint32_t>(quorl::Cp437Glyph(static_cast<uint8_t>(byte & 0xFF)));
+}

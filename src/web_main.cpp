@@ -1,0 +1,53 @@
+// The quorl program in a web page: the game on the page's platform, started by the page with
+// the game's path (and --no-delay, --seed N, --mono) as its arguments.
+#include <string>
+#include <vector>
+
+#include "driver/end_game.hpp"
+#include "driver/options.hpp"
+#include "driver/startup.hpp"
+#include "platform/file_printer.hpp"
+#include "platform/web_platform.hpp"
+#include "world/game_file_error.hpp"
+
+int main(int argc, char** argv) {
+  using namespace quorl;
+  ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.outcome != OptionsOutcome::Run) {
+    ReportGameOver("The page started the game with wrong options: " + parsed.error);
+    return 0;
+  }
+  const Options& o = parsed.options;
+  WebConsole console(o.mono);
+  WebKeySource keys(console);
+  QueuedKeyboard keyboard(console, keys);
+  WebFiles files;
+  WebClock clock(console, o.no_delay);
+  WebSound sound;
+  Random random(o.seed.value_or(0));
+  const Game* game = nullptr;
+  FilePrinter printer([&]() {
+    return files.CurrentDirectory() + "/" + (game ? game->BaseName : std::string("QUORL")) + ".PRN";
+  });
+  Game g(Platform{console, keyboard, printer, files, clock, sound, random});
+  game = &g;
+  g.screen.UseFullScreen();
+  std::string message;
+  try {
+    try {
+      GameMain(g, o.positional, o.seed.has_value());
+    } catch (const InputEnded&) {
+      g.out.WriteLine("");
+      EndGame(g);
+    }
+  } catch (const StopProgram&) {
+  } catch (const GameFileError& e) {
+    message = e.what();
+  } catch (const InputEnded&) {
+  }
+  g.screen.RestoreCursor();
+  console.Flush();
+  console.Present();
+  ReportGameOver(message);
+  return 0;
+}

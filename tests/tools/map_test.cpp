@@ -1,0 +1,101 @@
+// The map of a game: quorl-dump --map writes a graph that Graphviz renders, with a node for
+// every room and an edge for every exit.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "file_set.hpp"
+#include "game_source.hpp"
+#include "support/run_program.hpp"
+#include "support/temp_dir.hpp"
+
+namespace quorl {
+namespace {
+
+// Graphviz's plain output: "node NAME ..." and "edge TAIL HEAD ... LABEL STYLE COLOUR".
+struct Plain {
+  std::set<std::string> nodes;
+  std::set<std::string> edges;  // "r2 r3 north solid"
+};
+
+Plain ParsePlain(const std::string& text) {
+  Plain p;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string kind, a, b;
+    words >> kind >> a;
+    if (kind == "node") p.nodes.insert(a);
+    if (kind != "edge") continue;
+    words >> b;
+    int points = 0;
+    words >> points;
+    std::string skip;
+    for (int i = 0; i < 2 * points; ++i) words >> skip;
+    std::string label, x, y, style;
+    words >> label >> x >> y >> style;
+    p.edges.insert(a + " " + b + " " + label + " " + style);
+  }
+  return p;
+}
+
+TEST(Map, TheDemosMapRendersWithEveryRoomAndExit) {
+  testing::TempDir dir;
+  auto dot = testing::RunProgram(QUORL_DUMP_BINARY, {"--map", QUORL_GAMES "/demo/DEMO"}, "");
+  ASSERT_EQ(dot.status, 0) << dot.err;
+  dir.Write("demo.dot", dot.out);
+  auto plain = testing::RunProgram("/usr/bin/dot", {"-Tplain", dir.str() + "/demo.dot"}, "");
+  ASSERT_EQ(plain.status, 0) << plain.err << dot.out;
+  Plain map = ParsePlain(plain.out);
+
+  World w = ReadFileSet(QUORL_GAMES "/demo", "DEMO");
+  std::size_t rooms = 0, exits = 0;
+  for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
+    const Room& r = w.RoomRec(n);
+    if (r.name == "none") continue;
+    ++rooms;
+    EXPECT_TRUE(map.nodes.contains("r" + std::to_string(n))) << r.name;
+    for (std::size_t d = 0; d < r.exits.size(); ++d) {
+      if (!w.IsRoom(r.exits[d])) continue;
+      ++exits;
+      std::string edge = "r" + std::to_string(n) + " r" + std::to_string(r.exits[d]) + " " +
+                         kExitNames[d] + " solid";
+      EXPECT_TRUE(map.edges.contains(edge)) << edge << "\n" << plain.out;
+    }
+  }
+  EXPECT_EQ(map.nodes.size(), rooms);
+  EXPECT_GT(exits, 10u);
+  // The start room is marked, and the lamp room's passage is dashed.
+  EXPECT_NE(dot.out.find("r2 [label=\"Jetty\\n2 (start)\""), std::string::npos) << dot.out;
+  EXPECT_NE(dot.out.find("style=dashed"), std::string::npos) << dot.out;
+}
+
+TEST(Map, CommandLinkedExitsAreDashedBothWays) {
+  testing::TempDir dir;
+  GameSource s = ParseGameSource(R"([game]
+start_room = 2
+[rooms.2]
+name = "Hall"
+[rooms.3]
+name = "Vault"
+[rooms.4]
+name = "Pit"
+kills_player = true
+light = 1
+[[commands]]
+verb = "PUSH"
+tokens = "IN_ROOM 2 LINK_EXIT 3 3 DONE"
+)",
+                                 "m.toml", "M");
+  WriteGame(s, dir.str());
+  auto dot = testing::RunProgram(QUORL_DUMP_BINARY, {"--map", dir.str() + "/M"}, "");
+  ASSERT_EQ(dot.status, 0) << dot.err;
+  EXPECT_NE(dot.out.find("r2 -> r3 [label=\"east\", style=dashed]"), std::string::npos) << dot.out;
+  EXPECT_NE(dot.out.find("r3 -> r2 [label=\"west\", style=dashed]"), std::string::npos) << dot.out;
+  EXPECT_NE(dot.out.find("r4 [label=\"Pit\\n4 (dark, deadly)\""), std::string::npos) << dot.out;
+}
+
+}  // namespace
+}  // namespace quorl

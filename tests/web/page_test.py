@@ -1,0 +1,179 @@
+# The demo played in the web page, in headless Chromium: the title, the instructions,
+# commands, the command keys, the key help, COLORS, SAVE, a reload and RESTORE, and QUIT.
+
+import sys
+import unittest
+from pathlib import Path
+
+# No __pycache__ in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from support import (INSTRUCTIONS_QUESTION, PAUSE_LINE, PROMPT, WebTest, demo, row_text)
+
+# Colours of the demo: its title file's line "color lightgray yellow blue".
+TEXT = (7, 1)
+TYPED = (14, 1)
+STATUS = (4, 7)
+
+
+def title_rows():
+    """The demo's title as the title screen centres it, '#' drawn as a solid block."""
+    rows = []
+    for line in demo()["game"]["title"].split("\n")[1:]:
+        if line == "END OF FILE":
+            break
+        text = line.lstrip(" ")[:80].replace("#", "\u2588")
+        rows.append(" " * ((80 - len(text)) // 2) + text if text else "")
+    return rows
+
+
+class DemoInTheBrowser(WebTest):
+    def start_room(self):
+        game = demo()
+        return game["rooms"][str(game["game"]["start_room"])]
+
+    def status_shows(self, browser, name):
+        return browser.wait_for(
+            lambda: name in row_text(browser.cells()[0]) and browser.cells()[0],
+            f"{name!r} on the status line")
+
+    def last_prompt(self, browser):
+        """The cells of the last row that starts with the prompt."""
+        rows = [row for row in browser.cells() if row_text(row).startswith(PROMPT.rstrip())]
+        return rows[-1] if rows else None
+
+    def wait_for_prompt_with(self, browser, typed):
+        """The row of the last prompt once it reads `typed` after the prompt."""
+        return browser.wait_for(
+            lambda: (row := self.last_prompt(browser)) and row_text(row) == PROMPT + typed
+            and row, f"the prompt with {typed!r}")
+
+    def answer_intro(self, browser, read_instructions):
+        pause = browser.wait_for_row(PAUSE_LINE)
+        self.assert_pair(pause[:len(PAUSE_LINE)], *TYPED, "the pause line")
+        browser.keys(Keys.RETURN)
+        question = browser.wait_for_row(INSTRUCTIONS_QUESTION)
+        self.assert_pair(question[:len(INSTRUCTIONS_QUESTION)], *TEXT, "the question")
+        browser.line("y" if read_instructions else "n")
+
+    def test_the_title_shows_before_the_game(self):
+        browser = self.browser()
+        browser.open(self.site.address)
+        wanted = [row.rstrip() for row in title_rows()]
+
+        def title():
+            texts = browser.texts()
+            for r in range(len(texts) - len(wanted) + 1):
+                if texts[r:r + len(wanted)] == wanted:
+                    return browser.cells()[r:r + len(wanted)]
+            return None
+
+        rows = browser.wait_for(title, "the demo's title, centred")
+        for i, row in enumerate(rows):
+            if row_text(row):
+                self.assert_pair(row, *TYPED, f"title row {i + 1}")
+        browser.screenshot("title.png")
+
+    def test_playing_saving_reloading_and_restoring(self):
+        browser = self.browser()
+        browser.open(self.site.address + "?no-delay&seed=1")
+        self.answer_intro(browser, read_instructions=True)
+        # The instructions, then their pause.
+        instructions = demo()["game"]["instructions"].strip().split("\n")
+        browser.wait_for_row(instructions[0])
+        browser.wait_for_row(PAUSE_LINE)
+        browser.keys(Keys.RETURN)
+
+        start = self.start_room()
+        room = browser.wait_for_row(start["room_descr"].split("\n")[0])
+        self.assert_pair(room, *TEXT, "the start room")
+        status = self.status_shows(browser, start["name"])
+        self.assert_pair(status, *STATUS, "the status line")
+
+        # Typed letters echo in capitals in the input colours; Backspace takes one back.
+        browser.keys("lookx")
+        browser.keys(Keys.BACKSPACE)
+        row = self.wait_for_prompt_with(browser, "LOOK")
+        self.assert_pair(row[len(PROMPT):len(PROMPT) + 4], *TYPED, "the typed command")
+        browser.keys(Keys.RETURN)
+        browser.wait_for(lambda: [row_text(r) for r in browser.cells()].count(
+            start["room_descr"].split("\n")[0]) >= 2, "the room described again")
+
+        # F8 types LOOK and Return; the Up arrow is NORTH.
+        browser.wait_until_waiting()
+        browser.keys(Keys.F8)
+        browser.wait_for(lambda: browser.texts().count(PROMPT + "LOOK") == 2,
+                         "LOOK typed by F8")
+        browser.wait_until_waiting()
+        browser.keys(Keys.ARROW_UP)
+        north = demo()["rooms"][str(start["exits"]["north"])]
+        self.status_shows(browser, north["name"])
+        self.assertTrue(any(row_text(r) == PROMPT + "NORTH" for r in browser.cells()))
+
+        # ? shows the keys, then the room.
+        browser.wait_until_waiting()
+        browser.keys("?")
+        browser.wait_for_row("You may use a single key to enter many of the most common commands:")
+        browser.wait_for_row(PAUSE_LINE)
+        browser.keys(Keys.RETURN)
+        browser.wait_for(lambda: self.last_prompt(browser) is not None
+                         and row_text(self.last_prompt(browser)) == PROMPT.rstrip()
+                         and browser.waiting(), "the prompt after the keys")
+
+        # COLORS: white text and yellow input on red, a light gray status line on blue.
+        browser.line("colors white yellow red lightgray blue")
+        browser.wait_for(lambda: (row := self.last_prompt(browser)) and
+                         {(c.fg, c.bg) for c in row[:len(PROMPT)]} == {(15, 4)},
+                         "the prompt in the new colours")
+        browser.line("look")
+        status = self.status_shows(browser, north["name"])
+        self.assert_pair(status, 7, 1, "the status line in the new colours")
+        browser.wait_for_row(north["room_descr"].split("\n")[0])
+        browser.screenshot("playing.png")
+
+        # SAVE, then walk away from the room saved in.
+        browser.line("save")
+        browser.wait_for_text("Do you want to change either the Drive or the Directory?")
+        browser.line("n")
+        browser.wait_for_text("Name to save under (1-8 characters, CR to abort): ")
+        browser.line("cliff")
+        browser.wait_for(lambda: "CLIFF.$AV" in browser.driver.execute_script(
+            "return window.quorlPage.keptFiles()"), "CLIFF.$AV in the list of saved games")
+        browser.wait_until_waiting()
+        browser.keys(Keys.ARROW_DOWN)
+        self.status_shows(browser, start["name"])
+        browser.driver.execute_async_script(
+            "const done = arguments[0]; window.quorlPage.store().then(() => done())")
+
+        # A reload starts the game afresh; the saved game is still there and RESTORE
+        # brings back the room it was saved in.
+        browser.driver.refresh()
+        self.answer_intro(browser, read_instructions=False)
+        self.status_shows(browser, start["name"])
+        saved = browser.driver.find_element(By.ID, "kept-files").text
+        self.assertIn("CLIFF.$AV", saved)
+        browser.line("restore")
+        browser.wait_for_text("Do you want to change either the Drive or the Directory?")
+        browser.line("n")
+        browser.wait_for_text("Saved files on this disk: CLIFF")
+        browser.wait_for_text("Name saved under (1-8 characters, CR to abort): ")
+        browser.line("cliff")
+        self.status_shows(browser, north["name"])
+
+        # QUIT ends the game with its last screen and a button to play again.
+        browser.wait_until_waiting()
+        browser.line("quit")
+        browser.wait_until_waiting()
+        browser.line("y")
+        browser.wait_for(lambda: browser.driver.find_element(By.ID, "game-over").is_displayed(),
+                         "the play-again button")
+        self.assertNotEqual([t for t in browser.texts() if t], [])
+        browser.screenshot("after-quit.png")
+        browser.driver.find_element(By.ID, "play-again").click()
+        browser.wait_for_row(PAUSE_LINE)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,23 @@
+// Reading a built file set.
+#include "file_set.hpp"
+
+#include "platform/posix_files.hpp"
+#include "world/game_file_error.hpp"
+#include "world/game_files.hpp"
+#include "world/record_layout.hpp"
+
+namespace quorl {
+
+World ReadFileSet(const std::string& dir, const std::string& base) {
+  PosixFiles files;
+  if (!files.ChangeDirectory(dir)) throw GameFileError(dir, "no such directory");
+  World w;
+  ReadGameFiles(files, base, w);
+  std::string dname = base + kDescriptionExt;
+  auto description = files.OpenRecords(dname, kDescriptionRecordSize);
+  if (!description) throw GameFileError(dname, "the file is missing or cannot be read");
+  CheckTextRefs(w, description->RecordCount(), dname);
+  return w;
+}
+
+}  // namespace quorl

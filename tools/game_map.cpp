@@ -1,0 +1,102 @@
+// Drawing the map of a game.
+#include "game_map.hpp"
+
+#include <sstream>
+
+#include "game_source.hpp"
+#include "world/cmd_tokens.hpp"
+
+namespace quorl {
+
+namespace {
+
+constexpr int kTokenInRoom = 0;
+constexpr int kTokenLinkExit = 153;
+// The exit opposite each exit, in record order (north and south, east and west, ...).
+constexpr int kOpposite[kExitCount] = {1, 0, 3, 2, 7, 6, 5, 4, 9, 8, 11, 10};
+
+std::string Escaped(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+std::string Node(int room) {
+  return "r" + std::to_string(room);
+}
+
+bool IsRealRoom(const World& w, int n) {
+  return w.IsRoom(n) && w.RoomRec(n).name != "none";
+}
+
+}  // namespace
+
+std::string MapDot(const World& w, const std::string& title) {
+  std::ostringstream out;
+  out << "digraph \"" << Escaped(title) << "\" {\n"
+      << "  node [shape=box, style=rounded, fontname=\"Helvetica\"];\n"
+      << "  edge [fontname=\"Helvetica\", fontsize=10];\n";
+  for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
+    if (!IsRealRoom(w, n)) continue;
+    const Room& r = w.RoomRec(n);
+    std::string marks;
+    auto mark = [&](bool on, const char* word) {
+      if (on) marks += std::string(marks.empty() ? "" : ", ") + word;
+    };
+    mark(n == w.StartRoom, "start");
+    mark(r.light > 0, "dark");
+    mark(r.kills_player, "deadly");
+    mark(r.ends_game, "ends the game");
+    mark(r.wins_game, "wins");
+    std::string style = "rounded";
+    std::string colour;
+    if (n == w.StartRoom) style += ",bold";
+    if (r.light > 0) style += ",filled", colour = "gray80";
+    if (r.kills_player) style += ",filled", colour = "lightpink";
+    if (r.wins_game) style += ",filled", colour = "palegreen";
+    out << "  " << Node(n) << " [label=\"" << Escaped(r.name) << "\\n"
+        << n << (marks.empty() ? "" : " (" + marks + ")") << "\", style=\"" << style << "\""
+        << (colour.empty() ? "" : ", fillcolor=\"" + colour + "\"") << "];\n";
+  }
+  for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
+    if (!IsRealRoom(w, n)) continue;
+    const Room& r = w.RoomRec(n);
+    for (std::size_t d = 0; d < r.exits.size(); ++d)
+      if (IsRealRoom(w, r.exits[d]))
+        out << "  " << Node(n) << " -> " << Node(r.exits[d]) << " [label=\"" << kExitNames[d]
+            << "\"];\n";
+    if (IsRealRoom(w, r.passage_room)) {
+      std::string how = w.IsNoun(r.passage_key) ? "with the " + w.NameOf(r.passage_key)
+                                                : std::string("magic word");
+      out << "  " << Node(n) << " -> " << Node(r.passage_room) << " [label=\"special ("
+          << Escaped(how) << ")\", style=dashed];\n";
+    }
+  }
+  // Exits that commands link, from the room their IN_ROOM condition names, both ways.
+  for (const CmdEntry& e : w.commands) {
+    if (e.cmd_verb >= 2000) continue;
+    int room = 0;
+    const auto& t = e.cmd_tokens;
+    for (std::size_t k = 0; k < t.size();) {
+      int code = static_cast<uint16_t>(t[k]) & 0xFF;
+      int p1 = k + 1 < t.size() ? t[k + 1] : 0;
+      int p2 = k + 2 < t.size() ? t[k + 2] : 0;
+      if (code == kTokenInRoom && p1 != 0) room = p1;
+      if (code == kTokenLinkExit && IsRealRoom(w, room) && IsRealRoom(w, p2) && p1 >= 1 &&
+          p1 <= kExitCount) {
+        out << "  " << Node(room) << " -> " << Node(p2) << " [label=\"" << kExitNames[p1 - 1]
+            << "\", style=dashed];\n";
+        out << "  " << Node(p2) << " -> " << Node(room) << " [label=\""
+            << kExitNames[kOpposite[p1 - 1]] << "\", style=dashed];\n";
+      }
+      k += 1 + static_cast<std::size_t>(TokenParamCount(t[k]));
+    }
+  }
+  out << "}\n";
+  return out.str();
+}
+
+}  // namespace quorl

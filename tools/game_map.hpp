@@ -1,0 +1,15 @@
+// A game's map as a Graphviz graph: its rooms and the ways between them.
+#pragma once
+
+#include <string>
+
+#include "world/world.hpp"
+
+namespace quorl {
+
+// The map in the DOT language: a node r<N> per room, labelled with its name and marked when it
+// is the start room, dark, deadly, the end or the win; an edge per exit, labelled with its
+// direction; special passages and the exits that commands link (dashed).
+std::string MapDot(const World& world, const std::string& title);
+
+}  // namespace quorl
