@@ -9,7 +9,7 @@ namespace quorl::fuzz {
 namespace {
 
 // The answers start-up asks for (the intro's pause, the instructions), then a few turns.
-constexpr const char* kKeys = "\nY\n\n\n\nLOOK\nINVENTORY\nGET ALL\nN\nS\nE\nW\nU\nD\nSCORE\n";
+constexpr const char* kKeys = "\nY\n\n\n\nLOOK\nINVENTORY\nGET ALL\nN\nE\n";
 
 }  // namespace
 

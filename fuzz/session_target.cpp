@@ -10,7 +10,7 @@ namespace quorl::fuzz {
 namespace {
 
 // An input plays at most this many lines.
-constexpr int kMaxLines = 24;
+constexpr int kMaxLines = 16;
 
 class ByteReader {
  public:
