@@ -11,6 +11,7 @@
 #include "world/game_file_error.hpp"
 #include "world/game_files.hpp"
 #include "world/loader.hpp"
+#include "world/paged_file.hpp"
 #include "world/record_layout.hpp"
 
 #ifndef QUORL_SOURCE_DIR
@@ -65,9 +66,11 @@ void ResetTo(Game& g, const LoadedGame& loaded) {
   g.DataFilesPresent = true;
   g.world = loaded.world;
   g.state = loaded.state;
+  // As the loader opens it.
+  std::string description = g.FileName(kDescriptionExt);
   g.DescriptionFile =
-      g.platform.files.OpenRecords(g.FileName(kDescriptionExt), kDescriptionRecordSize);
-  g.DescriptionLines = g.DescriptionFile->RecordCount();
+      std::make_unique<PagedFile>(g.platform.files.OpenRecords(description, 1), description);
+  g.DescriptionLines = static_cast<int32_t>(g.DescriptionFile->Size() / kDescriptionRecordSize);
 }
 
 void RunLikeTheProgram(Game& g, void (*start)(Game&)) {

@@ -79,12 +79,12 @@ struct Session {
 
 constexpr Session kSessions[] = {
     {0,
-     "get lantern\nn\nn\nget logbook\nwear coat\nd\nget key\nup\ne\nget can\n"
-     "put logbook in crate\nopen chest\nunlock chest with key\nopen chest\ninventory\n"
-     "get medal\n"},
+     "get lamp and north\nn\nget logbook\nread logbook\ns\nne\nn\nwear coat\ns\nne\n"
+     "talk to maggie\nthe mainland\nask maggie about rat\nsw\nn\ne\nd\nget key\nu\n"},
     {0,
-     "get lantern\nn\nn\nget logbook\nread logbook\ne\nget can\nw\nup\nkindle\nfill "
-     "lamp\nkindle\n"},
+     "get lamp\nn\nn\ne\nd\nget key\nu\nshoot rat with pistol\nu\nopen door\n"
+     "unlock door with key\nopen door\ne\nget can\nput logbook in crate\nopen chest\n"},
+    {0, "get lamp\nn\nn\nget logbook\nup\nfill lamp\nkindle\nscore\n"},
     {0, "n\nnw\n"},
     {0, "s\nenter\n"},
     {0, "save\nGAME1\nn\nrestore\nGAME1\nscore\n"},

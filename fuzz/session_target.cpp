@@ -51,9 +51,11 @@ int16_t ParameterWord(ByteReader& in) {
 // Replaces the token lists of some of the game's commands with lists read from the input.
 void ReplaceCommands(World& w, ByteReader& in) {
   if (w.commands.empty()) return;
+  std::vector<CmdEntry> entries;
+  for (std::size_t i = 0; i < w.commands.size(); ++i) entries.push_back(w.commands[i].Decode());
   int count = in.Byte() % 8 + 1;
   for (int c = 0; c < count; ++c) {
-    CmdEntry& e = w.commands[in.Byte() % w.commands.size()];
+    CmdEntry& e = entries[in.Byte() % entries.size()];
     e.cmd_tokens.fill(0);
     int length = in.Byte() % (kTokenSlots + 1);
     for (int k = 0; k < length;) {
@@ -63,6 +65,8 @@ void ReplaceCommands(World& w, ByteReader& in) {
         e.cmd_tokens[static_cast<std::size_t>(k++)] = ParameterWord(in);
     }
   }
+  w.commands.clear();
+  for (const CmdEntry& e : entries) w.commands.push_back(e);
 }
 
 }  // namespace

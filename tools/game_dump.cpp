@@ -72,9 +72,9 @@ std::string WordListValue(const std::string& list) {
   return out + "]";
 }
 
-std::vector<std::string> Block(RecordInput& file, const DescrRef& ref, const std::string& name) {
+std::vector<std::string> Block(PagedFile& file, const DescrRef& ref) {
   std::vector<std::string> lines;
-  DescriptionBlock block(file, ref, name);
+  DescriptionBlock block(file, ref);
   while (!block.AtEnd()) lines.push_back(block.Next());
   return lines;
 }
@@ -142,9 +142,10 @@ std::string DumpGame(Files& files, const std::string& base) {
   World w;
   ReadGameFiles(files, base, w);
   std::string dname = base + kDescriptionExt;
-  auto description = files.OpenRecords(dname, kDescriptionRecordSize);
-  if (!description) throw GameFileError(dname, "the file is missing or cannot be read");
-  CheckTextRefs(w, description->RecordCount(), dname);
+  auto records = files.OpenRecords(dname, 1);
+  if (!records) throw GameFileError(dname, "the file is missing or cannot be read");
+  PagedFile description(std::move(records), dname);
+  CheckTextRefs(w, static_cast<int32_t>(description.Size() / kDescriptionRecordSize), dname);
 
   std::ostringstream out;
   out << "# " << base << ", written by quorl-dump.\n\n[game]\nname = " << Quote(base) << "\n";
@@ -159,7 +160,7 @@ std::string DumpGame(Files& files, const std::string& base) {
   if (w.HasCustomCommands != !w.commands.empty())
     out << "custom_commands = " << (w.HasCustomCommands ? "true" : "false") << "\n";
   const DescrRef& intro = w.refs.At(TextKind::Intro, 0);
-  if (intro.first >= 1) out << "intro = " << QuoteLines(Block(*description, intro, dname)) << "\n";
+  if (intro.first >= 1) out << "intro = " << QuoteLines(Block(description, intro)) << "\n";
   auto text_file = [&](const char* ext, const char* key) {
     auto in = files.OpenText(base + ext);
     if (!in) return;
@@ -191,7 +192,7 @@ std::string DumpGame(Files& files, const std::string& base) {
     if (ref.first < 1) continue;
     if (!messages_header) out << "\n[messages]\n";
     messages_header = true;
-    out << m << " = " << QuoteLines(Block(*description, ref, dname)) << "\n";
+    out << m << " = " << QuoteLines(Block(description, ref)) << "\n";
   }
 
   // A record is left out when it is an empty slot that the builder makes by itself.
@@ -202,7 +203,7 @@ std::string DumpGame(Files& files, const std::string& base) {
     for (std::size_t i = 0; i < kinds.size(); ++i) {
       const DescrRef& ref = w.refs.At(kinds[i], n);
       if (ref.first >= 1)
-        s += std::string(keys[i]) + " = " + QuoteLines(Block(*description, ref, dname)) + "\n";
+        s += std::string(keys[i]) + " = " + QuoteLines(Block(description, ref)) + "\n";
     }
     return s;
   };
@@ -247,7 +248,7 @@ std::string DumpGame(Files& files, const std::string& base) {
     return 0;
   };
   for (std::size_t i = 0; i < w.commands.size(); ++i) {
-    const CmdEntry& c = w.commands[i];
+    const CmdEntry c = w.commands[i].Decode();
     int number = static_cast<int>(i) + 1;
     int key = key_of(number);
     out << "\n[[commands]]\n";
@@ -266,8 +267,8 @@ std::string DumpGame(Files& files, const std::string& base) {
     }
     // A redirection record right after an ordinary command belongs to it.
     if (c.cmd_verb < kRedirectBase && i + 1 < w.commands.size() &&
-        w.commands[i + 1].cmd_verb >= kRedirectBase && key_of(number + 1) == key) {
-      const CmdEntry& r = w.commands[++i];
+        w.commands[i + 1].cmd_verb() >= kRedirectBase && key_of(number + 1) == key) {
+      const CmdEntry r = w.commands[++i].Decode();
       out << "redirect = { verb = " << Quote(r.cmd_verb_word)
           << ", noun = " << Quote(r.cmd_noun_word) << ", object = " << Quote(r.cmd_object_word)
           << ", key = " << (r.cmd_verb - kRedirectBase) << " }\n";

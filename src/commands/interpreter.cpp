@@ -15,18 +15,19 @@ bool Tracing(const Game& g) {
   return g.state.Flags[0];
 }
 
-bool Matches(const CmdEntry& e, const std::string& verb, const std::string& noun,
-             const std::string& object) {
-  auto fits = [](const std::string& field, const std::string& word) {
+// The fields are compared where the record lies.
+bool Matches(const CommandView& e, std::string_view verb, std::string_view noun,
+             std::string_view object) {
+  auto fits = [](std::string_view field, std::string_view word) {
     return field == "ANY" || field == word;
   };
-  return e.cmd_verb < kRedirectBase && fits(e.cmd_verb_word, verb) && fits(e.cmd_noun_word, noun) &&
-         fits(e.cmd_object_word, object);
+  return e.cmd_verb() < kRedirectBase && fits(e.cmd_verb_word(), verb) &&
+         fits(e.cmd_noun_word(), noun) && fits(e.cmd_object_word(), object);
 }
 
 // A slot of the token list; a position past 30 is never read.
-int16_t Slot(const CmdEntry& e, int k) {
-  return k >= 1 && k <= kTokenSlots ? e.cmd_tokens[static_cast<std::size_t>(k - 1)] : 0;
+int16_t Slot(const CommandView& e, int k) {
+  return k >= 1 && k <= kTokenSlots ? e.cmd_token(k) : 0;
 }
 
 int Code(int16_t word) {
@@ -36,7 +37,7 @@ int Code(int16_t word) {
 enum class ListEnd { Next, EndScan, Finished, Redirect };
 
 // Runs the token list of entry i; tells how the command ended.
-ListEnd RunTokens(Game& g, const CmdEntry& e, ScanContext& scan) {
+ListEnd RunTokens(Game& g, const CommandView& e, ScanContext& scan) {
   bool r = true;
   int k = 1;
   bool or_open = false;
@@ -139,12 +140,12 @@ void ScanCustomCommands(Game& g, std::string& verb, std::string& noun, std::stri
   // are stopped after as many redirections as there are keys.
   int redirections = 0;
   while (i <= count) {
-    const CmdEntry& e = w.commands[static_cast<std::size_t>(i - 1)];
+    const CommandView e = w.commands[static_cast<std::size_t>(i - 1)];
     if (Matches(e, verb, noun, object)) {
       if (Tracing(g)) {
         g.out.BlankLine();
-        g.out.WriteLine("Considering CMD #", i, " ", e.cmd_verb_word, " ", e.cmd_noun_word, " ",
-                        e.cmd_object_word);
+        g.out.WriteLine("Considering CMD #", i, " ", e.cmd_verb_word(), " ", e.cmd_noun_word(), " ",
+                        e.cmd_object_word());
       }
       ScanContext scan{verb, noun, object, i};
       switch (RunTokens(g, e, scan)) {
@@ -157,13 +158,13 @@ void ScanCustomCommands(Game& g, std::string& verb, std::string& noun, std::stri
           return;
         case ListEnd::Redirect: {
           if (i + 1 > count) break;  // no redirection record follows: the command just ends
-          const CmdEntry& target = w.commands[static_cast<std::size_t>(i)];
-          int new_key = target.cmd_verb - kRedirectBase;
+          const CommandView target = w.commands[static_cast<std::size_t>(i)];
+          int new_key = target.cmd_verb() - kRedirectBase;
           int16_t addressee = s.Addressee, noun_number = s.NounNumber,
                   object_number = s.ObjectNumber;
           std::string name = TrimmedUpper(s.AddresseeName);
-          std::string v = target.cmd_verb_word, n = target.cmd_noun_word,
-                      o = target.cmd_object_word;
+          std::string v(target.cmd_verb_word()), n(target.cmd_noun_word()),
+              o(target.cmd_object_word());
           if (v == "VERB")
             v = verb;
           else if (v == "NOUN")

@@ -31,7 +31,8 @@ inline bool InRange(int index, int size) {
   return index >= 0 && index < size;
 }
 
-// The truth of one condition token; only ASK_YES and ASK_NO change anything (they ask).
+// The truth of one condition token. It changes nothing, except that ASK_YES and ASK_NO ask
+// the player and CHANCE and VAR_BELOW_RANDOM draw a random number.
 bool EvaluateCondition(Game& g, ConditionCode code, int16_t p1, int16_t p2);
 
 // "Please answer Yes or No: " and the first character of the answer in upper case (a blank

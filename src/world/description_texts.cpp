@@ -107,8 +107,7 @@ void ShowText(Game& g, std::string_view kind, int n) {
     else
       g.out.WriteLine("Sorry, I can't describe that.");
   } else if (ref.count > 0 && g.DescriptionFile) {
-    std::string file = g.FileName(kDescriptionExt);
-    DescriptionBlock block(*g.DescriptionFile, ref, file);
+    DescriptionBlock block(*g.DescriptionFile, ref);
     while (!block.AtEnd()) {
       PageBeforeLine(g);
       std::string line = block.Next();

@@ -8,6 +8,7 @@
 #include "platform/files.hpp"
 #include "screen/io.hpp"
 #include "world/game_state.hpp"
+#include "world/paged_file.hpp"
 #include "world/world.hpp"
 
 namespace quorl {
@@ -32,8 +33,8 @@ struct Game : Io {
   // The player's arrival in the current room was his first visit there.
   bool FirstVisit = false;
 
-  // Open from the end of loading to the end of the program.
-  std::unique_ptr<RecordInput> DescriptionFile;
+  // Open from the end of loading to the end of the program, read by pages.
+  std::unique_ptr<PagedFile> DescriptionFile;
   int32_t DescriptionLines = 0;
 
   std::string FileName(const char* extension) const { return BaseName + extension; }

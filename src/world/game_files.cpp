@@ -14,22 +14,31 @@ namespace quorl {
 
 namespace {
 
+// A record file opened by bytes, checked to hold the records the header names.
+std::unique_ptr<RecordInput> OpenRecordFile(Files& files, const std::string& name, int record_size,
+                                            int needed, std::string_view what) {
+  auto in = files.OpenRecords(name, 1);
+  if (!in) throw GameFileError(name, "the file is missing or cannot be read");
+  int32_t held = in->RecordCount() / record_size;
+  if (held < needed)
+    throw GameFileError(name, "the file holds " + std::to_string(held) + " " + std::string(what) +
+                                  " records, and the header names " + std::to_string(needed));
+  return in;
+}
+
+// The records in one read.
 template <class Record>
 void ReadRecords(Files& files, const std::string& name, int record_size,
                  std::span<const FieldSpec<Record>> fields, int needed, std::string_view what,
                  std::vector<Record>& out) {
-  auto in = files.OpenRecords(name, record_size);
-  if (!in) throw GameFileError(name, "the file is missing or cannot be read");
-  int32_t held = in->RecordCount();
-  if (held < needed)
-    throw GameFileError(name, "the file holds " + std::to_string(held) + " " + std::string(what) +
-                                  " records, and the header names " + std::to_string(needed));
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(record_size));
-  for (int k = 0; k < needed; ++k) {
-    if (!in->Read(bytes))
-      throw GameFileError(name, "record " + std::to_string(k + 1) + " cannot be read");
-    out.push_back(DecodeRecord<Record>(bytes, fields));
-  }
+  auto in = OpenRecordFile(files, name, record_size, needed, what);
+  auto size = static_cast<std::size_t>(record_size);
+  std::vector<uint8_t> bytes(size * static_cast<std::size_t>(needed));
+  if (!in->Read(bytes)) throw GameFileError(name, "the records cannot be read");
+  std::span<const uint8_t> all(bytes);
+  out.reserve(out.size() + static_cast<std::size_t>(needed));
+  for (std::size_t k = 0; k < static_cast<std::size_t>(needed); ++k)
+    out.push_back(DecodeRecord<Record>(all.subspan(k * size, size), fields));
 }
 
 const char* KindWord(TextKind kind) {
@@ -85,9 +94,14 @@ void ReadGameFiles(Files& files, const std::string& base, World& w) {
     ReadRecords<Creature>(files, base + kCreaturesExt, kCreatureRecordSize, kCreatureFields,
                           w.LastCreature - kFirstCreature + 1, "creature", w.creatures);
   w.commands.clear();
-  if (w.HasCustomCommands)
-    ReadRecords<CmdEntry>(files, base + kCommandsExt, kCmdRecordSize, kCmdFields, w.CmdCount,
-                          "command", w.commands);
+  if (w.HasCustomCommands) {
+    // The commands stay as the file holds them; a scan reads the records it reaches.
+    int count = std::max<int>(w.CmdCount, 0);
+    std::string name = base + kCommandsExt;
+    auto file = std::make_shared<PagedFile>(
+        OpenRecordFile(files, name, kCmdRecordSize, count, "command"), name);
+    w.commands = CommandTable(std::move(file), static_cast<std::size_t>(count));
+  }
   w.words.Build(w);
 }
 
@@ -103,21 +117,20 @@ void CheckTextRefs(const World& w, int32_t lines, const std::string& file) {
     for (TextKind k : kCreatureTextKinds) CheckRef(w.refs.At(k, n), lines, file, k, n);
 }
 
-DescriptionBlock::DescriptionBlock(RecordInput& file, const DescrRef& ref,
-                                   const std::string& file_name)
-    : file_(file), file_name_(file_name), next_(ref.first), end_(ref.first) {
+DescriptionBlock::DescriptionBlock(PagedFile& file, const DescrRef& ref)
+    : file_(file), next_(ref.first), end_(ref.first) {
   if (ref.first < 1 || ref.count < 1) return;
-  if (!file_.Seek(ref.first))
-    throw GameFileError(file_name_, "line " + std::to_string(ref.first) + " cannot be read");
   end_ = static_cast<int32_t>(ref.first) + ref.count;
 }
 
 std::string DescriptionBlock::Next() {
-  std::array<uint8_t, kDescriptionRecordSize> bytes{};
-  if (!file_.Read(bytes))
-    throw GameFileError(file_name_, "line " + std::to_string(next_) + " cannot be read");
+  std::array<uint8_t, kDescriptionRecordSize> record{};
+  auto at = static_cast<uint64_t>(next_) * kDescriptionRecordSize;
+  if (at + kDescriptionRecordSize > file_.Size())
+    throw GameFileError(file_.Name(), "line " + std::to_string(next_) + " cannot be read");
+  file_.Read(at, record);
   ++next_;
-  return Unscramble(ReadTextField(bytes, 0, kLineWidth));
+  return Unscramble(TextFieldView(record, 0, static_cast<int>(kLineWidth)));
 }
 
 std::vector<uint8_t> TextFileBytes(const std::vector<std::string>& lines) {
@@ -150,8 +163,7 @@ std::vector<FileImage> GameFileImages(const World& w,
   AppendRecords<Creature>(bytes, w.creatures, kCreatureFields, kCreatureRecordSize);
   images.push_back({base + kCreaturesExt, std::move(bytes)});
   bytes.clear();
-  AppendRecords<CmdEntry>(bytes, w.commands, kCmdFields, kCmdRecordSize);
-  images.push_back({base + kCommandsExt, std::move(bytes)});
+  images.push_back({base + kCommandsExt, w.commands.Bytes()});
   bytes.clear();
   for (const std::string& line : description_lines) {
     std::array<uint8_t, kDescriptionRecordSize> record{};

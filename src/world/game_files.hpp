@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.hpp"
+#include "world/paged_file.hpp"
 #include "world/world.hpp"
 
 namespace quorl {
@@ -28,17 +29,16 @@ void ReadGameFiles(Files& files, const std::string& base, World& world);
 // Checks that every text block lies inside a description file of that many lines.
 void CheckTextRefs(const World& world, int32_t description_lines, const std::string& file);
 
-// The lines of a text block, unscrambled, one at a time after one seek; throws GameFileError
-// when a line cannot be read.
+// The lines of a text block of the description file, unscrambled, one at a time; throws
+// GameFileError when a line lies past the end of the file or cannot be read.
 class DescriptionBlock {
  public:
-  DescriptionBlock(RecordInput& file, const DescrRef& ref, const std::string& file_name);
+  DescriptionBlock(PagedFile& file, const DescrRef& ref);
   bool AtEnd() const { return next_ >= end_; }
   std::string Next();
 
  private:
-  RecordInput& file_;
-  const std::string& file_name_;
+  PagedFile& file_;
   int32_t next_;
   int32_t end_;
 };

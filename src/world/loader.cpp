@@ -25,9 +25,10 @@ void LoadGame(Game& g) {
   s.WornCount = w.InitialWornCount;
 
   std::string description = g.FileName(kDescriptionExt);
-  g.DescriptionFile = g.platform.files.OpenRecords(description, kDescriptionRecordSize);
-  if (!g.DescriptionFile) throw GameFileError(description, "the file is missing or cannot be read");
-  g.DescriptionLines = g.DescriptionFile->RecordCount();
+  auto file = g.platform.files.OpenRecords(description, 1);
+  if (!file) throw GameFileError(description, "the file is missing or cannot be read");
+  g.DescriptionFile = std::make_unique<PagedFile>(std::move(file), description);
+  g.DescriptionLines = static_cast<int32_t>(g.DescriptionFile->Size() / kDescriptionRecordSize);
   CheckTextRefs(w, g.DescriptionLines, description);
 
   if (w.refs.At(TextKind::Intro, 0).first >= 1) {

@@ -45,6 +45,16 @@ bool AnswersTo(const Game& g, int n, std::string_view word);
 // index, or (for a word the index cannot tell) found in the records and kept in scratch.
 std::span<const int16_t> ThingsAnswering(const Game& g, std::string_view word,
                                          std::vector<int16_t>& scratch);
+// The thing a word names (the word trimmed and upper-cased; an empty word names none, 0).
+// Reads the sentence: a word equal to SentenceNoun (SentenceObject) while NounNumber
+// (ObjectNumber) is set gives that number at once; otherwise the nouns, then the creatures, are
+// tried in number order, and the first that answers to the word with LookupAdjective as its
+// adjective is taken. Failing that, a word that one thing answers to gives it, and none gives 0.
+// Writes the lookup state: NameAmbiguous is cleared at every call. When several things answer
+// and no adjective decided, those at hand are counted in CandidateCount and the first five kept
+// in Candidates[1..5] (number, adjective, name); NameAmbiguous is set when there are two or
+// more, and the result is the last of them (the first thing answering when no later one is at
+// hand). Nothing else changes.
 int16_t FindThing(Game& g, std::string_view word);
 int16_t FindCreature(Game& g, std::string_view word);
 bool IsCreatureWord(const Game& g, std::string_view word);

@@ -18,9 +18,13 @@ void WriteInt16(std::span<uint8_t> bytes, int offset, int16_t value) {
 }
 
 std::string ReadTextField(std::span<const uint8_t> bytes, int offset, int width) {
+  return std::string(TextFieldView(bytes, offset, width));
+}
+
+std::string_view TextFieldView(std::span<const uint8_t> bytes, int offset, int width) {
   int length = std::min<int>(bytes[offset], width);
-  return std::string(reinterpret_cast<const char*>(bytes.data()) + offset + 1,
-                     static_cast<std::size_t>(length));
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()) + offset + 1,
+                          static_cast<std::size_t>(length));
 }
 
 void WriteTextField(std::span<uint8_t> bytes, int offset, int width, std::string_view text) {

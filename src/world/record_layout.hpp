@@ -128,13 +128,19 @@ inline const FieldSpec<Creature> kCreatureFields[] = {
     {"gender", 227, FieldType::Byte, 1, &Creature::gender},
 };
 
-// Byte layout of one custom command record in NAME.DA5.
+// Byte layout of one custom command record in NAME.DA5. The scan reads these fields in place
+// (CommandView), so their offsets are named.
+inline constexpr int kCmdVerbOffset = 0;
+inline constexpr int kCmdVerbWordOffset = 2;
+inline constexpr int kCmdNounWordOffset = 25;
+inline constexpr int kCmdObjectWordOffset = 48;
+inline constexpr int kCmdTokensOffset = 71;
 inline const FieldSpec<CmdEntry> kCmdFields[] = {
-    {"cmd_verb", 0, FieldType::Int16, 1, &CmdEntry::cmd_verb},
-    {"cmd_verb_word", 2, FieldType::Text, 22, &CmdEntry::cmd_verb_word},
-    {"cmd_noun_word", 25, FieldType::Text, 22, &CmdEntry::cmd_noun_word},
-    {"cmd_object_word", 48, FieldType::Text, 22, &CmdEntry::cmd_object_word},
-    {"cmd_tokens", 71, FieldType::Int16Array, kTokenSlots, &CmdEntry::cmd_tokens},
+    {"cmd_verb", kCmdVerbOffset, FieldType::Int16, 1, &CmdEntry::cmd_verb},
+    {"cmd_verb_word", kCmdVerbWordOffset, FieldType::Text, 22, &CmdEntry::cmd_verb_word},
+    {"cmd_noun_word", kCmdNounWordOffset, FieldType::Text, 22, &CmdEntry::cmd_noun_word},
+    {"cmd_object_word", kCmdObjectWordOffset, FieldType::Text, 22, &CmdEntry::cmd_object_word},
+    {"cmd_tokens", kCmdTokensOffset, FieldType::Int16Array, kTokenSlots, &CmdEntry::cmd_tokens},
 };
 
 // Little-endian integers, read and written byte by byte.
@@ -144,6 +150,8 @@ void WriteInt16(std::span<uint8_t> bytes, int offset, int16_t value);
 // A text field: a length byte (a length above the width is cut to the width), then the
 // characters; whatever stands past the length is ignored.
 std::string ReadTextField(std::span<const uint8_t> bytes, int offset, int width);
+// The same, where the bytes lie.
+std::string_view TextFieldView(std::span<const uint8_t> bytes, int offset, int width);
 // Writes the length and the characters (cut to the width), and zeros past them.
 void WriteTextField(std::span<uint8_t> bytes, int offset, int width, std::string_view text);
 

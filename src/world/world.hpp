@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/command_table.hpp"
 #include "world/records.hpp"
 #include "world/word_index.hpp"
 
@@ -109,7 +110,7 @@ struct World {
   std::vector<Room> rooms;          // indexed by room number; 0 and 1 are unused
   std::vector<Noun> nouns;          // noun n at n - 200
   std::vector<Creature> creatures;  // creature n at n - 300
-  std::vector<CmdEntry> commands;   // command n at n - 1
+  CommandTable commands;            // command n at n - 1
   // The words of the things and the verb synonyms, built by the loader.
   WordIndex words;
 

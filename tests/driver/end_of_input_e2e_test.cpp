@@ -1,6 +1,8 @@
 // The input ending at each kind of prompt ends the run with the score report and status 0.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
 

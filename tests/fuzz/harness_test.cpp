@@ -20,8 +20,11 @@ std::string Play(const LoadedGame& fixed, const std::string& keys) {
 TEST(FuzzHarness, PlaysTheDemoToItsEndAndStartsAfreshEachTime) {
   const LoadedGame& demo = FixedGame(0);
   std::string keys =
-      "get lantern\nn\nn\nget logbook\nread logbook\ne\nget can\nw\nup\nkindle\nfill lamp\n"
-      "kindle\n";
+      "get lamp and north\nn\nget logbook\nread logbook\ns\nne\nn\nwear coat\ns\nne\n"
+      "talk to maggie\nthe mainland\nask maggie about rat\nsw\nn\ne\nd\nget key\nu\n"
+      "shoot rat with pistol\nu\nopen door\nunlock door with key\nopen door\ne\nget can\n"
+      "put logbook in crate\nopen chest\nunlock chest with key\nopen chest\ninventory\n"
+      "get medal\nw\nup\nkindle\nfill lamp\nscore\nkindle\n";
   std::string first = Play(demo, keys);
   EXPECT_NE(first.find("*** Congratulations. You have won the game. ***"), std::string::npos)
       << first;
@@ -38,7 +41,9 @@ TEST(FuzzHarness, GameMadeForFuzzingAsksItsQuestions) {
 
 TEST(MemoryFiles, ReadLinesAndRecordsAsTheDiskDoes) {
   MemoryFiles files;
-  std::string text = "one\r\ntwo\nthree\rfour\x1A" "after";
+  std::string text =
+      "one\r\ntwo\nthree\rfour\x1A"
+      "after";
   files.Put("Game.Ttl", std::vector<uint8_t>(text.begin(), text.end()));
   ASSERT_EQ(files.Find("GAME.TTL"), "Game.Ttl");
   auto in = files.OpenText("game.ttl");

@@ -117,6 +117,7 @@ class DemoInTheBrowser(WebTest):
         browser.keys("?")
         browser.wait_for_row("You may use a single key to enter many of the most common commands:")
         browser.wait_for_row(PAUSE_LINE)
+        browser.screenshot("keys.png")
         browser.keys(Keys.RETURN)
         browser.wait_for(lambda: self.last_prompt(browser) is not None
                          and row_text(self.last_prompt(browser)) == PROMPT.rstrip()

@@ -30,8 +30,8 @@ TEST(DamagedRecords, TheDemoGamePlaysOnWhateverItsRecordsHold) {
   const std::string commands =
       "look\ninventory\nget all\nn\nn\nopen all\nclose all\nget lantern\nput can in crate\n"
       "put key under table\nwear all\ndrop all\nlist exits\nd\nup\ne\nunlock all with key\nscore\n"
-      "listnouns\nlistcreatures\nlistrooms\nexamine chest\nhelp\nkindle\nfill "
-      "lamp\ndebugcommands\nw\ns\nne\nsw\nnw\nattack gull\nread logbook\nturn lantern\neat can\n";
+      "listnouns\nlistcreatures\nlistrooms\nexamine chest\nhelp\nkindle\nfill lamp\n"
+      "debugcommands\nw\ns\nne\nsw\nnw\nattack gull\nread logbook\nturn lantern\neat can\n";
   for (uint32_t seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(::testing::Message() << "damaged with seed " << seed);
     // A crash or a hang ends the test before the trace is shown: the last seed written says

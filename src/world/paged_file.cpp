@@ -1,0 +1,52 @@
+// Reading a game file by pages.
+#include "world/paged_file.hpp"
+
+#include <algorithm>
+
+#include "world/game_file_error.hpp"
+
+namespace quorl {
+
+PagedFile::PagedFile(std::unique_ptr<RecordInput> file, std::string name)
+    : file_(std::move(file)),
+      name_(std::move(name)),
+      size_(static_cast<uint64_t>(std::max<int32_t>(file_->RecordCount(), 0))),
+      pages_(kPagesKept) {}
+
+PagedFile::Page& PagedFile::Fetch(int64_t number) {
+  Page* oldest = &pages_[0];
+  for (Page& p : pages_) {
+    if (p.number == number) {
+      p.last_use = ++uses_;
+      return p;
+    }
+    if (p.last_use < oldest->last_use) oldest = &p;
+  }
+  auto start = static_cast<uint64_t>(number) * kPageSize;
+  std::size_t length = static_cast<std::size_t>(std::min<uint64_t>(kPageSize, size_ - start));
+  oldest->number = -1;
+  if (!file_->Seek(static_cast<int32_t>(start)) ||
+      !file_->Read(std::span<uint8_t>(oldest->bytes.data(), length)))
+    throw GameFileError(name_, "the bytes from " + std::to_string(start) + " cannot be read");
+  oldest->number = number;
+  oldest->last_use = ++uses_;
+  return *oldest;
+}
+
+void PagedFile::Read(uint64_t offset, std::span<uint8_t> out) {
+  if (offset > size_ || out.size() > size_ - offset)
+    throw GameFileError(
+        name_, "the bytes from " + std::to_string(offset) + " lie past the end of the file");
+  std::size_t done = 0;
+  while (done < out.size()) {
+    uint64_t at = offset + done;
+    Page& page = Fetch(static_cast<int64_t>(at / kPageSize));
+    std::size_t in_page = static_cast<std::size_t>(at % kPageSize);
+    std::size_t n = std::min(out.size() - done, kPageSize - in_page);
+    std::copy_n(page.bytes.begin() + static_cast<long>(in_page), n,
+                out.begin() + static_cast<long>(done));
+    done += n;
+  }
+}
+
+}  // namespace quorl
