@@ -42,10 +42,15 @@ const EndCase kCases[] = {
 TEST(EndOfInput, AtEveryKindOfPromptEndsWithTheScoreReport) {
   for (const EndCase& c : kCases) {
     SCOPED_TRACE(c.prompt);
-    // A run that hangs is stopped, and fails with the status 124.
+    // A copy of the game, since saved games go beside it. A run that hangs is stopped, and
+    // fails with the status 124.
+    testing::TempDir dir;
+    for (const auto& e : std::filesystem::directory_iterator(QUORL_GAMES "/gauntlet"))
+      if (e.path().stem() == "GAUNTLET")
+        std::filesystem::copy_file(e.path(), dir.path() / e.path().filename());
     auto r = testing::RunProgram(
-        "/usr/bin/timeout",
-        {"10", QUORL_BINARY, "--plain", "--no-delay", QUORL_GAMES "/gauntlet/GAUNTLET"}, c.keys);
+        "/usr/bin/timeout", {"10", QUORL_BINARY, "--plain", "--no-delay", dir.str() + "/GAUNTLET"},
+        c.keys);
     EXPECT_EQ(r.status, 0);
     std::size_t prompt = r.out.rfind(c.shown);
     std::size_t report = r.out.find("You have seen ", prompt == std::string::npos ? 0 : prompt);
