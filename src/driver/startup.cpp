@@ -220,6 +220,10 @@ void GameMain(Game& g, const std::vector<std::string>& params, bool seeded) {
   if (g.world.refs.At(TextKind::Intro, 0).first >= 1) WaitForReturn(g);
   g.screen.ClearWindow();
   OfferInstructions(g);
+  PlayGame(g);
+}
+
+void PlayGame(Game& g) {
   g.PageLineCount = 0;
   g.state.PlayStarted = true;
   g.out.BlankLine();
