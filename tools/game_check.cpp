@@ -365,7 +365,7 @@ class Checker {
   }
 
   void CheckCommand(int i) {
-    const CmdEntry& e = w_.commands[static_cast<std::size_t>(i - 1)];
+    const CmdEntry e = w_.commands[static_cast<std::size_t>(i - 1)].Decode();
     std::string where = at_.Command(i);
     if (e.cmd_verb >= 2000) {
       const std::string& v = e.cmd_verb_word;
@@ -416,7 +416,8 @@ class Checker {
     // they bring into play, and the numbers they put in variables (a variable may name either).
     std::set<int> sent, brought, var_values;
     bool goes_by_variable = false, brings_by_variable = false;
-    for (const CmdEntry& e : w_.commands) {
+    for (const CommandView command : w_.commands) {
+      const CmdEntry e = command.Decode();
       if (e.cmd_verb >= 2000) continue;
       ForEachToken(e, [&](const TokenInfo* info, int, std::array<int, 2> p) {
         if (!info) return;

@@ -76,7 +76,8 @@ std::string MapDot(const World& w, const std::string& title) {
     }
   }
   // Exits that commands link, from the room their IN_ROOM condition names, both ways.
-  for (const CmdEntry& e : w.commands) {
+  for (const CommandView command : w.commands) {
+    const CmdEntry e = command.Decode();
     if (e.cmd_verb >= 2000) continue;
     int room = 0;
     const auto& t = e.cmd_tokens;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -44,6 +45,31 @@ class CommandTable {
   bool empty() const { return count_ == 0; }
   // Command i + 1, for i below size(). Throws GameFileError when the file cannot be read.
   CommandView operator[](std::size_t i) const;
+  // The commands in number order, each read when the walk reaches it.
+  class Iterator {
+   public:
+    using value_type = CommandView;
+    using difference_type = std::ptrdiff_t;
+    Iterator() = default;
+    Iterator(const CommandTable* table, std::size_t i) : table_(table), i_(i) {}
+    CommandView operator*() const { return (*table_)[i_]; }
+    Iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++i_;
+      return before;
+    }
+    bool operator==(const Iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const CommandTable* table_ = nullptr;
+    std::size_t i_ = 0;
+  };
+  Iterator begin() const { return Iterator(this, 0); }
+  Iterator end() const { return Iterator(this, count_); }
   // Appends a record (the builder and the tests make tables this way).
   void push_back(const CmdEntry& entry);
   void clear();
