@@ -82,10 +82,38 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+namespace {
+
+// The printable ASCII bytes are their own glyphs: runs of them are copied as they are.
+constexpr bool PrintableAsciiIsItself() {
+  for (int b = 0x20; b < 0x7F; ++b)
+    if (kGlyphs[static_cast<std::size_t>(b)] != static_cast<char32_t>(b)) return false;
+  return true;
+}
+static_assert(PrintableAsciiIsItself());
+
+bool PrintableAscii(char c) {
+  return c >= 0x20 && c < 0x7F;
+}
+
+}  // namespace
+
+void AppendCp437AsUtf8(std::string& out, std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t run = i;
+    while (run < text.size() && PrintableAscii(text[run])) ++run;
+    out.append(text, i, run - i);
+    if (run == text.size()) break;
+    AppendUtf8(out, kGlyphs[static_cast<uint8_t>(text[run])]);
+    i = run + 1;
+  }
+}
+
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) AppendUtf8(out, kGlyphs[static_cast<uint8_t>(c)]);
+  AppendCp437AsUtf8(out, text);
   return out;
 }
 
