@@ -29,6 +29,12 @@ void LineConsole::Write(std::string_view text, bool echo) {
   auto special = [echo](char c) {
     return c == '\r' || (echo && static_cast<uint8_t>(c) == kKeyBackspace);
   };
+  // Where the run of ordinary characters from p on ends.
+  auto run_end = [&](std::size_t p) {
+    std::size_t end = std::min(text.find('\r', p), text.size());
+    if (echo) end = std::min(end, text.substr(0, end).find(static_cast<char>(kKeyBackspace), p));
+    return end;
+  };
   std::size_t i = 0;
   while (i < text.size()) {
     char c = text[i];
@@ -49,8 +55,7 @@ void LineConsole::Write(std::string_view text, bool echo) {
       ++i;
     } else {
       // A run of ordinary characters at once.
-      std::size_t run = i + 1;
-      while (run < text.size() && !special(text[run])) ++run;
+      std::size_t run = run_end(i + 1);
       line_.append(text, i, run - i);
       i = run;
     }

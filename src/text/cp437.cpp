@@ -4,6 +4,7 @@
 #include "text/cp437.hpp"
 
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 namespace quorl {
@@ -96,12 +97,25 @@ bool PrintableAscii(char c) {
   return c >= 0x20 && c < 0x7F;
 }
 
+// Eight bytes at once: true when every one of them is printable ASCII (no byte below 0x20,
+// none above 0x7E).
+bool AllPrintable(const char* p) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  uint64_t x = 0;
+  std::memcpy(&x, p, sizeof x);
+  uint64_t below = (x - kOnes * 0x20) & ~x & kHighs;
+  uint64_t above = ((x + kOnes * (127 - 0x7E)) | x) & kHighs;
+  return (below | above) == 0;
+}
+
 }  // namespace
 
 void AppendCp437AsUtf8(std::string& out, std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t run = i;
+    while (run + 8 <= text.size() && AllPrintable(text.data() + run)) run += 8;
     while (run < text.size() && PrintableAscii(text[run])) ++run;
     out.append(text, i, run - i);
     if (run == text.size()) break;
