@@ -1,11 +1,16 @@
-# The two commands: `make play` and `make test`.
+# The two commands: `make play` and `make test`; `make fuzz` runs the fuzz targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GAME ?= build/games/demo/DEMO
 # make install: where to, and a staging root before it (for packagers).
 PREFIX ?= /usr/local
 DESTDIR ?=
+# Seconds of fuzzing per target, on all cores but one.
+FUZZ_SECONDS ?= 60
+FUZZ_WORKERS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); echo $$(( n > 1 ? n - 1 : 1 )))
+FUZZ_TARGETS ?= loader restore session builder
 
-.PHONY: play test build build-test install package web web-site web-serve bench deps deps-test clean
+.PHONY: play test build build-test build-clang build-fuzz fuzz install package web web-site
+.PHONY: web-serve bench deps deps-test clean
 
 # Playing needs only the build's packages; testing needs the tests' and the web page's too.
 deps:
@@ -36,6 +41,23 @@ test: build-test
 	@$(MAKE) --no-print-directory web-site GAMES=build-test/games
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
+# The whole project with Clang, warnings as errors, fuzz targets included: it must build with
+# both compilers.
+build-clang: deps-test
+	@cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DQUORL_FUZZ=ON -DQUORL_WERROR=ON >/dev/null
+	@cmake --build build-clang -j $(JOBS)
+
+# The libFuzzer targets with AddressSanitizer and UndefinedBehaviorSanitizer.
+build-fuzz: deps-test
+	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUORL_SANITIZE=ON -DQUORL_FUZZ=ON -DQUORL_TESTS=OFF -DQUORL_WERROR=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+
+fuzz: build-fuzz
+	@for t in $(FUZZ_TARGETS); do \
+	  bash scripts/fuzz.sh build-fuzz $$t $(FUZZ_SECONDS) $(FUZZ_WORKERS) || exit 1; done
+
 # The web page: a folder of static files in build-web/site, with the demo game from GAMES.
 # Debian's Emscripten finds its JavaScript optimiser's modules in Debian's node folder.
 GAMES ?= build/games
@@ -62,4 +84,4 @@ bench: deps
 	QUORL_BENCH_GAME=build/bench/games/BENCHMAX/BENCHMAX ./build/quorl_bench
 
 clean:
-	rm -rf build build-test build-web
+	rm -rf build build-test build-web build-clang build-fuzz

@@ -8,8 +8,10 @@
 set -euo pipefail
 
 play_packages=(cmake g++ make pkg-config libtomlplusplus-dev libncurses-dev)
+# clang and libclang-rt-14-dev (libFuzzer and the sanitizers' runtime) build the second
+# compiler's build and the fuzz targets; llvm-14 symbolizes their reports.
 test_packages=(libgtest-dev tmux python3 python3-pyte python3-pexpect graphviz groff-base
-               man-db dpkg)
+               man-db dpkg clang libclang-rt-14-dev llvm-14)
 # The web page (make web) and its tests in headless Chromium; the page's font.
 web_packages=(emscripten chromium chromium-driver python3-selenium fonts-dejavu-core)
 bench_packages=(libbenchmark-dev frotz inform6-compiler inform6-library)
@@ -21,7 +23,7 @@ web=()
 for task in "${tasks[@]}"; do
   case "$task" in
     play) ;;
-    test) wanted+=("${test_packages[@]}"); web=("${web_packages[@]}") ;;
+    test) wanted+=("${test_packages[@]}" "${bench_packages[@]}"); web=("${web_packages[@]}") ;;
     web) web=("${web_packages[@]}") ;;
     bench) wanted+=("${bench_packages[@]}") ;;
     *) echo "install-deps.sh: no task '$task' (play, test, web or bench)" >&2; exit 2 ;;

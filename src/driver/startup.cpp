@@ -222,6 +222,11 @@ void GameMain(Game& g, const std::vector<std::string>& params, bool seeded) {
   g.screen.ClearWindow();
   const std::string& saved = g.extras.restore_at_start;
   if (saved.empty()) OfferInstructions(g);
+  PlayGame(g);
+}
+
+void PlayGame(Game& g) {
+  const std::string& saved = g.extras.restore_at_start;
   g.PageLineCount = 0;
   g.state.PlayStarted = true;
   // A saved game refused at the start leaves the game at its beginning.

@@ -27,7 +27,10 @@ void ShowCentred(Game& g, std::string text);
 void ApplyColourLine(Game& g, std::string& line);
 void OfferInstructions(Game& g);
 
-// The whole start-up, from the command line to the description of the start room.
+// The whole start-up, from the command line to the description of the start room, then the
+// play.
 void GameMain(Game& g, const std::vector<std::string>& params, bool seeded);
+// The play of a loaded game: the start room's description, the turns and the score report.
+void PlayGame(Game& g);
 
 }  // namespace quorl

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorl {
@@ -62,5 +63,8 @@ class Files {
   // place of any old one; nothing when it cannot be created.
   virtual std::unique_ptr<std::ostream> CreateOutput(const std::string& path) = 0;
 };
+
+// Whether a name matches a pattern of "*" and "?", in any case, as directory searches match.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
 
 }  // namespace quorl

@@ -68,6 +68,7 @@ struct TextRefs {
   const DescrRef& At(TextKind kind, int n) const {
     return tables[static_cast<int>(kind)][Index(kind, n)];
   }
+  bool operator==(const TextRefs&) const = default;
 
  private:
   static std::size_t Index(TextKind kind, int n) {
@@ -112,6 +113,14 @@ struct World {
   CommandTable commands;            // command n at n - 1
   // The words of the things and the verb synonyms, built by the loader.
   WordIndex words;
+  // The rooms, nouns and creatures that carry points, listed by the loader (points never
+  // change in play), so that the score at every prompt looks at them alone.
+  struct ScoringThings {
+    bool listed = false;
+    std::vector<int16_t> rooms, nouns, creatures;
+    bool operator==(const ScoringThings&) const = default;
+  } scoring;
+  ScoringThings ListScoringThings() const;
 
   bool IsRoom(int n) const { return n >= kFirstRoom && n <= LastRoom; }
   bool IsNoun(int n) const { return n >= kFirstNoun && n <= LastNoun; }
@@ -137,6 +146,8 @@ struct World {
   int16_t LocationOf(int n) const;
   // The name of a room, noun or creature; the empty text for any other number.
   std::string NameOf(int n) const;
+
+  bool operator==(const World&) const = default;
 };
 
 }  // namespace quorl

@@ -71,5 +71,24 @@ class GivingTheTerminalBack(ScreenTest):
                 self.assert_terminal_given_back(t)
 
 
+class StandardError(ScreenTest):
+    def test_a_printer_file_that_cannot_be_opened_is_named_once_the_screen_is_given_back(self):
+        printer = "/no/such/dir/DEMO.PRN"
+        with Terminal("xterm-256color") as t:
+            t.start("--no-delay", "--printer", printer, DEMO)
+            t.wait_for_row(PAUSE_LINE)
+            t.keys("Enter")
+            t.wait_for_row(INSTRUCTIONS_QUESTION)
+            t.keys("n", "Enter")
+            t.wait_for_row("What Now?")
+            t.keys("s", "c", "r", "i", "p", "t", "Enter")
+            t.wait_for_row(" *** Printer is not ready to Print ***")
+            # Nothing was written over the game's screen meanwhile.
+            self.assertEqual(t.stderr(), "")
+            quit_game(t)
+            self.assertEqual(t.stderr(), f"quorl: cannot open the printer file {printer}: "
+                             "No such file or directory\n")
+
+
 if __name__ == "__main__":
     unittest.main()
