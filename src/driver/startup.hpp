@@ -9,8 +9,15 @@
 
 namespace quorl {
 
-// Thrown where start-up stops the program (the usage text, a missing directory or file).
-struct StopProgram {};
+// Thrown where start-up stops the program (the usage text, a missing directory or file):
+// the exit status, and the one line for standard error that says why (empty for none).
+struct StopProgram {
+  int status = 0;
+  std::string reason;
+};
+
+inline constexpr int kExitCannotStart = 1;
+inline constexpr int kExitBadCommandLine = 2;
 
 // The positional parameters: the game name and the L and B switches, or the usage text.
 void ParseCommandLine(Game& g, const std::vector<std::string>& params);

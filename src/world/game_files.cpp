@@ -60,7 +60,7 @@ void CheckRef(const DescrRef& ref, int32_t lines, const std::string& file, TextK
 void WriteBinary(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!f) throw std::runtime_error("cannot write " + path);
+  if (!f) throw GameFileError(path, "the file cannot be written");
 }
 
 template <class Record>

@@ -2,6 +2,7 @@
 // expected output; quorl-build --verbs and --tokens list what a source can name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "support/run_program.hpp"
@@ -59,10 +60,21 @@ TEST(Listings, TheVerbsAndTheTokensWithTheirParameters) {
   EXPECT_NE(verbs.out.find("\nLOOK\t-\t"), std::string::npos);
   auto tokens = testing::RunProgram(QUORL_BUILD_BINARY, {"--tokens"}, "");
   ASSERT_EQ(tokens.status, 0);
-  EXPECT_NE(tokens.out.find("153\tLINK_EXIT\t2 parameters: exit, room-or-0\taction\n"),
+  EXPECT_NE(tokens.out.find("153\tLINK_EXIT\t2 parameters: exit, room-or-0\taction\tlinks exit p1"),
             std::string::npos)
       << tokens.out;
-  EXPECT_NE(tokens.out.find("0\tIN_ROOM\t1 parameter: room\tcondition\n"), std::string::npos);
+  EXPECT_NE(tokens.out.find("0\tIN_ROOM\t1 parameter: room\tcondition\tthe player is in room p1\n"),
+            std::string::npos);
+  // Every token has its line of meaning.
+  std::istringstream token_lines(tokens.out);
+  int token_count = 0;
+  while (std::getline(token_lines, line)) {
+    ++token_count;
+    std::size_t last_tab = line.rfind('\t');
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 4) << line;
+    EXPECT_LT(last_tab + 1, line.size()) << line;
+  }
+  EXPECT_EQ(token_count, 172);
 }
 
 }  // namespace
