@@ -445,7 +445,10 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
                                  [&](const HeaderNumber& h) { return h.name == key; });
       if (key == "name") {
         src.name = UpperCased(rd.Text(v, kWordWidth, "the game name"));
-        if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos)
+        // A control byte would name files that no command line names, and that the dump
+        // cannot give back.
+        if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos ||
+            std::any_of(src.name.begin(), src.name.end(), IsControlByte))
           rd.Fail(v, "the game name must be a plain file name without an extension");
       } else if (key == "last_room") {
         last_room = rd.Int16(v, key);
