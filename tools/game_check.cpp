@@ -177,16 +177,20 @@ class Checker {
   }
 
   void CheckNameAndSynonyms(int n, const std::string& name, const std::string& adjective,
-                            const std::string& synonyms) {
+                            bool has_synonyms, const std::string& synonyms) {
     CheckWord(at_.Thing(n, "name"), "the name", name);
     if (!adjective.empty() && adjective != " ")
       CheckWord(at_.Thing(n, "adjective"), "the adjective", adjective);
     CheckWordList(at_.Thing(n, "synonyms"), "the synonyms", synonyms);
+    // With synonyms, the lookup reads only them.
+    if (has_synonyms && synonyms.find(" " + name + " ") == std::string::npos)
+      Warning(at_.Thing(n, "synonyms"), "the synonyms of " + Named(n) + " leave out its name, so " +
+                                            "the player cannot call it " + name);
   }
 
   void CheckNoun(int n) {
     const Noun& r = w_.NounRec(n);
-    CheckNameAndSynonyms(n, r.name, r.adjective, r.synonyms);
+    CheckNameAndSynonyms(n, r.name, r.adjective, r.has_synonyms, r.synonyms);
     if (r.location != 0 && (!LocationExists(r.location) || r.location == n))
       Error(at_.Thing(n, "location"),
             "the location " + Str(r.location) + " of " + Named(n) + " is no valid location code");
@@ -202,7 +206,7 @@ class Checker {
 
   void CheckCreature(int n) {
     const Creature& r = w_.CreatureRec(n);
-    CheckNameAndSynonyms(n, r.name, r.adjective, r.synonyms);
+    CheckNameAndSynonyms(n, r.name, r.adjective, r.has_synonyms, r.synonyms);
     if (r.location != 0 && !RoomExists(r.location))
       Error(at_.Thing(n, "location"),
             "the location " + Str(r.location) + " of " + Named(n) + " is not one of the rooms");
@@ -416,42 +420,45 @@ class Checker {
     // they bring into play, and the numbers they put in variables (a variable may name either).
     std::set<int> sent, brought, var_values;
     bool goes_by_variable = false, brings_by_variable = false;
-    for (const CommandView command : w_.commands) {
-      const CmdEntry e = command.Decode();
+    for (std::size_t i = 0; i < w_.commands.size(); ++i) {
+      const CmdEntry e = w_.commands[i].Decode();
       if (e.cmd_verb >= 2000) continue;
       ForEachToken(e, [&](const TokenInfo* info, int, std::array<int, 2> p) {
         if (!info) return;
-        switch (info->code) {
-          case 92:
+        using A = ActionCode;
+        switch (static_cast<A>(info->code)) {
+          case A::GOTO:
             sent.insert(p[0]);
             break;
-          case 93:
+          case A::GOTO_RANDOM:
             for (int r = p[0]; r <= p[1] && r <= kMaxRoom; ++r) sent.insert(r);
             break;
-          case 153:
+          case A::LINK_EXIT:
             sent.insert(p[1]);
             break;
-          case 97:
+          case A::GOTO_VAR:
             goes_by_variable = true;
             break;
-          case 99:
-          case 98:
+          case A::CARRY_VAR:
+            brings_by_variable = true;
+            break;
+          case A::MOVE_TO_VAR:
             brings_by_variable = true;
             brought.insert(p[0]);
             break;
-          case 159:
+          case A::SET_VAR:
             var_values.insert(p[1]);
             break;
-          case 101:
-          case 102:
-          case 103:
-          case 104:
-          case 112:
-          case 113:
-          case 122:
+          case A::CARRY:
+          case A::WEAR:
+          case A::BRING:
+          case A::FETCH:
+          case A::SUMMON:
+          case A::MOVE:
+          case A::MOVE_TO_THING:
             brought.insert(p[0]);
             break;
-          case 121:
+          case A::SWAP:
             brought.insert(p[0]);
             brought.insert(p[1]);
             break;

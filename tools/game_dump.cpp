@@ -135,6 +135,10 @@ std::optional<std::string> TokenText(const std::array<int16_t, kTokenSlots>& wor
 std::string DumpGame(const std::string& dir, const std::string& base) {
   PosixFiles files;
   if (!files.ChangeDirectory(dir)) throw GameFileError(dir, "no such directory");
+  return DumpGame(files, base);
+}
+
+std::string DumpGame(Files& files, const std::string& base) {
   World w;
   ReadGameFiles(files, base, w);
   std::string dname = base + kDescriptionExt;

@@ -10,8 +10,8 @@ namespace quorl {
 
 namespace {
 
-constexpr int kTokenInRoom = 0;
-constexpr int kTokenLinkExit = 153;
+constexpr int kTokenInRoom = static_cast<int>(ConditionCode::IN_ROOM);
+constexpr int kTokenLinkExit = static_cast<int>(ActionCode::LINK_EXIT);
 // The exit opposite each exit, in record order (north and south, east and west, ...).
 constexpr int kOpposite[kExitCount] = {1, 0, 3, 2, 7, 6, 5, 4, 9, 8, 11, 10};
 
@@ -76,8 +76,8 @@ std::string MapDot(const World& w, const std::string& title) {
     }
   }
   // Exits that commands link, from the room their IN_ROOM condition names, both ways.
-  for (const CommandView command : w.commands) {
-    const CmdEntry e = command.Decode();
+  for (std::size_t i = 0; i < w.commands.size(); ++i) {
+    const CmdEntry e = w.commands[i].Decode();
     if (e.cmd_verb >= 2000) continue;
     int room = 0;
     const auto& t = e.cmd_tokens;

@@ -16,6 +16,10 @@
   };
   const PLAIN_KEYS = {Enter: 13, Backspace: 8, Escape: 27};
   const EXTENDED = 0x100;
+  // The block characters are painted as the cells' backgrounds, edge to edge: a font's glyphs
+  // leave hairlines between cells at most sizes.
+  const BLOCKS = {219: "block-full", 220: "block-lower", 221: "block-left", 222: "block-right",
+                  223: "block-upper"};
 
   const $ = (id) => document.getElementById(id);
   const screenBox = $("screen");
@@ -28,6 +32,7 @@
   let run = null;            // the game being played: {game, module, host}
   let muted = localStorage.getItem("quorl-muted") === "1";
   let audio = null;
+  const drawTimes = {first: null, last: null};  // for the benchmark: when the screen changed
   const rowElements = [];
   const rowKeys = [];
 
@@ -36,6 +41,8 @@
   for (let r = 0; r < ROWS; ++r) {
     const row = document.createElement("div");
     row.className = "row";
+    // A screen reader gets the game's words from the live region, not cell by cell.
+    row.setAttribute("aria-hidden", "true");
     screenBox.insertBefore(row, cursor);
     rowElements.push(row);
     rowKeys.push("");
@@ -48,26 +55,30 @@
     rowKeys[r] = key;
     const row = rowElements[r];
     row.textContent = "";
-    // One span for each run of cells in the same colours.
+    // One span for each run of cells in the same colours (and of the same block character).
     let c = 0;
     while (c < COLUMNS) {
       const at = (r * COLUMNS + c) * 3;
-      const fg = cells[at + 1], bg = cells[at + 2];
+      const fg = cells[at + 1], bg = cells[at + 2], block = BLOCKS[cells[at]] || "";
       let text = "";
       while (c < COLUMNS) {
         const here = (r * COLUMNS + c) * 3;
         if (cells[here + 1] !== fg || cells[here + 2] !== bg) break;
+        if ((BLOCKS[cells[here]] || "") !== block) break;
         text += glyphs[cells[here]];
         ++c;
       }
       const span = document.createElement("span");
-      span.className = `f${fg} b${bg}`;
+      span.className = block ? `f${fg} b${bg} ${block}` : `f${fg} b${bg}`;
       span.textContent = text;
       row.appendChild(span);
     }
   }
 
   function draw(cells, row, column, shape, text) {
+    const at = performance.now();
+    if (drawTimes.first === null) drawTimes.first = at;
+    drawTimes.last = at;
     for (let r = 0; r < ROWS; ++r) drawRow(r, cells);
     cursor.style.setProperty("--row", row);
     cursor.style.setProperty("--column", column);
@@ -83,6 +94,10 @@
     while (live.childNodes.length > 20) live.removeChild(live.firstChild);
   }
 
+  // The font's box characters reach from its descender to its ascender: 1.164 of its size.
+  const BOX_HEIGHT = 1.164;
+
+  // The largest whole-pixel font size at which the 80 by 25 cells fit beside the menu.
   function fitScreen() {
     const box = $("screen-area");
     const probe = document.createElement("span");
@@ -91,11 +106,11 @@
     screenBox.appendChild(probe);
     const widthPer100 = probe.getBoundingClientRect().width;
     probe.remove();
-    const lineHeight = parseFloat(getComputedStyle(screenBox).getPropertyValue("--line"));
     const byWidth = (box.clientWidth - 8) / widthPer100 * 100;
-    const byHeight = (window.innerHeight - $("touch-keys").offsetHeight - 16) / (ROWS * lineHeight);
-    const size = Math.max(6, Math.min(byWidth, byHeight));
-    screenBox.style.fontSize = `${size.toFixed(2)}px`;
+    const byHeight = (window.innerHeight - $("touch-keys").offsetHeight - 16) / (ROWS * BOX_HEIGHT);
+    const size = Math.max(6, Math.floor(Math.min(byWidth, byHeight)));
+    screenBox.style.fontSize = `${size}px`;
+    screenBox.style.setProperty("--line", `${Math.floor(size * BOX_HEIGHT)}px`);
   }
 
   // ---- Keys ------------------------------------------------------------------------------
@@ -179,11 +194,22 @@
         $("touch-input").focus();
         return;
       }
-      typeKey(key in SCAN_CODES ? SCAN_CODES[key] | EXTENDED : PLAIN_KEYS[key] ?? byteOfChar.get(key));
+      if (key in SCAN_CODES) typeKey(SCAN_CODES[key] | EXTENDED);
+      else typeKey(PLAIN_KEYS[key] ?? byteOfChar.get(key));
     });
   }
 
   screenBox.addEventListener("click", () => screenBox.focus());
+
+  // The key row shows by itself on a touch screen; the menu's switch shows or hides it anywhere.
+  $("show-keys").addEventListener("click", () => {
+    const shown = getComputedStyle($("touch-keys")).display === "none";
+    document.body.classList.toggle("keys-shown", shown);
+    document.body.classList.toggle("keys-hidden", !shown);
+    $("show-keys").setAttribute("aria-pressed", String(shown));
+    fitScreen();
+    screenBox.focus();
+  });
 
   // ---- Sound -----------------------------------------------------------------------------
 
@@ -195,8 +221,12 @@
 
   function tone(hertz) {
     silence();
-    $("sound").dataset.last = String(hertz);
-    if (muted || !audio || hertz < 20 || hertz > 20000) return;
+    const record = $("sound").dataset;
+    if (muted) {
+      record.muted = "1";
+      return;
+    }
+    if (!audio || hertz < 20 || hertz > 20000) return;
     const gain = audio.context.createGain();
     gain.gain.value = 0.08;
     gain.connect(audio.context.destination);
@@ -206,6 +236,7 @@
     oscillator.connect(gain);
     oscillator.start();
     audio.oscillator = oscillator;
+    record.played = String(hertz);
   }
 
   function silence() {
@@ -259,7 +290,7 @@
   function gameFromFiles(files, origin) {
     const gameFiles = files.filter((f) => GAME_EXTENSIONS.includes(extensionOf(f.name)));
     if (gameFiles.length === 0) {
-      throw new Error(`${origin} holds no game: a game is the files NAME.DA1 to NAME.DA5 and ` +
+      throw new Error(`No game in ${origin}: a game is the files NAME.DA1 to NAME.DA5 and ` +
                       "NAME.D$$, with NAME.TTL and NAME.INS if it has them (or a .zip of them).");
     }
     const header = gameFiles.find((f) => extensionOf(f.name) === "DA1") || gameFiles[0];
@@ -288,7 +319,9 @@
     return files;
   }
 
-  async function openChosen(fileList, origin) {
+  async function openChosen(fileList) {
+    const names = fileList.map((f) => f.name);
+    const origin = names.length > 3 ? `${names.slice(0, 3).join(", ")}, ...` : names.join(", ");
     try {
       const files = await filesFromChosen(fileList);
       const game = gameFromFiles(files, origin);
@@ -303,10 +336,12 @@
   async function fetchGame(address) {
     const url = new URL(address, location.href);
     if (url.origin !== location.origin)
-      throw new Error(`The game ${address} is on another site; the page opens games of its own site only.`);
+      throw new Error(`The game ${address} is on another site; ` +
+                      "the page opens games of its own site only.");
     if (url.pathname.toLowerCase().endsWith(".zip")) {
       const response = await fetch(url);
-      if (!response.ok) throw new Error(`The game ${address} cannot be fetched (${response.status}).`);
+      if (!response.ok)
+        throw new Error(`The game ${address} cannot be fetched (${response.status}).`);
       const files = await QuorlZip.read(await response.arrayBuffer()).catch((e) => {
         throw new Error(`${address}: ${e.message}`);
       });
@@ -316,7 +351,9 @@
     const folder = url.pathname.slice(0, url.pathname.length - base.length);
     const fetchOne = async (extension) => {
       // Files copied from old disks come in either case.
-      for (const name of [`${base}.${extension}`, `${base}.${extension.toLowerCase()}`]) {
+      const names = [`${base}.${extension}`, `${base}.${extension.toLowerCase()}`,
+                     `${base}.${extension}`.toLowerCase()];
+      for (const name of new Set(names)) {
         const response = await fetch(folder + encodeURIComponent(name));
         if (response.ok) return {name, data: new Uint8Array(await response.arrayBuffer())};
       }
@@ -404,26 +441,36 @@
 
   function makeHost(thisRun) {
     const keys = new KeyQueue();
+    // A game left for another one stays where it is, waiting for ever, and draws no more.
+    const current = () => run === thisRun && thisRun.playing;
+    const never = new Promise(() => {});
     return {
       keys,
-      draw,
-      takeKey: () => keys.take(),
+      draw: (...args) => {
+        if (current()) draw(...args);
+      },
+      takeKey: () => (current() ? keys.take() : -1),
       waitKey: (timeout) => {
+        if (!current()) return never;
         // The printer copy grows as the game plays: keep it while the player types.
         if (performance.now() - lastSync > 2000) saveStore();
-        $("screen").dataset.waiting = "1";
+        screenBox.dataset.waiting = "1";
         return keys.wait(timeout).then((code) => {
-          $("screen").dataset.waiting = "0";
+          screenBox.dataset.waiting = "0";
           return code;
         });
       },
-      sleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
-      tone,
+      sleep: (ms) => (current() ? new Promise((resolve) => setTimeout(resolve, ms)) : never),
+      tone: (hertz) => {
+        if (current()) tone(hertz);
+      },
       silence,
       filesChanged: () => saveStore(),
       gameOver: (message) => {
+        if (!current()) return;
         thisRun.playing = false;
         silence();
+        cursor.dataset.shape = "hidden";
         if (message) showMessage(message.replaceAll(`${gameFolder(thisRun.game)}/`, ""));
         $("game-over").hidden = false;
         $("play-again").focus();
@@ -438,6 +485,7 @@
       await saveStore();
     }
     silence();
+    showMessage("");
     $("game-over").hidden = true;
     $("game-name").textContent = game.name;
     document.title = `${game.name} - quorl`;
@@ -447,6 +495,8 @@
     if (params.has("seed")) args.push("--seed", params.get("seed"));
     args.push(`${gameFolder(game)}/${game.name}`);
     const thisRun = {game, module: null, host: null, playing: true};
+    // How many games this page has started: a test sees a new one begin.
+    screenBox.dataset.runs = String(Number(screenBox.dataset.runs || 0) + 1);
     thisRun.host = makeHost(thisRun);
     run = thisRun;
     const config = {
@@ -490,7 +540,7 @@
   // ---- The menu --------------------------------------------------------------------------
 
   $("open-files").addEventListener("change", (event) => {
-    if (event.target.files.length) openChosen([...event.target.files], "The chosen files");
+    if (event.target.files.length) openChosen([...event.target.files]);
     event.target.value = "";
   });
 
@@ -524,7 +574,7 @@
   dropZone.addEventListener("drop", (event) => {
     event.preventDefault();
     dropZone.classList.remove("dropping");
-    if (event.dataTransfer.files.length) openChosen([...event.dataTransfer.files], "The dropped files");
+    if (event.dataTransfer.files.length) openChosen([...event.dataTransfer.files]);
   });
 
   window.addEventListener("resize", fitScreen);
@@ -546,6 +596,7 @@
   window.quorlPage = {
     store: () => syncing,
     keptFiles: () => keptFiles().map((f) => f.name),
+    drawTimes: () => ({...drawTimes}),
   };
 
   start();

@@ -39,15 +39,6 @@ int16_t* Slot(std::array<int16_t, kCounterCount>& table, int index) {
   return InRange(index, kCounterCount) ? &table[static_cast<std::size_t>(index)] : nullptr;
 }
 
-// A scan word read as a whole signed 16-bit number; 0 when it is not one.
-int16_t WordNumber(const std::string& word) {
-  int value = 0;
-  const char* end = word.data() + word.size();
-  auto [p, ec] = std::from_chars(word.data(), end, value);
-  if (ec != std::errc() || p != end || word.empty() || value < -32768 || value > 32767) return 0;
-  return static_cast<int16_t>(value);
-}
-
 void SetNounFlag(Game& g, int n, bool Noun::*flag, bool value) {
   if (g.world.IsNoun(n)) g.world.NounRec(n).*flag = value;
 }
@@ -414,10 +405,10 @@ bool VariableAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const Scan
       if (auto* v = variable(p1)) *v = static_cast<int16_t>(RandomFrom(g, 0, p2));
       break;
     case VAR_FROM_NOUN:
-      if (auto* v = variable(p1)) *v = WordNumber(scan.noun);
+      if (auto* v = variable(p1)) *v = ReadInt16(scan.noun).value_or(0);
       break;
     case VAR_FROM_OBJECT:
-      if (auto* v = variable(p1)) *v = WordNumber(scan.object);
+      if (auto* v = variable(p1)) *v = ReadInt16(scan.object).value_or(0);
       break;
     default:
       return false;

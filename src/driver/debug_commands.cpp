@@ -15,19 +15,8 @@ constexpr const char* kOrderForm = "ORDERFRM.QVX";
 
 // A decimal number at the start of the line typed; the rest of the line is thrown away.
 std::optional<int16_t> ReadNumber(Game& g) {
-  std::string line = g.platform.keyboard.ReadLine();
-  std::size_t i = 0;
-  while (i < line.size() && line[i] == ' ') ++i;
-  bool negative = i < line.size() && line[i] == '-';
-  if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
-  long value = 0;
-  std::size_t start = i;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9' && value <= 32768)
-    value = value * 10 + (line[i++] - '0');
-  if (i == start) return std::nullopt;
-  value = negative ? -value : value;
-  if (value < -32768 || value > 32767) return std::nullopt;
-  return static_cast<int16_t>(value);
+  return ReadInt16(g.platform.keyboard.ReadLine(),
+                   {.skipped = " ", .plus_sign = true, .rest_ignored = true});
 }
 
 bool IsLocationCode(const World& w, int n) {

@@ -93,17 +93,7 @@ void CommandLoop(Game& g) {
       t.InputLine = state.PreviousCommand;
     else
       state.PreviousCommand = t.InputLine;
-    std::size_t then = t.InputLine.find(" THEN ");
-    std::size_t and_ = t.InputLine.find(" AND ");
-    if (then == std::string::npos && and_ == std::string::npos) {
-      t.CurrentCommand = t.InputLine;
-      t.MorePartsPending = false;
-    } else {
-      t.MorePartsPending = t.LineWasSplit = true;
-      std::size_t p = std::min(then, and_);
-      t.CurrentCommand = t.InputLine.substr(0, p);
-      t.InputLine = t.InputLine.substr(p + 5);
-    }
+    TakeNextPart(t);
     g.sentence.CommandPending = true;
     AnalyseSentence(g, t.CurrentCommand);
     t.PreviousVerb = g.sentence.SentenceVerb;

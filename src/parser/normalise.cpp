@@ -1,6 +1,8 @@
 // Line normalisation.
 #include "parser/normalise.hpp"
 
+#include <algorithm>
+
 #include "text/text.hpp"
 #include "world/location.hpp"
 
@@ -30,6 +32,18 @@ void TakeAddressee(Game& g, std::string& line) {
   if (!s.AddresseeName.empty()) s.AddresseeName[0] = ToUpper(s.AddresseeName[0]);
   line = RestAfterFirstWord(line);
   if (FirstWord(line) == "AND") line = RestAfterFirstWord(line);
+}
+
+void TakeNextPart(TurnState& t) {
+  std::size_t p = std::min(t.InputLine.find(" THEN "), t.InputLine.find(" AND "));
+  if (p == std::string::npos) {
+    t.CurrentCommand = t.InputLine;
+    t.MorePartsPending = false;
+    return;
+  }
+  t.MorePartsPending = t.LineWasSplit = true;
+  t.CurrentCommand = t.InputLine.substr(0, p);
+  t.InputLine = t.InputLine.substr(p + 5);
 }
 
 }  // namespace quorl

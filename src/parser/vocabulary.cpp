@@ -10,23 +10,6 @@
 
 namespace quorl {
 
-namespace {
-
-bool ReadsAsNumber(std::string_view w) {
-  std::size_t i = 0;
-  if (i < w.size() && (w[i] == '-' || w[i] == '+')) ++i;
-  if (i == w.size()) return false;
-  long value = 0;
-  for (; i < w.size(); ++i) {
-    if (w[i] < '0' || w[i] > '9') return false;
-    value = value * 10 + (w[i] - '0');
-    if (value > 32768) return false;
-  }
-  return w[0] == '-' ? value <= 32768 : value <= 32767;
-}
-
-}  // namespace
-
 int VerbIndex(std::string_view word) {
   int index = VerbNameIndex(word);
   return index < 0 ? 0 : index;
@@ -57,7 +40,7 @@ bool IsSpecialNounWord(std::string_view w) {
 
 bool IsNounWord(const Game& g, std::string_view word) {
   std::string w = TrimmedUpper(word);
-  if (ReadsAsNumber(w)) return true;
+  if (ReadInt16(w, {.plus_sign = true})) return true;
   std::vector<int16_t> scratch;
   for (int16_t n : ThingsAnswering(g, w, scratch))
     if (g.world.IsNoun(n)) return true;

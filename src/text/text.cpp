@@ -77,6 +77,25 @@ std::string RestAfterFirstWord(std::string_view text) {
   return Cut(rest, kLineWidth);
 }
 
+std::optional<int32_t> ReadDecimal(std::string_view text, NumberForm form) {
+  std::size_t i = 0;
+  while (i < text.size() && form.skipped.find(text[i]) != std::string_view::npos) ++i;
+  bool negative = i < text.size() && text[i] == '-';
+  if (negative || (form.plus_sign && i < text.size() && text[i] == '+')) ++i;
+  std::size_t start = i;
+  int32_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    if (value < 1000000) value = value * 10 + (text[i] - '0');
+  if (i == start || (!form.rest_ignored && i != text.size())) return std::nullopt;
+  return negative ? -value : value;
+}
+
+std::optional<int16_t> ReadInt16(std::string_view text, NumberForm form) {
+  std::optional<int32_t> value = ReadDecimal(text, form);
+  if (!value || *value < -32768 || *value > 32767) return std::nullopt;
+  return static_cast<int16_t>(*value);
+}
+
 int16_t NumberFromText(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && !(text[i] >= '0' && text[i] <= '9')) ++i;

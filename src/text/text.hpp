@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,20 @@ std::string FirstWord(std::string_view text);
 // Everything after the first occurrence of the first word, with one blank appended, cut to 80;
 // a single blank when there is no word.
 std::string RestAfterFirstWord(std::string_view text);
+
+// How a text reads as a decimal number. The readers of the header file, the saved games, the
+// scan's words, the vocabulary and the debug prompts differ only in these.
+struct NumberForm {
+  std::string_view skipped = "";  // characters passed over before the number
+  bool plus_sign = false;         // "+" may stand where "-" may
+  bool rest_ignored = false;      // what follows the digits does not matter; else nothing may
+};
+
+// The number the text holds in that form; nothing when it holds none. A magnitude stops
+// growing at 9,999,999, so that no text overflows; the caller checks the range it needs.
+std::optional<int32_t> ReadDecimal(std::string_view text, NumberForm form = {});
+// ReadDecimal's number when it fits in 16 bits.
+std::optional<int16_t> ReadInt16(std::string_view text, NumberForm form = {});
 
 // The first run of digits read as a 16-bit number (at most 10 digits); 0 without digits
 // and 0 when the value does not fit.

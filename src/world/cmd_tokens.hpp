@@ -41,6 +41,7 @@ struct TokenInfo {
   int params;
   TokenKind kind;
   std::array<ParamKind, 2> param_kinds{};  // the first params entries count
+  std::string_view meaning;                // one line, for authors; p1 and p2 are the parameters
 };
 
 inline constexpr int kTokenCodeCount = 172;  // codes 0 to 171; 172 to 255 are illegal

@@ -24,7 +24,9 @@ class HeaderReader {
 
   int16_t Number(std::string_view what) {
     std::string line = Text(what);
-    std::optional<long> value = ParseNumber(line);
+    // A sign may follow leading blanks, and the rest of the line is ignored.
+    std::optional<int32_t> value =
+        ReadDecimal(line, {.skipped = " \t", .plus_sign = true, .rest_ignored = true});
     if (!value)
       throw GameFileError(file_, "line " + std::to_string(line_) + " should hold " +
                                      std::string(what) + " as a number, but reads \"" +
@@ -39,22 +41,6 @@ class HeaderReader {
   int line() const { return line_; }
 
  private:
-  // A decimal number with an optional sign after leading blanks; the rest of the line is ignored.
-  static std::optional<long> ParseNumber(std::string_view line) {
-    std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
-    std::size_t start = i;
-    long value = 0;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
-      if (value < 1000000) value = value * 10 + (line[i] - '0');
-      ++i;
-    }
-    if (i == start) return std::nullopt;
-    return negative ? -value : value;
-  }
-
   TextInput& in_;
   const std::string& file_;
   int line_ = 0;

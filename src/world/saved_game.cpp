@@ -61,15 +61,6 @@ struct Writer {
   void Text(const std::string& text) { lines.push_back(text); }
 };
 
-std::optional<int16_t> ParseNumber(const std::string& line) {
-  int value = 0;
-  const char* end = line.data() + line.size();
-  auto [p, ec] = std::from_chars(line.data(), end, value);
-  if (ec != std::errc() || p != end || line.empty() || value < -32768 || value > 32767)
-    return std::nullopt;
-  return static_cast<int16_t>(value);
-}
-
 struct Reader {
   const std::vector<std::string>& lines;
   std::size_t next;
@@ -86,7 +77,7 @@ struct Reader {
   void Number(int16_t& value) {
     auto line = Line();
     if (!line) return;
-    if (auto n = ParseNumber(*line))
+    if (auto n = ReadInt16(*line))
       value = *n;
     else
       problem = "line " + std::to_string(next) + " holds no number";

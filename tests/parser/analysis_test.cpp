@@ -70,6 +70,29 @@ TEST(ReplacePhrases, CanonicalSeparatorsAndPairs) {
   EXPECT_EQ(long_line.size(), 80u);
 }
 
+TEST(TakeNextPart, SplitsAtTheFirstThenOrAnd) {
+  struct Case {
+    std::string line, part, rest;
+    bool more;
+  } cases[] = {
+      {"GET LAMP AND GO NORTH", "GET LAMP", "GO NORTH", true},
+      {"GET LAMP THEN GO NORTH AND LOOK", "GET LAMP", " GO NORTH AND LOOK", true},
+      {"N AND S THEN E", "N", "S THEN E", true},
+      {"LOOK", "LOOK", "LOOK", false},
+      {"BRANDY THENCE", "BRANDY THENCE", "BRANDY THENCE", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TurnState turn;
+    turn.InputLine = c.line;
+    TakeNextPart(turn);
+    EXPECT_EQ(turn.CurrentCommand, c.part);
+    EXPECT_EQ(turn.InputLine, c.rest);
+    EXPECT_EQ(turn.MorePartsPending, c.more);
+    EXPECT_EQ(turn.LineWasSplit, c.more);
+  }
+}
+
 TEST(TakeAddressee, ACreatureOrAnybodyBeforeTheCommand) {
   struct Case {
     std::string in, line;
@@ -187,15 +210,7 @@ std::vector<std::string> Parts(TestGame& t, const std::string& line) {
   turn.LineWasSplit = turn.MorePartsPending = false;
   turn.PreviousVerb = " ";
   for (;;) {
-    std::size_t p = std::min(turn.InputLine.find(" THEN "), turn.InputLine.find(" AND "));
-    if (p == std::string::npos) {
-      turn.CurrentCommand = turn.InputLine;
-      turn.MorePartsPending = false;
-    } else {
-      turn.MorePartsPending = turn.LineWasSplit = true;
-      turn.CurrentCommand = turn.InputLine.substr(0, p);
-      turn.InputLine = turn.InputLine.substr(p + 5);
-    }
+    TakeNextPart(turn);
     AnalyseSentence(t.g, turn.CurrentCommand);
     turn.PreviousVerb = t.g.sentence.SentenceVerb;
     const SentenceState& s = t.g.sentence;

@@ -117,5 +117,41 @@ TEST(ReplaceAll, KeepsTheLineToEightyCharacters) {
   EXPECT_EQ(self, "$VERB$ it");
 }
 
+TEST(ReadDecimal, EachReaderIsAFormOfOneRule) {
+  const NumberForm strict{};                        // saved games and the scan's words
+  const NumberForm signed_word{.plus_sign = true};  // a number typed as a noun word
+  const NumberForm header_line{.skipped = " \t", .plus_sign = true, .rest_ignored = true};
+  const NumberForm debug_answer{.skipped = " ", .plus_sign = true, .rest_ignored = true};
+  struct Case {
+    std::string text;
+    NumberForm form;
+    std::optional<int32_t> decimal;
+    std::optional<int16_t> int16;
+  } cases[] = {
+      {"42", strict, 42, 42},
+      {"-12", strict, -12, -12},
+      {"+12", strict, std::nullopt, std::nullopt},
+      {"+12", signed_word, 12, 12},
+      {" 12", strict, std::nullopt, std::nullopt},
+      {"12 ", strict, std::nullopt, std::nullopt},
+      {"", strict, std::nullopt, std::nullopt},
+      {"-", signed_word, std::nullopt, std::nullopt},
+      {"32767", strict, 32767, 32767},
+      {"32768", strict, 32768, std::nullopt},
+      {"-32768", signed_word, -32768, -32768},
+      {"-32769", signed_word, -32769, std::nullopt},
+      {"99999999999", strict, 9999999, std::nullopt},  // stops growing, never overflows
+      {" \t-7 rooms", header_line, -7, -7},
+      {"\t7", debug_answer, std::nullopt, std::nullopt},
+      {"  +7x", debug_answer, 7, 7},
+      {"x7", header_line, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReadDecimal(c.text, c.form), c.decimal);
+    EXPECT_EQ(ReadInt16(c.text, c.form), c.int16);
+  }
+}
+
 }  // namespace
 }  // namespace quorl

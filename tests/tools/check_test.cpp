@@ -2,6 +2,8 @@
 // not (unless --strict), all of them in one run, in a source and in a built file set.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game_check.hpp"
 #include "game_source.hpp"
 #include "support/fixture_game.hpp"
@@ -110,6 +112,9 @@ TEST(Checks, FindEachMistakeAtItsLine) {
        "room 4 (Loft) has no room_descr", Severity::Warning, 24},
       {"[nouns.201]\nname = \"BOX\"\nlocation = 2\n", "noun 201 (BOX) has no short_descr",
        Severity::Warning, 24},
+      {"[nouns.201]\nname = \"BOX\"\nshort_descr = \"A box.\"\nlocation = 2\n"
+       "synonyms = [\"CRATE\"]\n",
+       "leave out its name, so the player cannot call it BOX", Severity::Warning, 28},
       {"[[commands]]\nverb = \"GET\"\nnoun = \"LANTERN\"\ntokens = \"DONE\"\n",
        "the command's noun LANTERN names no noun or creature", Severity::Warning, 24},
       {"[nouns.201]\nname = \"BOX\"\nshort_descr = \"A box.\"\nlocation = 3\npoints = 5\n",
@@ -212,12 +217,17 @@ TEST(BuilderChecks, CheckNamesTheRecordsOfABuiltFileSet) {
 }
 
 TEST(BuilderChecks, OurGamesBuildWithoutAWarning) {
-  for (const char* source : {QUORL_SOURCE_DIR "/games/demo/demo.toml"}) {
+  int games = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(QUORL_SOURCE_DIR "/games")) {
+    if (e.path().extension() != ".toml") continue;
+    ++games;
     TempDir dir;
-    auto r = testing::RunProgram(QUORL_BUILD_BINARY, {"--strict", source, dir.str()}, "");
-    EXPECT_EQ(r.status, 0) << source << "\n" << r.err;
-    EXPECT_EQ(r.err, "") << source;
+    auto r =
+        testing::RunProgram(QUORL_BUILD_BINARY, {"--strict", e.path().string(), dir.str()}, "");
+    EXPECT_EQ(r.status, 0) << e.path() << "\n" << r.err;
+    EXPECT_EQ(r.err, "") << e.path();
   }
+  EXPECT_GE(games, 7);
 }
 
 }  // namespace

@@ -113,8 +113,12 @@ class Browser:
 
     def __init__(self):
         self.profile = Path(tempfile.mkdtemp(prefix="quorl-chromium-"))
+        self.downloads = self.profile / "downloads"
+        self.downloads.mkdir()
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER),
                                        options=chromium_options(self.profile))
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": str(self.downloads)})
 
     def close(self):
         try:
@@ -162,6 +166,11 @@ class Browser:
         return self.wait_for(lambda: any(wanted in t for t in self.texts()) and self.texts(),
                              repr(wanted))
 
+    def runs(self):
+        """How many games the page has started."""
+        runs = self.driver.find_element(By.ID, "screen").get_attribute("data-runs")
+        return int(runs or 0)
+
     def waiting(self):
         return self.driver.find_element(By.ID, "screen").get_attribute("data-waiting") == "1"
 
@@ -176,6 +185,21 @@ class Browser:
 
     def line(self, text):
         self.keys(text, Keys.RETURN)
+
+    def downloaded(self, name):
+        """The bytes of a file the page gave to download, once it is all there."""
+        path = self.downloads / name
+        self.wait_for(lambda: path.exists() and not list(self.downloads.glob("*.crdownload")),
+                      f"{name} downloaded")
+        return path.read_bytes()
+
+    def at_prompt(self):
+        """True when the game waits at an empty prompt on the screen's last prompt row."""
+        rows = [row_text(r) for r in self.cells() if row_text(r).startswith(PROMPT.rstrip())]
+        return self.waiting() and bool(rows) and rows[-1] == PROMPT.rstrip()
+
+    def wait_for_prompt(self):
+        self.wait_for(self.at_prompt, "the prompt")
 
     def message(self):
         box = self.driver.find_element(By.ID, "message")
