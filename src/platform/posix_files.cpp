@@ -25,7 +25,7 @@ class StdioText : public TextInput {
 
   bool AtEnd() override {
     if (ended_) return true;
-    int c = std::fgetc(file_);
+    int c = getc_unlocked(file_);
     if (c == EOF || c == 26) {
       ended_ = true;
       return true;
@@ -37,14 +37,14 @@ class StdioText : public TextInput {
   std::string ReadLine(std::size_t max_length) override {
     std::string line;
     while (!ended_) {
-      int c = std::fgetc(file_);
+      int c = getc_unlocked(file_);
       if (c == EOF || c == 26) {
         ended_ = true;
         break;
       }
       if (c == '\n') break;
       if (c == '\r') {
-        int next = std::fgetc(file_);
+        int next = getc_unlocked(file_);
         if (next == '\n') break;
         if (next != EOF) std::ungetc(next, file_);
         break;
