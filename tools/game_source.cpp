@@ -4,7 +4,6 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -128,14 +127,14 @@ class Reader {
     return list;
   }
 
+  // A record's number, written as its table key.
   int Number(const toml::node& at, std::string_view key, int low, int high,
              const std::string& what) const {
-    int value = 0;
-    auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
-    if (ec != std::errc() || p != key.data() + key.size() || value < low || value > high)
+    std::optional<int32_t> value = ReadDecimal(key);
+    if (!value || *value < low || *value > high)
       Fail(at, what + " numbers run from " + std::to_string(low) + " to " + std::to_string(high) +
                    ", not \"" + std::string(key) + "\"");
-    return value;
+    return *value;
   }
 
   const std::string& file() const { return file_; }
@@ -252,20 +251,13 @@ std::vector<std::string> SplitBlanks(std::string_view s) {
   return items;
 }
 
-std::optional<int64_t> ParseInteger(const std::string& s) {
-  int64_t v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
 // "FLAG_SET 5 MESSAGE 3 DONE": mnemonics or token numbers, each followed by its parameters.
 std::array<int16_t, kTokenSlots> ParseTokens(const Reader& rd, const toml::node& n) {
   std::string text = rd.Text(n, 4096, "tokens");
   std::vector<std::string> items = SplitBlanks(text);
   std::array<int16_t, kTokenSlots> words{};
   std::size_t slot = 0;
-  auto put = [&](int64_t value, const std::string& item) {
+  auto put = [&](int32_t value, const std::string& item) {
     if (value < -32768 || value > 32767)
       rd.Fail(n, "token word " + item + " does not fit in 16 bits");
     if (slot >= kTokenSlots) rd.Fail(n, "the tokens take more than 30 words");
@@ -273,8 +265,8 @@ std::array<int16_t, kTokenSlots> ParseTokens(const Reader& rd, const toml::node&
   };
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::string& item = items[i];
-    int64_t word;
-    if (auto number = ParseInteger(item)) {
+    int32_t word;
+    if (auto number = ReadDecimal(item)) {
       word = *number;
     } else if (const TokenInfo* t = TokenByMnemonic(UpperCased(item))) {
       word = t->code;
@@ -284,10 +276,10 @@ std::array<int16_t, kTokenSlots> ParseTokens(const Reader& rd, const toml::node&
     put(word, item);
     int params = TokenParamCount(static_cast<int16_t>(word));
     for (int p = 0; p < params; ++p) {
-      if (i + 1 >= items.size() || !ParseInteger(items[i + 1]))
+      if (i + 1 >= items.size() || !ReadDecimal(items[i + 1]))
         rd.Fail(n, "token " + item + " needs " + std::to_string(params) + " number" +
                        (params > 1 ? "s" : "") + " after it");
-      put(*ParseInteger(items[i + 1]), items[i + 1]);
+      put(*ReadDecimal(items[i + 1]), items[i + 1]);
       ++i;
     }
   }
