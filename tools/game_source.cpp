@@ -398,26 +398,25 @@ void CheckKeys(const Reader& rd, const toml::table& t, std::initializer_list<con
       rd.Fail(v, "\"" + std::string(k.str()) + "\" is no field of " + what);
 }
 
-}  // namespace
+// The texts of the source, by kind and by the number of their thing (0 for the introduction).
+using SourceTexts = std::map<std::pair<TextKind, int>, TextBlock>;
 
-GameSource ParseGameSource(const std::string& text, const std::string& file,
-                           const std::string& default_name) {
-  GameSource src;
-  Reader rd(file, src.findings);
-  toml::table root;
-  try {
-    root = toml::parse(text, file);
-  } catch (const toml::parse_error& e) {
-    throw SourceError(file, static_cast<long>(e.source().begin.line), std::string(e.description()));
-  }
-  CheckKeys(rd, root,
-            {"game", "questions", "verbs", "messages", "rooms", "nouns", "creatures", "commands"},
-            "a game source");
+// What the [game] table sets that is settled only when every record is read.
+struct GameTable {
+  std::optional<int16_t> last_room, last_noun, last_creature;
+  std::optional<bool> custom_commands;
+};
 
-  src.file = file;
-  RecordLines(root, "", src.lines);
-  World& w = src.world;
-  src.name = default_name;
+// The records by number, as the source gives them, and the fields each one set.
+struct SourceRecords {
+  std::map<int, Room> rooms;
+  std::map<int, Noun> nouns;
+  std::map<int, Creature> creatures;
+  std::map<int, ThingSource> given;
+};
+
+// An empty game: every question "NONE", no verb synonyms and no commands.
+void StartWorld(World& w) {
   for (int q = 1; q <= kQuestionCount; ++q) {
     w.Questions[q] = "NONE";
     w.Answers[q] = "";
@@ -425,136 +424,156 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
   w.VerbSynonyms.fill("none");
   w.CmdFirst.fill(0);
   w.CmdLast.fill(-1);
+}
 
-  std::map<std::pair<TextKind, int>, TextBlock> texts;
-  std::optional<int16_t> last_room, last_noun, last_creature;
-  std::optional<bool> switch_on;
-
-  if (const toml::table* game = SubTable(rd, root, "game")) {
-    for (auto&& [k, v] : *game) {
-      std::string key(k.str());
-      auto number = std::find_if(std::begin(kHeaderNumbers), std::end(kHeaderNumbers),
-                                 [&](const HeaderNumber& h) { return h.name == key; });
-      if (key == "name") {
-        src.name = UpperCased(rd.Text(v, kWordWidth, "the game name"));
-        if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos)
-          rd.Fail(v, "the game name must be a plain file name without an extension");
-      } else if (key == "last_room") {
-        last_room = rd.Int16(v, key);
-      } else if (key == "last_noun") {
-        last_noun = rd.Int16(v, key);
-      } else if (key == "last_creature") {
-        last_creature = rd.Int16(v, key);
-      } else if (key == "cmd_count" || key == "carried_count" || key == "worn_count") {
-        rd.Fail(v, key + " is counted by the builder");
-      } else if (number != std::end(kHeaderNumbers)) {
-        w.*number->member = rd.Int16(v, key);
-      } else if (key == "custom_commands") {
-        switch_on = rd.Bool(v, key);
-      } else if (key == "intro") {
-        texts[{TextKind::Intro, 0}] = rd.Block(v, "the introduction");
-      } else if (key == "title") {
-        src.has_title = true;
-        src.title_lines = rd.Lines(v, "the title");
-      } else if (key == "instructions") {
-        src.has_instructions = true;
-        src.instruction_lines = rd.Lines(v, "the instructions");
-      } else {
-        rd.Fail(v, "\"" + key + "\" is no field of the game");
-      }
+GameTable ReadGameTable(const Reader& rd, const toml::table& root, GameSource& src,
+                        SourceTexts& texts) {
+  GameTable table;
+  const toml::table* game = SubTable(rd, root, "game");
+  if (!game) return table;
+  for (auto&& [k, v] : *game) {
+    std::string key(k.str());
+    auto number = std::find_if(std::begin(kHeaderNumbers), std::end(kHeaderNumbers),
+                               [&](const HeaderNumber& h) { return h.name == key; });
+    if (key == "name") {
+      src.name = UpperCased(rd.Text(v, kWordWidth, "the game name"));
+      if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos)
+        rd.Fail(v, "the game name must be a plain file name without an extension");
+    } else if (key == "last_room") {
+      table.last_room = rd.Int16(v, key);
+    } else if (key == "last_noun") {
+      table.last_noun = rd.Int16(v, key);
+    } else if (key == "last_creature") {
+      table.last_creature = rd.Int16(v, key);
+    } else if (key == "cmd_count" || key == "carried_count" || key == "worn_count") {
+      rd.Fail(v, key + " is counted by the builder");
+    } else if (number != std::end(kHeaderNumbers)) {
+      src.world.*number->member = rd.Int16(v, key);
+    } else if (key == "custom_commands") {
+      table.custom_commands = rd.Bool(v, key);
+    } else if (key == "intro") {
+      texts[{TextKind::Intro, 0}] = rd.Block(v, "the introduction");
+    } else if (key == "title") {
+      src.has_title = true;
+      src.title_lines = rd.Lines(v, "the title");
+    } else if (key == "instructions") {
+      src.has_instructions = true;
+      src.instruction_lines = rd.Lines(v, "the instructions");
+    } else {
+      rd.Fail(v, "\"" + key + "\" is no field of the game");
     }
   }
+  return table;
+}
 
-  if (const toml::table* questions = SubTable(rd, root, "questions")) {
-    for (auto&& [k, v] : *questions) {
-      int q = rd.Number(v, k.str(), 1, kQuestionCount, "question");
-      const toml::table* t = v.as_table();
-      if (!t) rd.Fail(v, "question " + std::to_string(q) + " must be a table");
-      CheckKeys(rd, *t, {"question", "answer"}, "a question");
-      if (const toml::node* n = t->get("question"))
-        w.Questions[q] = rd.FileLine(*n, rd.Text(*n, kLineWidth, "the question"), "the question");
-      if (const toml::node* n = t->get("answer"))
-        w.Answers[q] = rd.Typed(
-            *n, rd.FileLine(*n, rd.Text(*n, kLineWidth, "the answer"), "the answer"), "the answer");
-    }
+void ReadQuestions(const Reader& rd, const toml::table& root, World& w) {
+  const toml::table* questions = SubTable(rd, root, "questions");
+  if (!questions) return;
+  for (auto&& [k, v] : *questions) {
+    int q = rd.Number(v, k.str(), 1, kQuestionCount, "question");
+    const toml::table* t = v.as_table();
+    if (!t) rd.Fail(v, "question " + std::to_string(q) + " must be a table");
+    CheckKeys(rd, *t, {"question", "answer"}, "a question");
+    if (const toml::node* n = t->get("question"))
+      w.Questions[q] = rd.FileLine(*n, rd.Text(*n, kLineWidth, "the question"), "the question");
+    if (const toml::node* n = t->get("answer"))
+      w.Answers[q] = rd.Typed(
+          *n, rd.FileLine(*n, rd.Text(*n, kLineWidth, "the answer"), "the answer"), "the answer");
   }
+}
 
-  if (const toml::table* verbs = SubTable(rd, root, "verbs")) {
-    for (auto&& [k, v] : *verbs) {
-      int index = VerbNameIndex(k.str());
-      if (index <= 0) rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name");
-      std::string what = "the synonyms of " + std::string(k.str());
-      w.VerbSynonyms[static_cast<std::size_t>(index)] =
-          rd.Typed(v, rd.FileLine(v, rd.WordList(v, kLineWidth, what), "a synonym line"), what);
-    }
+void ReadVerbSynonyms(const Reader& rd, const toml::table& root, World& w) {
+  const toml::table* verbs = SubTable(rd, root, "verbs");
+  if (!verbs) return;
+  for (auto&& [k, v] : *verbs) {
+    int index = VerbNameIndex(k.str());
+    if (index <= 0) rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name");
+    std::string what = "the synonyms of " + std::string(k.str());
+    w.VerbSynonyms[static_cast<std::size_t>(index)] =
+        rd.Typed(v, rd.FileLine(v, rd.WordList(v, kLineWidth, what), "a synonym line"), what);
   }
+}
 
-  if (const toml::table* messages = SubTable(rd, root, "messages")) {
-    for (auto&& [k, v] : *messages) {
-      int m = rd.Number(v, k.str(), 1, kMessageCount, "message");
-      texts[{TextKind::Message, m}] = rd.Block(v, "message " + std::to_string(m));
-    }
+void ReadMessages(const Reader& rd, const toml::table& root, SourceTexts& texts) {
+  const toml::table* messages = SubTable(rd, root, "messages");
+  if (!messages) return;
+  for (auto&& [k, v] : *messages) {
+    int m = rd.Number(v, k.str(), 1, kMessageCount, "message");
+    texts[{TextKind::Message, m}] = rd.Block(v, "message " + std::to_string(m));
   }
+}
 
-  // The records, by number; numbers the source leaves out are empty slots named "none".
-  std::map<int, Room> rooms;
-  std::map<int, Noun> nouns;
-  std::map<int, Creature> creatures;
-  std::map<int, ThingSource> given;
-  auto read_things = [&](const char* table, int low, int high, const char* what, auto& records,
-                         auto fields, std::span<const char* const> keys,
-                         std::span<const TextKind> kinds) {
-    const toml::table* t = SubTable(rd, root, table);
-    if (!t) return;
-    for (auto&& [k, v] : *t) {
-      int n = rd.Number(v, k.str(), low, high, what);
-      const toml::table* rec = v.as_table();
-      if (!rec) rd.Fail(v, std::string(what) + " " + std::to_string(n) + " must be a table");
-      auto& r = records[n];
-      using R = std::remove_reference_t<decltype(r)>;
-      if constexpr (std::is_same_v<R, Noun>) r.position = "none";
-      ThingSource ts = ReadRecord<R>(rd, *rec, r, fields, keys, kinds,
-                                     std::string(what) + " " + std::to_string(n));
-      if (!ts.given.contains("name"))
-        rd.Fail(v, std::string(what) + " " + std::to_string(n) + " needs a name");
-      for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
-      given[n] = std::move(ts);
-    }
-  };
-  read_things("rooms", kFirstRoom, kMaxRoom, "room", rooms,
-              std::span<const FieldSpec<Room>>(kRoomFields), kRoomTextKeys, kRoomTextKinds);
-  read_things("nouns", kFirstNoun, kMaxNoun, "noun", nouns,
-              std::span<const FieldSpec<Noun>>(kNounFields), kNounTextKeys, kNounTextKinds);
-  read_things("creatures", kFirstCreature, kMaxCreature, "creature", creatures,
-              std::span<const FieldSpec<Creature>>(kCreatureFields), kCreatureTextKeys,
-              kCreatureTextKinds);
+// Reads one table of things ("rooms", "nouns" or "creatures"), each by its number.
+template <class Record>
+void ReadThings(const Reader& rd, const toml::table& root, const char* table, int low, int high,
+                const char* what, std::map<int, Record>& records,
+                std::span<const FieldSpec<Record>> fields, std::span<const char* const> keys,
+                std::span<const TextKind> kinds, SourceTexts& texts,
+                std::map<int, ThingSource>& given) {
+  const toml::table* t = SubTable(rd, root, table);
+  if (!t) return;
+  for (auto&& [k, v] : *t) {
+    int n = rd.Number(v, k.str(), low, high, what);
+    std::string thing = std::string(what) + " " + std::to_string(n);
+    const toml::table* rec = v.as_table();
+    if (!rec) rd.Fail(v, thing + " must be a table");
+    Record& r = records[n];
+    if constexpr (std::is_same_v<Record, Noun>) r.position = "none";
+    ThingSource ts = ReadRecord<Record>(rd, *rec, r, fields, keys, kinds, thing);
+    if (!ts.given.contains("name")) rd.Fail(v, thing + " needs a name");
+    for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
+    given[n] = std::move(ts);
+  }
+}
 
+SourceRecords ReadAllThings(const Reader& rd, const toml::table& root, SourceTexts& texts) {
+  SourceRecords s;
+  ReadThings(rd, root, "rooms", kFirstRoom, kMaxRoom, "room", s.rooms,
+             std::span<const FieldSpec<Room>>(kRoomFields), kRoomTextKeys, kRoomTextKinds, texts,
+             s.given);
+  ReadThings(rd, root, "nouns", kFirstNoun, kMaxNoun, "noun", s.nouns,
+             std::span<const FieldSpec<Noun>>(kNounFields), kNounTextKeys, kNounTextKinds, texts,
+             s.given);
+  ReadThings(rd, root, "creatures", kFirstCreature, kMaxCreature, "creature", s.creatures,
+             std::span<const FieldSpec<Creature>>(kCreatureFields), kCreatureTextKeys,
+             kCreatureTextKinds, texts, s.given);
+  return s;
+}
+
+// The record files: every number up to the last of its kind, the numbers the source leaves
+// out as empty slots named "none".
+void LayOutRecords(World& w, const SourceRecords& s, const GameTable& table,
+                   const std::string& file) {
   auto highest = [](const auto& records, int none) {
     return records.empty() ? none : records.rbegin()->first;
   };
-  w.LastRoom = static_cast<int16_t>(std::max<int>(highest(rooms, 1), last_room.value_or(1)));
-  w.LastNoun = static_cast<int16_t>(std::max<int>(highest(nouns, 199), last_noun.value_or(199)));
+  w.LastRoom =
+      static_cast<int16_t>(std::max<int>(highest(s.rooms, 1), table.last_room.value_or(1)));
+  w.LastNoun =
+      static_cast<int16_t>(std::max<int>(highest(s.nouns, 199), table.last_noun.value_or(199)));
   w.LastCreature =
-      static_cast<int16_t>(std::max<int>(highest(creatures, 0), last_creature.value_or(0)));
+      static_cast<int16_t>(std::max<int>(highest(s.creatures, 0), table.last_creature.value_or(0)));
   if (w.LastRoom > kMaxRoom || w.LastNoun > kMaxNoun || w.LastCreature > kMaxCreature)
     throw SourceError(file, 0, "last_room, last_noun or last_creature is past its range");
   if (w.LastCreature > 0 && w.LastCreature < kFirstCreature) w.LastCreature = 0;
 
   w.rooms.assign(static_cast<std::size_t>(std::max<int>(w.LastRoom + 1, kFirstRoom)), Room{});
   for (int n = kFirstRoom; n <= w.LastRoom; ++n) w.rooms[static_cast<std::size_t>(n)].name = "none";
-  for (auto& [n, r] : rooms) w.RoomRec(n) = r;
+  for (auto& [n, r] : s.rooms) w.RoomRec(n) = r;
   Noun empty_noun;
   empty_noun.name = empty_noun.position = "none";
   w.nouns.assign(static_cast<std::size_t>(std::max(0, w.LastNoun - kFirstNoun + 1)), empty_noun);
-  for (auto& [n, r] : nouns) w.NounRec(n) = r;
+  for (auto& [n, r] : s.nouns) w.NounRec(n) = r;
   Creature empty_creature;
   empty_creature.name = "none";
   w.creatures.assign(static_cast<std::size_t>(std::max(0, w.LastCreature - kFirstCreature + 1)),
                      empty_creature);
-  for (auto& [n, r] : creatures) w.CreatureRec(n) = r;
+  for (auto& [n, r] : s.creatures) w.CreatureRec(n) = r;
+}
 
-  // What the builder counts: synonyms switched on by their presence, the item counts, and the
-  // player's counts.
+// What the builder counts unless the source gives it: synonyms switched on by their presence,
+// the item counts, and the player's counts.
+void CountWhatTheSourceLeftOut(World& w, std::map<int, ThingSource>& given) {
   for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
     Noun& noun = w.NounRec(n);
     if (!given[n].given.contains("has_synonyms")) noun.has_synonyms = !noun.synonyms.empty();
@@ -573,9 +592,13 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
   for (int n = kFirstCreature; n <= w.LastCreature; ++n) counted(n, w.CreatureRec(n).item_count);
   w.InitialCarriedCount = counts.contains(LOC_CARRIED) ? counts[LOC_CARRIED] : 0;
   w.InitialWornCount = counts.contains(LOC_WORN) ? counts[LOC_WORN] : 0;
+}
 
-  // The custom commands, filed by key: each key's commands stand together, in source order,
-  // each followed by its redirection record.
+// The custom commands, filed by key: each key's commands stand together, in source order,
+// each followed by its redirection record.
+void FileCommands(const Reader& rd, const toml::table& root, const GameTable& table,
+                  GameSource& src) {
+  World& w = src.world;
   std::vector<CommandSource> commands;
   if (const toml::node* n = root.get("commands")) {
     const toml::array* a = n->as_array();
@@ -597,18 +620,23 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
     if (w.CmdLast[c.key] < 0) w.CmdFirst[c.key] = static_cast<int16_t>(first);
     w.CmdLast[c.key] = static_cast<int16_t>(w.commands.size());
   }
-  if (w.commands.size() > 32767) throw SourceError(file, 0, "too many commands");
+  if (w.commands.size() > 32767) throw SourceError(rd.file(), 0, "too many commands");
   w.CmdCount = static_cast<int16_t>(w.commands.size());
-  w.HasCustomCommands = switch_on.value_or(!w.commands.empty());
+  w.HasCustomCommands = table.custom_commands.value_or(!w.commands.empty());
   w.command_switch = w.HasCustomCommands ? std::string(kCustomCommandsOn) : "FALSE";
+}
 
-  // The description file: line 0 stands for "no text", so the blocks start at line 1.
+// The description file: line 0 stands for "no text", so the blocks start at line 1, in the
+// order of the header file.
+void PlaceTexts(const SourceTexts& texts, GameSource& src) {
+  World& w = src.world;
   src.description_lines.push_back("");
   auto place = [&](TextKind kind, int n) {
     auto it = texts.find({kind, n});
     if (it == texts.end()) return;
     if (src.description_lines.size() + it->second.size() > 32767)
-      throw SourceError(file, 0, "the texts take more lines than the description file can hold");
+      throw SourceError(src.file, 0,
+                        "the texts take more lines than the description file can hold");
     DescrRef& ref = w.refs.At(kind, n);
     ref.first = static_cast<int16_t>(src.description_lines.size());
     ref.count = static_cast<int16_t>(it->second.size());
@@ -622,6 +650,38 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
     for (TextKind k : kNounTextKinds) place(k, n);
   for (int n = kFirstCreature; n <= w.LastCreature; ++n)
     for (TextKind k : kCreatureTextKinds) place(k, n);
+}
+
+}  // namespace
+
+GameSource ParseGameSource(const std::string& text, const std::string& file,
+                           const std::string& default_name) {
+  GameSource src;
+  Reader rd(file, src.findings);
+  toml::table root;
+  try {
+    root = toml::parse(text, file);
+  } catch (const toml::parse_error& e) {
+    throw SourceError(file, static_cast<long>(e.source().begin.line), std::string(e.description()));
+  }
+  CheckKeys(rd, root,
+            {"game", "questions", "verbs", "messages", "rooms", "nouns", "creatures", "commands"},
+            "a game source");
+  src.file = file;
+  src.name = default_name;
+  RecordLines(root, "", src.lines);
+  StartWorld(src.world);
+
+  SourceTexts texts;
+  GameTable table = ReadGameTable(rd, root, src, texts);
+  ReadQuestions(rd, root, src.world);
+  ReadVerbSynonyms(rd, root, src.world);
+  ReadMessages(rd, root, texts);
+  SourceRecords records = ReadAllThings(rd, root, texts);
+  LayOutRecords(src.world, records, table, file);
+  CountWhatTheSourceLeftOut(src.world, records.given);
+  FileCommands(rd, root, table, src);
+  PlaceTexts(texts, src);
   return src;
 }
 
