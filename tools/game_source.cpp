@@ -297,6 +297,55 @@ int DefaultKey(const std::string& verb) {
   return index < 0 ? 0 : index;
 }
 
+// A word of a command or redirection record, which the parser compares with the player's.
+std::string CommandWord(const Reader& rd, const toml::node& v, const std::string& what) {
+  return rd.Typed(v, rd.Text(v, kWordWidth, what), what);
+}
+
+// The words of a command or redirection record; true when the key names one of them.
+bool ReadCommandWord(const Reader& rd, const std::string& key, const toml::node& v, CmdEntry& e,
+                     const std::string& what) {
+  if (key == "verb")
+    e.cmd_verb_word = CommandWord(rd, v, what + " verb");
+  else if (key == "noun")
+    e.cmd_noun_word = CommandWord(rd, v, what + " noun");
+  else if (key == "object")
+    e.cmd_object_word = CommandWord(rd, v, what + " object");
+  else
+    return false;
+  return true;
+}
+
+// The token list, as names ("tokens") or as plain numbers ("words").
+std::array<int16_t, kTokenSlots> ReadTokenList(const Reader& rd, const std::string& key,
+                                               const toml::node& v) {
+  if (key == "tokens") return ParseTokens(rd, v);
+  std::array<int16_t, kTokenSlots> words{};
+  const toml::array* a = v.as_array();
+  if (!a || a->size() > kTokenSlots) rd.Fail(v, "words must be an array of at most 30 numbers");
+  for (std::size_t i = 0; i < a->size(); ++i) words[i] = rd.Int16((*a)[i], "a word");
+  return words;
+}
+
+// The redirection record: its words, and the key it sends the scan to.
+CmdEntry ReadRedirect(const Reader& rd, const toml::table& redirect) {
+  CmdEntry r;
+  r.cmd_verb_word = r.cmd_noun_word = r.cmd_object_word = "ANY";
+  std::optional<int> rkey;
+  for (auto&& [k, v] : redirect) {
+    std::string name(k.str());
+    if (ReadCommandWord(rd, name, v, r, "redirect")) continue;
+    if (name == "key")
+      rkey = rd.Int16(v, "redirect key");
+    else
+      rd.Fail(v, "\"" + name + "\" is no field of a redirection");
+  }
+  int k = rkey.value_or(DefaultKey(r.cmd_verb_word));
+  if (k < 0 || k >= kCmdKeyCount) rd.Fail(redirect, "the redirect key must lie between 0 and 399");
+  r.cmd_verb = static_cast<int16_t>(kRedirectBase + k);
+  return r;
+}
+
 CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   std::string what = "command " + std::to_string(number);
   CommandSource c;
@@ -308,29 +357,15 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   const toml::table* redirect = nullptr;
   for (auto&& [k, v] : t) {
     std::string name(k.str());
-    if (name == "verb")
-      c.entry.cmd_verb_word = rd.Typed(v, rd.Text(v, kWordWidth, what + " verb"), what + " verb");
-    else if (name == "noun")
-      c.entry.cmd_noun_word = rd.Typed(v, rd.Text(v, kWordWidth, what + " noun"), what + " noun");
-    else if (name == "object")
-      c.entry.cmd_object_word =
-          rd.Typed(v, rd.Text(v, kWordWidth, what + " object"), what + " object");
-    else if (name == "key")
+    if (ReadCommandWord(rd, name, v, c.entry, what)) continue;
+    if (name == "key") {
       key = rd.Int16(v, what + " key");
-    else if (name == "cmd_verb")
+    } else if (name == "cmd_verb") {
       cmd_verb = rd.Int16(v, what + " cmd_verb");
-    else if (name == "tokens" || name == "words") {
+    } else if (name == "tokens" || name == "words") {
       if (have_tokens) rd.Fail(v, what + " gives its tokens twice");
       have_tokens = true;
-      if (name == "tokens") {
-        c.entry.cmd_tokens = ParseTokens(rd, v);
-      } else {
-        const toml::array* a = v.as_array();
-        if (!a || a->size() > kTokenSlots)
-          rd.Fail(v, "words must be an array of at most 30 numbers");
-        for (std::size_t i = 0; i < a->size(); ++i)
-          c.entry.cmd_tokens[i] = rd.Int16((*a)[i], "a word");
-      }
+      c.entry.cmd_tokens = ReadTokenList(rd, name, v);
     } else if (name == "redirect") {
       redirect = v.as_table();
       if (!redirect) rd.Fail(v, "redirect must be a table");
@@ -343,27 +378,7 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   c.entry.cmd_verb = cmd_verb.value_or(static_cast<int16_t>(c.key));
   if (redirect) {
     c.has_redirect = true;
-    CmdEntry& r = c.redirect;
-    r.cmd_verb_word = r.cmd_noun_word = r.cmd_object_word = "ANY";
-    std::optional<int> rkey;
-    for (auto&& [k, v] : *redirect) {
-      std::string name(k.str());
-      if (name == "verb")
-        r.cmd_verb_word = rd.Typed(v, rd.Text(v, kWordWidth, "redirect verb"), "redirect verb");
-      else if (name == "noun")
-        r.cmd_noun_word = rd.Typed(v, rd.Text(v, kWordWidth, "redirect noun"), "redirect noun");
-      else if (name == "object")
-        r.cmd_object_word =
-            rd.Typed(v, rd.Text(v, kWordWidth, "redirect object"), "redirect object");
-      else if (name == "key")
-        rkey = rd.Int16(v, "redirect key");
-      else
-        rd.Fail(v, "\"" + name + "\" is no field of a redirection");
-    }
-    int k = rkey.value_or(DefaultKey(r.cmd_verb_word));
-    if (k < 0 || k >= kCmdKeyCount)
-      rd.Fail(*redirect, "the redirect key must lie between 0 and 399");
-    r.cmd_verb = static_cast<int16_t>(kRedirectBase + k);
+    c.redirect = ReadRedirect(rd, *redirect);
   } else if (HasRedirectToken(c.entry.cmd_tokens)) {
     rd.Fail(t, what + " uses REDIRECT but has no redirect table");
   }
