@@ -1,11 +1,23 @@
-# The two commands: `make play` and `make test`.
+# The two commands: `make play` and `make test`; `make fuzz` runs the fuzz targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GAME ?= build/games/demo/DEMO
+# make install: where to, and a staging root before it (for packagers).
+PREFIX ?= /usr/local
+DESTDIR ?=
+# Seconds of fuzzing per target, on all cores but one.
+FUZZ_SECONDS ?= 60
+FUZZ_WORKERS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); echo $$(( n > 1 ? n - 1 : 1 )))
+FUZZ_TARGETS ?= loader restore session builder
 
-.PHONY: play test build build-test web web-site web-serve bench deps clean
+.PHONY: play test build build-test build-clang build-fuzz fuzz install package web web-site
+.PHONY: web-serve bench deps deps-test clean
 
+# Playing needs only the build's packages; testing needs the tests' and the web page's too.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh play
+
+deps-test:
+	@bash scripts/install-deps.sh test
 
 build: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -14,7 +26,14 @@ build: deps
 play: build
 	./build/quorl $(GAME)
 
-build-test: deps
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# A Debian package of the same files under /usr, in build/.
+package: build
+	@cd build && cpack -G DEB
+
+build-test: deps-test
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQUORL_SANITIZE=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
 
@@ -22,10 +41,28 @@ test: build-test
 	@$(MAKE) --no-print-directory web-site GAMES=build-test/games
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
+# The whole project with Clang, warnings as errors, fuzz targets included: it must build with
+# both compilers.
+build-clang: deps-test
+	@cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DQUORL_FUZZ=ON -DQUORL_WERROR=ON >/dev/null
+	@cmake --build build-clang -j $(JOBS)
+
+# The libFuzzer targets with AddressSanitizer and UndefinedBehaviorSanitizer.
+build-fuzz: deps-test
+	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUORL_SANITIZE=ON -DQUORL_FUZZ=ON -DQUORL_TESTS=OFF -DQUORL_WERROR=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+
+fuzz: build-fuzz
+	@for t in $(FUZZ_TARGETS); do \
+	  bash scripts/fuzz.sh build-fuzz $$t $(FUZZ_SECONDS) $(FUZZ_WORKERS) || exit 1; done
+
 # The web page: a folder of static files in build-web/site, with the demo game from GAMES.
 # Debian's Emscripten finds its JavaScript optimiser's modules in Debian's node folder.
 GAMES ?= build/games
 web: build
+	@bash scripts/install-deps.sh web
 	@$(MAKE) --no-print-directory web-site GAMES=build/games
 
 web-site:
@@ -40,10 +77,11 @@ web-serve: web
 # (not part of make test). ROUNDS sets the rounds of each measure.
 ROUNDS ?= 7
 bench: deps
+	@bash scripts/install-deps.sh bench
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORL_BENCH=ON >/dev/null
 	@cmake --build build -j $(JOBS)
 	python3 bench/run_bench.py --bin-dir build --rounds $(ROUNDS)
 	QUORL_BENCH_GAME=build/bench/games/BENCHMAX/BENCHMAX ./build/quorl_bench
 
 clean:
-	rm -rf build build-test build-web
+	rm -rf build build-test build-web build-clang build-fuzz

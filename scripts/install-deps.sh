@@ -1,12 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when they are missing.
+# Installs the Debian packages a task needs, when they are missing, without asking anything.
+# Usage: install-deps.sh [play|test|web|bench]... (test when none is named)
+#   play   building and playing (make play, make install, make package)
+#   test   make test: play's, the tests' and the web page's packages
+#   web    make web: play's and the web page's
+#   bench  make bench: play's and the benchmarks'
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libgtest-dev libtomlplusplus-dev libncurses-dev
-          tmux python3 python3-pyte python3-pexpect
-          libbenchmark-dev frotz inform6-compiler inform6-library graphviz)
+play_packages=(cmake g++ make pkg-config libtomlplusplus-dev libncurses-dev)
+# clang and libclang-rt-14-dev (libFuzzer and the sanitizers' runtime) build the second
+# compiler's build and the fuzz targets; llvm-14 symbolizes their reports.
+test_packages=(libgtest-dev tmux python3 python3-pyte python3-pexpect graphviz groff-base
+               man-db dpkg clang libclang-rt-14-dev llvm-14)
 # The web page (make web) and its tests in headless Chromium; the page's font.
 web_packages=(emscripten chromium chromium-driver python3-selenium fonts-dejavu-core)
+bench_packages=(libbenchmark-dev frotz inform6-compiler inform6-library)
+
+tasks=("$@")
+[ ${#tasks[@]} -gt 0 ] || tasks=(test)
+wanted=("${play_packages[@]}")
+web=()
+for task in "${tasks[@]}"; do
+  case "$task" in
+    play) ;;
+    test) wanted+=("${test_packages[@]}" "${bench_packages[@]}"); web=("${web_packages[@]}") ;;
+    web) web=("${web_packages[@]}") ;;
+    bench) wanted+=("${bench_packages[@]}") ;;
+    *) echo "install-deps.sh: no task '$task' (play, test, web or bench)" >&2; exit 2 ;;
+  esac
+done
 
 # The names of the packages of a list that are not installed.
 missing_of() {
@@ -17,8 +39,8 @@ missing_of() {
     fi
   done
 }
-mapfile -t missing < <(missing_of "${packages[@]}")
-mapfile -t missing_web < <(missing_of "${web_packages[@]}")
+mapfile -t missing < <(missing_of "${wanted[@]}")
+mapfile -t missing_web < <(missing_of "${web[@]}")
 
 [ ${#missing[@]} -eq 0 ] && [ ${#missing_web[@]} -eq 0 ] && exit 0
 

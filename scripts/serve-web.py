@@ -13,8 +13,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".js": "text/javascript"}
 
 
-server = http.server.ThreadingHTTPServer(
-    ("127.0.0.1", port), functools.partial(Handler, directory=folder))
+handler = functools.partial(Handler, directory=folder)
+try:
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+except OSError:
+    # The port is taken: any free one will do.
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
 print(f"quorl in a browser: http://127.0.0.1:{server.server_address[1]}/  (Ctrl-C stops)",
       flush=True)
 try:

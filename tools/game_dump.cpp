@@ -132,7 +132,7 @@ std::optional<std::string> TokenText(const std::array<int16_t, kTokenSlots>& wor
 
 // The [game] table: the header values that differ from an empty game (the counts the builder
 // makes are left out), the introduction, and the title and instructions files.
-void DumpGameTable(std::ostream& out, const World& w, PosixFiles& files, const std::string& base,
+void DumpGameTable(std::ostream& out, const World& w, Files& files, const std::string& base,
                    PagedFile& description) {
   out << "# " << base << ", written by quorl-dump.\n\n[game]\nname = " << Quote(base) << "\n";
   World defaults;
@@ -263,6 +263,10 @@ void DumpCommands(std::ostream& out, const World& w) {
 std::string DumpGame(const std::string& dir, const std::string& base) {
   PosixFiles files;
   if (!files.ChangeDirectory(dir)) throw GameFileError(dir, "no such directory");
+  return DumpGame(files, base);
+}
+
+std::string DumpGame(Files& files, const std::string& base) {
   World w;
   ReadGameFiles(files, base, w);
   std::string dname = base + kDescriptionExt;

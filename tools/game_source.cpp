@@ -709,6 +709,14 @@ GameSource ReadGameSource(const std::string& path) {
   return ParseGameSource(text.str(), path, UpperCased(Cut(stem, kWordWidth)));
 }
 
+std::vector<FileImage> GameImages(const GameSource& src) {
+  std::vector<FileImage> images = GameFileImages(src.world, src.description_lines, src.name);
+  if (src.has_title) images.push_back({src.name + kTitleExt, TextFileBytes(src.title_lines)});
+  if (src.has_instructions)
+    images.push_back({src.name + kInstructionsExt, TextFileBytes(src.instruction_lines)});
+  return images;
+}
+
 void WriteGame(const GameSource& src, const std::string& dir) {
   WriteGameFiles(src.world, src.description_lines, dir, src.name);
   std::string stem = dir + "/" + src.name;

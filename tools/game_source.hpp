@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "findings.hpp"
+#include "world/game_files.hpp"
 #include "world/world.hpp"
 
 namespace quorl {
@@ -46,6 +47,9 @@ class SourceError : public std::runtime_error {
 GameSource ReadGameSource(const std::string& path);
 GameSource ParseGameSource(const std::string& text, const std::string& file_name,
                            const std::string& default_name);
+
+// The whole file set of a source, as its bytes.
+std::vector<FileImage> GameImages(const GameSource& source);
 
 // Writes the whole file set of a source into dir.
 void WriteGame(const GameSource& source, const std::string& dir);

@@ -16,6 +16,10 @@
   };
   const PLAIN_KEYS = {Enter: 13, Backspace: 8, Escape: 27};
   const EXTENDED = 0x100;
+  // The block characters are painted as the cells' backgrounds, edge to edge: a font's glyphs
+  // leave hairlines between cells at most sizes.
+  const BLOCKS = {219: "block-full", 220: "block-lower", 221: "block-left", 222: "block-right",
+                  223: "block-upper"};
 
   const $ = (id) => document.getElementById(id);
   const screenBox = $("screen");
@@ -37,6 +41,8 @@
   for (let r = 0; r < ROWS; ++r) {
     const row = document.createElement("div");
     row.className = "row";
+    // A screen reader gets the game's words from the live region, not cell by cell.
+    row.setAttribute("aria-hidden", "true");
     screenBox.insertBefore(row, cursor);
     rowElements.push(row);
     rowKeys.push("");
@@ -49,20 +55,21 @@
     rowKeys[r] = key;
     const row = rowElements[r];
     row.textContent = "";
-    // One span for each run of cells in the same colours.
+    // One span for each run of cells in the same colours (and of the same block character).
     let c = 0;
     while (c < COLUMNS) {
       const at = (r * COLUMNS + c) * 3;
-      const fg = cells[at + 1], bg = cells[at + 2];
+      const fg = cells[at + 1], bg = cells[at + 2], block = BLOCKS[cells[at]] || "";
       let text = "";
       while (c < COLUMNS) {
         const here = (r * COLUMNS + c) * 3;
         if (cells[here + 1] !== fg || cells[here + 2] !== bg) break;
+        if ((BLOCKS[cells[here]] || "") !== block) break;
         text += glyphs[cells[here]];
         ++c;
       }
       const span = document.createElement("span");
-      span.className = `f${fg} b${bg}`;
+      span.className = block ? `f${fg} b${bg} ${block}` : `f${fg} b${bg}`;
       span.textContent = text;
       row.appendChild(span);
     }
@@ -187,7 +194,8 @@
         $("touch-input").focus();
         return;
       }
-      typeKey(key in SCAN_CODES ? SCAN_CODES[key] | EXTENDED : PLAIN_KEYS[key] ?? byteOfChar.get(key));
+      if (key in SCAN_CODES) typeKey(SCAN_CODES[key] | EXTENDED);
+      else typeKey(PLAIN_KEYS[key] ?? byteOfChar.get(key));
     });
   }
 
@@ -328,10 +336,12 @@
   async function fetchGame(address) {
     const url = new URL(address, location.href);
     if (url.origin !== location.origin)
-      throw new Error(`The game ${address} is on another site; the page opens games of its own site only.`);
+      throw new Error(`The game ${address} is on another site; ` +
+                      "the page opens games of its own site only.");
     if (url.pathname.toLowerCase().endsWith(".zip")) {
       const response = await fetch(url);
-      if (!response.ok) throw new Error(`The game ${address} cannot be fetched (${response.status}).`);
+      if (!response.ok)
+        throw new Error(`The game ${address} cannot be fetched (${response.status}).`);
       const files = await QuorlZip.read(await response.arrayBuffer()).catch((e) => {
         throw new Error(`${address}: ${e.message}`);
       });
@@ -460,6 +470,7 @@
         if (!current()) return;
         thisRun.playing = false;
         silence();
+        cursor.dataset.shape = "hidden";
         if (message) showMessage(message.replaceAll(`${gameFolder(thisRun.game)}/`, ""));
         $("game-over").hidden = false;
         $("play-again").focus();
@@ -484,6 +495,8 @@
     if (params.has("seed")) args.push("--seed", params.get("seed"));
     args.push(`${gameFolder(game)}/${game.name}`);
     const thisRun = {game, module: null, host: null, playing: true};
+    // How many games this page has started: a test sees a new one begin.
+    screenBox.dataset.runs = String(Number(screenBox.dataset.runs || 0) + 1);
     thisRun.host = makeHost(thisRun);
     run = thisRun;
     const config = {

@@ -38,7 +38,8 @@ const QuorlZip = (() => {
     let total = 0;
     for (let i = 0; i < count; ++i) {
       need(view, at, 46, "the central directory");
-      if (u32(view, at) !== 0x02014b50) throw new ZipError("the archive is damaged: bad directory entry");
+      if (u32(view, at) !== 0x02014b50)
+        throw new ZipError("the archive is damaged: bad directory entry");
       const flags = u16(view, at + 8);
       const method = u16(view, at + 10);
       const packed = u32(view, at + 20);
@@ -49,10 +50,12 @@ const QuorlZip = (() => {
       need(view, at + 46, skip, "a directory entry");
       const path = new TextDecoder().decode(new Uint8Array(buffer, at + 46, nameLength));
       at += 46 + skip;
-      if (path.endsWith("/")) continue;
-      const name = path.split("/").pop();
+      if (path.endsWith("/") || path.endsWith("\\")) continue;
+      // Some archivers of old write their folders with backslashes.
+      const name = path.split(/[\\/]/).pop();
       if (flags & 1) throw new ZipError(`${name} is encrypted in the archive`);
-      if (packed === 0xffffffff || size === 0xffffffff) throw new ZipError("the archive is too large (zip64)");
+      if (packed === 0xffffffff || size === 0xffffffff)
+        throw new ZipError("the archive is too large (zip64)");
       total += size;
       if (total > MAX_TOTAL) throw new ZipError("the archive holds far more than a game's files");
       need(view, local, 30, `the entry of ${name}`);
@@ -61,11 +64,19 @@ const QuorlZip = (() => {
       need(view, start, packed, `the data of ${name}`);
       const raw = new Uint8Array(buffer, start, packed);
       let data;
-      if (method === 0) data = raw.slice();
-      else if (method === 8) {
-        try { data = await inflate(raw); } catch (e) { throw new ZipError(`the archive is damaged: ${name} cannot be unpacked`); }
-      } else throw new ZipError(`${name} is packed in a way this page cannot read (method ${method})`);
-      if (data.length !== size) throw new ZipError(`the archive is damaged: ${name} has the wrong length`);
+      if (method === 0) {
+        data = raw.slice();
+      } else if (method === 8) {
+        try {
+          data = await inflate(raw);
+        } catch (e) {
+          throw new ZipError(`the archive is damaged: ${name} cannot be unpacked`);
+        }
+      } else {
+        throw new ZipError(`${name} is packed in a way this page cannot read (method ${method})`);
+      }
+      if (data.length !== size)
+        throw new ZipError(`the archive is damaged: ${name} has the wrong length`);
       files.push({name, data});
     }
     return files;

@@ -31,13 +31,19 @@ std::string HelpText() {
          "Options:\n"
          "  --plain          line mode: plain lines on standard output, one input line\n"
          "                   per prompt (chosen by itself when input or output is not\n"
-         "                   a terminal)\n"
-         "  --no-delay       every timed wait takes no time\n"
+         "                   a terminal, or the terminal is smaller than 80 by 24)\n"
+         "  --no-delay       every timed wait takes no time (so it does when the input\n"
+         "                   is not a terminal)\n"
          "  --seed N         seed the random numbers with N, so that a session replays\n"
          "  --printer FILE   where the printer copy goes (default NAME.PRN beside the game)\n"
+         "  --printer-pc     write the printer copy in the PC's bytes (its character set,\n"
+         "                   CR LF line ends) instead of UTF-8 lines\n"
          "  --mono           use the monochrome colours\n"
-         "  --help           show this help and stop\n"
-         "  --version        show the version and stop\n";
+         "  -h, --help       show this help and stop\n"
+         "  -V, --version    show the version and stop\n"
+         "\n"
+         "Exit status: 0 when the game was played to its end, 1 when it cannot start,\n"
+         "2 for a wrong command line. See quorl(6).\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -51,6 +57,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   bool options_done = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (!options_done && (a == "-h" || a == "-V")) {
+      result.outcome = a == "-h" ? OptionsOutcome::Help : OptionsOutcome::Version;
+      return result;
+    }
     if (options_done || a.size() < 2 || a.rfind("--", 0) != 0) {
       // The first name ends the options: what follows is the game's own.
       options_done = true;
@@ -82,6 +92,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.plain = true;
     } else if (name == "--no-delay" && !value) {
       o.no_delay = true;
+    } else if (name == "--printer-pc" && !value) {
+      o.printer_pc = true;
     } else if (name == "--mono" && !value) {
       o.mono = true;
     } else if (name == "--seed") {

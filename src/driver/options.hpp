@@ -15,6 +15,7 @@ struct Options {
   bool mono = false;
   std::optional<uint32_t> seed;
   std::string printer;                  // empty: NAME.PRN in the game's directory
+  bool printer_pc = false;              // the printer copy in the PC's own bytes
   std::vector<std::string> positional;  // NAME and the switches
 };
 

@@ -43,7 +43,8 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
   }
   const Options& o = parsed.options;
 
-  // The full-screen terminal when both ends are terminals, the line mode otherwise.
+  // The full-screen terminal when both ends are terminals (and it is large enough), the line
+  // mode otherwise.
   std::unique_ptr<Console> console_owner;
   std::unique_ptr<Keyboard> keyboard_owner;
   CursesConsole* terminal = nullptr;
@@ -54,10 +55,11 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
       keyboard_owner = std::make_unique<CursesKeyboard>(*curses);
       console_owner = std::move(curses);
     } catch (const TerminalUnusable& e) {
-      err << "quorl: " << EscapedControls(e.what()) << "\n";
-      return 1;
+      // A terminal that cannot show the screen still plays the game, line by line.
+      err << "quorl: " << EscapedControls(e.what()) << ": playing in the line mode\n";
     }
-  } else {
+  }
+  if (!console_owner) {
     auto line = std::make_unique<LineConsole>(out, /*show_echo=*/!in_is_terminal, o.mono);
     keyboard_owner = std::make_unique<LineKeyboard>(in, *line, /*echo_lines=*/!in_is_terminal);
     console_owner = std::move(line);
@@ -65,17 +67,33 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
   Console& console = *console_owner;
   Keyboard& keyboard = *keyboard_owner;
   PosixFiles files;
-  SystemClock clock(o.no_delay);
+  std::string deferred_errors;  // lines for standard error once the terminal is given back
+  int status = 0;
+  // A script on standard input answers every pause at once: waiting would only slow it.
+  SystemClock clock(o.no_delay || !in_is_terminal);
   SilentSound sound;
   Random random(o.seed.value_or(0));
   const Game* game = nullptr;
-  FilePrinter printer([&]() {
-    if (!o.printer.empty()) return o.printer;
-    return files.CurrentDirectory() + "/" + (game ? game->BaseName : std::string("QUORL")) + ".PRN";
-  });
+  FilePrinter printer(
+      [&]() {
+        if (!o.printer.empty()) return o.printer;
+        return files.CurrentDirectory() + "/" + (game ? game->BaseName : std::string("QUORL")) +
+               ".PRN";
+      },
+      o.printer_pc ? PrinterEncoding::PcBytes : PrinterEncoding::Utf8Lines,
+      [&](const std::string& path, const std::string& why) {
+        // On the full screen the line would be drawn over; it stays for the shell's screen.
+        std::string line =
+            "quorl: cannot open the printer file " + EscapedControls(path) + ": " + why + "\n";
+        if (terminal)
+          deferred_errors += line;
+        else
+          err << line << std::flush;
+      });
   Game g(Platform{console, keyboard, printer, files, clock, sound, random});
   game = &g;
   g.screen.UseFullScreen();
+  std::string error;
   try {
     try {
       GameMain(g, o.positional, o.seed.has_value());
@@ -83,19 +101,21 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
       g.out.WriteLine("");
       EndGame(g);
     }
-  } catch (const StopProgram&) {
+  } catch (const StopProgram& stop) {
+    status = stop.status;
+    if (!stop.reason.empty()) error = "quorl: " + EscapedControls(stop.reason) + "\n";
   } catch (const GameFileError& e) {
-    console.Flush();
-    // The message goes to the terminal as the shell has it again.
-    if (terminal) terminal->Finish(/*keep_last_screen=*/true);
-    err << "quorl: " << EscapedControls(e.what()) << "\n";
+    status = kExitCannotStart;
+    error = "quorl: " + EscapedControls(e.what()) + "\n";
   } catch (const InputEnded&) {
     // The input ended inside the score report's own pauses: nothing more to do.
   }
   g.screen.RestoreCursor();
   console.Flush();
+  // The messages go to the terminal as the shell has it again.
   if (terminal) terminal->Finish(/*keep_last_screen=*/true);
-  return 0;
+  err << deferred_errors << error;
+  return status;
 }
 
 }  // namespace quorl

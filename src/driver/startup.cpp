@@ -66,7 +66,13 @@ void ParseCommandLine(Game& g, const std::vector<std::string>& params) {
     return;
   }
   WriteUsage(g);
-  throw StopProgram{};
+  // The usage text asked for is an answer; for a wrong call it is the failure's explanation.
+  if (n == 1) throw StopProgram{};
+  if (n == 0) throw StopProgram{kExitBadCommandLine, "no game name given"};
+  std::string given;
+  for (const std::string& p : params) given += (given.empty() ? "" : " ") + p;
+  throw StopProgram{kExitBadCommandLine,
+                    "one game name expected, then the L and B switches: " + given};
 }
 
 void CheckGameFiles(Game& g, const std::string& path_in) {
@@ -85,7 +91,7 @@ void CheckGameFiles(Game& g, const std::string& path_in) {
       if (ch == '\\') ch = '/';
     if (!g.platform.files.ChangeDirectory(native)) {
       g.platform.console.Write("Cannot find directory: " + directory + "\r\n", false);
-      throw StopProgram{};
+      throw StopProgram{kExitCannotStart, "no directory " + directory};
     }
   }
   g.BaseName = TrimmedUpper(Cut(name, kWordWidth));
@@ -103,7 +109,12 @@ void CheckGameFiles(Game& g, const std::string& path_in) {
   g.out.WriteLine("You need to compile your adventure, before playing it.");
   g.out.WriteLine("(i.e., First \"KRONDEL VASHTOR\")");
   g.out.WriteLine("QUORL program terminated.");
-  throw StopProgram{};
+  std::string missing = g.FileName(header ? kDescriptionExt : kHeaderExt);
+  std::string reason = g.BaseName.empty() ? "no game name in " + path
+                                          : "no game " + path + ": " + missing + " not found";
+  if (Contains(TrimmedUpper(name), ".DA") || Contains(TrimmedUpper(name), ".D$$"))
+    reason += " (give the name without an extension)";
+  throw StopProgram{kExitCannotStart, reason};
 }
 
 void ApplyColourLine(Game& g, std::string& line) {
@@ -178,9 +189,10 @@ void OfferInstructions(Game& g) {
       g.screen.ClearWindow();
       if (auto in = files.OpenText(name)) {
         int k = 0;
+        int page = 22 - g.screen.MissingRows();
         std::string line;
         do {
-          if (++k == 22) {
+          if (++k == page) {
             WaitForReturn(g);
             k = 0;
           }
@@ -208,6 +220,10 @@ void GameMain(Game& g, const std::vector<std::string>& params, bool seeded) {
   if (g.world.refs.At(TextKind::Intro, 0).first >= 1) WaitForReturn(g);
   g.screen.ClearWindow();
   OfferInstructions(g);
+  PlayGame(g);
+}
+
+void PlayGame(Game& g) {
   g.PageLineCount = 0;
   g.state.PlayStarted = true;
   g.out.BlankLine();

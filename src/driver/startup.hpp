@@ -9,8 +9,15 @@
 
 namespace quorl {
 
-// Thrown where start-up stops the program (the usage text, a missing directory or file).
-struct StopProgram {};
+// Thrown where start-up stops the program (the usage text, a missing directory or file):
+// the exit status, and the one line for standard error that says why (empty for none).
+struct StopProgram {
+  int status = 0;
+  std::string reason;
+};
+
+inline constexpr int kExitCannotStart = 1;
+inline constexpr int kExitBadCommandLine = 2;
 
 // The positional parameters: the game name and the L and B switches, or the usage text.
 void ParseCommandLine(Game& g, const std::vector<std::string>& params);
@@ -20,7 +27,10 @@ void ShowCentred(Game& g, std::string text);
 void ApplyColourLine(Game& g, std::string& line);
 void OfferInstructions(Game& g);
 
-// The whole start-up, from the command line to the description of the start room.
+// The whole start-up, from the command line to the description of the start room, then the
+// play.
 void GameMain(Game& g, const std::vector<std::string>& params, bool seeded);
+// The play of a loaded game: the start room's description, the turns and the score report.
+void PlayGame(Game& g);
 
 }  // namespace quorl

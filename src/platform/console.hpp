@@ -7,6 +7,8 @@ namespace quorl {
 
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
+// The fewest rows a screen can have: a terminal of 24 rows shows the screen one text row short.
+inline constexpr int kLeastScreenRows = 24;
 inline constexpr int kMonochromeVideoMode = 7;
 inline constexpr int kColourVideoMode = 3;
 
@@ -37,6 +39,9 @@ class Console {
   virtual void SetCursor(int row, int column) = 0;
   // Writes anything still held back (a prompt before the program waits for input).
   virtual void Flush() = 0;
+  // The rows of the screen as it is shown now: kScreenRows, or one fewer on a terminal that
+  // has only kLeastScreenRows. The text window ends on the last of them.
+  virtual int Rows() { return kScreenRows; }
 };
 
 }  // namespace quorl

@@ -107,11 +107,17 @@ void RemoveSignalHandlers() {
   sigaction(SIGINT, &g_previous_interrupt, nullptr);
 }
 
+bool Fits(int columns, int rows) {
+  return columns >= kScreenColumns && rows >= kLeastScreenRows;
+}
+
 std::string TooSmall(int columns, int rows) {
   return "the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
-         " rows; the game needs " + std::to_string(kScreenColumns) + " by " +
-         std::to_string(kScreenRows) + " (or use --plain)";
+         " rows, fewer than " + std::to_string(kScreenColumns) + " by " +
+         std::to_string(kLeastScreenRows);
 }
+
+constexpr const char kTooSmallNotice[] = "make the window at least 80 by 24";
 
 std::string TerminalType() {
   const char* term = std::getenv("TERM");
@@ -133,7 +139,7 @@ CursesConsole::CursesConsole(bool monochrome) : monochrome_(monochrome) {
   // Refuse a small terminal before taking it over, so that nothing flashes.
   struct winsize size {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
-      (size.ws_col < kScreenColumns || size.ws_row < kScreenRows))
+      !Fits(size.ws_col, size.ws_row))
     throw TerminalUnusable(TooSmall(size.ws_col, size.ws_row));
 
   // Wide characters need the locale; a process left in the C locale still most likely talks
@@ -160,13 +166,13 @@ CursesConsole::CursesConsole(bool monochrome) : monochrome_(monochrome) {
   if (screen == nullptr) {
     RemoveSignalHandlers();
     std::setlocale(LC_CTYPE, previous_locale_.c_str());
-    throw TerminalUnusable("the terminal type '" + TerminalType() + "' is not known (use --plain)");
+    throw TerminalUnusable("the terminal type '" + TerminalType() + "' is not known");
   }
   screen_ = screen;
   set_term(screen);
   active_ = true;
   g_instance = true;
-  if (COLS < kScreenColumns || LINES < kScreenRows) {
+  if (!Fits(COLS, LINES)) {
     int columns = COLS, rows = LINES;
     Finish();
     throw TerminalUnusable(TooSmall(columns, rows));
@@ -174,8 +180,7 @@ CursesConsole::CursesConsole(bool monochrome) : monochrome_(monochrome) {
   const char* cup = tigetstr("cup");
   if (cup == nullptr || cup == reinterpret_cast<const char*>(-1)) {
     Finish();
-    throw TerminalUnusable("the terminal type '" + TerminalType() +
-                           "' cannot place its cursor (use --plain)");
+    throw TerminalUnusable("the terminal type '" + TerminalType() + "' cannot place its cursor");
   }
   CaptureResetSequence();
   const char* leave = tigetstr("rmcup");
@@ -197,7 +202,8 @@ CursesConsole::CursesConsole(bool monochrome) : monochrome_(monochrome) {
     start_color();
     bright_colours_ = COLORS >= 16;
   }
-  DrawRows(0, kScreenRows - 1);
+  FitTerminal();
+  DrawRows(0, rows_ - 1);
   Flush();
 }
 
@@ -220,7 +226,7 @@ void CursesConsole::Finish(bool keep_last_screen) {
     g_previous_terminate = nullptr;
   }
   if (keep_last_screen && alternate_screen_) {
-    int first = 0, last = kScreenRows - 1;
+    int first = 0, last = rows_ - 1;
     auto blank_row = [&](int r) {
       for (int c = 0; c < kScreenColumns; ++c)
         if (At(r, c).byte != ' ' && At(r, c).byte != 0) return false;
@@ -244,15 +250,64 @@ void CursesConsole::Finish(bool keep_last_screen) {
 
 void CursesConsole::Repaint() {
   if (!active_) return;
+  FitTerminal();
   werase(stdscr);
-  DrawRows(0, kScreenRows - 1);
+  if (too_small_)
+    DrawNotice();
+  else
+    DrawRows(0, rows_ - 1);
   clearok(stdscr, TRUE);
   Flush();
 }
 
+void CursesConsole::FollowTerminalSize() {
+  if (!active_) return;
+  struct winsize size {};
+  // A second change of size that came while curses took in the first has no signal of its
+  // own, and curses may take in a change without telling.
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+      (size.ws_col != COLS || size.ws_row != LINES))
+    resize_term(size.ws_row, size.ws_col);
+  if (COLS != fitted_columns_ || LINES != fitted_lines_) Repaint();
+}
+
+void CursesConsole::FitTerminal() {
+  fitted_columns_ = COLS;
+  fitted_lines_ = LINES;
+  too_small_ = !Fits(COLS, LINES);
+  if (too_small_) return;
+  ChangeRows(LINES >= kScreenRows ? kScreenRows : kLeastScreenRows);
+  origin_row_ = (LINES - rows_) / 2;
+  origin_column_ = (COLS - kScreenColumns) / 2;
+}
+
+void CursesConsole::ChangeRows(int rows) {
+  if (rows == rows_) return;
+  bool to_last_row = bottom_ == rows_ - 1;
+  if (rows < rows_ && row_ == bottom_ && bottom_ > top_) {
+    // The text fills the window: its top row goes, so that the prompt stays in sight.
+    for (int r = top_; r < bottom_; ++r)
+      for (int c = 0; c < kScreenColumns; ++c) At(r, c) = At(r + 1, c);
+    --row_;
+  } else if (rows > rows_) {
+    // The new row is blank, below what the window shows.
+    for (int c = 0; c < kScreenColumns; ++c) At(rows_, c) = Cell{' ', foreground_, background_};
+  }
+  rows_ = rows;
+  if (to_last_row || bottom_ > rows_ - 1) bottom_ = rows_ - 1;
+  row_ = std::clamp(row_, top_, bottom_);
+}
+
+void CursesConsole::DrawNotice() {
+  std::string_view notice(kTooSmallNotice);
+  if (static_cast<int>(notice.size()) > COLS) notice = notice.substr(0, std::max(COLS, 0));
+  mvwaddnstr(stdscr, std::max(LINES / 2, 0), (COLS - static_cast<int>(notice.size())) / 2,
+             notice.data(), static_cast<int>(notice.size()));
+}
+
 void CursesConsole::SetWindow(int top, int bottom) {
-  top_ = std::clamp(top, 1, kScreenRows) - 1;
-  bottom_ = std::clamp(bottom, top_ + 1, kScreenRows) - 1;
+  top_ = std::clamp(top, 1, rows_) - 1;
+  bottom_ = std::clamp(bottom, top_ + 1, rows_) - 1;
   row_ = top_;
   column_ = 0;
 }
@@ -349,7 +404,7 @@ void CursesConsole::SetCursor(int row, int column) {
 
 void CursesConsole::Flush() {
   if (!active_) return;
-  if (row_ < LINES && column_ < COLS) wmove(stdscr, row_, column_);
+  if (!too_small_) wmove(stdscr, origin_row_ + row_, origin_column_ + column_);
   wrefresh(stdscr);
 }
 
@@ -364,7 +419,7 @@ int CursesConsole::CursesForeground(int foreground) const {
 }
 
 void CursesConsole::Draw(int row, int column) {
-  if (!active_ || row >= LINES || column >= COLS) return;
+  if (!active_ || too_small_ || row >= rows_) return;
   const Cell& cell = At(row, column);
   attr_t attributes = A_NORMAL;
   short pair = 0;
@@ -379,7 +434,7 @@ void CursesConsole::Draw(int row, int column) {
   cchar_t shown;
   setcchar(&shown, text, attributes, pair, nullptr);
   // The bottom-right cell reports an error for the cursor it cannot advance; it is drawn.
-  mvwadd_wch(stdscr, row, column, &shown);
+  mvwadd_wch(stdscr, origin_row_ + row, origin_column_ + column, &shown);
 }
 
 short CursesConsole::PairFor(int foreground, int background) {

@@ -1,5 +1,5 @@
-// The full-screen console: the 80 by 25 screen drawn with curses in the top-left corner of
-// the terminal.
+// The full-screen console: the 80 by 25 screen drawn with curses in the middle of the
+// terminal, one row short on a terminal of 24 rows.
 #pragma once
 
 #include <array>
@@ -12,8 +12,8 @@
 
 namespace quorl {
 
-// The terminal cannot show the screen: too small, or of a type curses does not know. The
-// terminal is already given back when this is thrown; what() is the one line to tell.
+// The terminal cannot show the screen: smaller than 80 by 24, or of a type curses does not
+// know. The terminal is already given back when this is thrown; what() says why.
 class TerminalUnusable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -32,8 +32,12 @@ class CursesConsole : public Console {
   // terminal whose alternate screen takes the game's screen away, print that screen as plain
   // lines, so that the end of the game stays readable as the PC left it.
   void Finish(bool keep_last_screen = false);
-  // Draws everything afresh from the cells, after the terminal has changed size.
+  // Draws everything afresh from the cells, after the terminal has changed size: centred in
+  // a larger terminal, with a row fewer or more when it has gone to or from 24 rows, and in a
+  // terminal too small for it a notice in place of the screen until it is large enough again.
   void Repaint();
+  // Repaints when the terminal's size is other than the one last drawn for.
+  void FollowTerminalSize();
 
   void SetWindow(int top, int bottom) override;
   void ClearWindow() override;
@@ -46,6 +50,7 @@ class CursesConsole : public Console {
   int CursorColumn() override { return column_ + 1; }
   void SetCursor(int row, int column) override;
   void Flush() override;
+  int Rows() override { return rows_; }
 
  private:
   struct Cell {
@@ -59,12 +64,26 @@ class CursesConsole : public Console {
   void LineEnd();
   void Draw(int row, int column);
   void DrawRows(int first, int last);
+  // The rows, the place and the notice for the terminal's size now.
+  void FitTerminal();
+  // Takes the screen to rows rows: the current window gains a blank row at its bottom, or
+  // loses its last row, or its top row when the cursor is on the last, so that the cursor
+  // and what it follows stay in sight.
+  void ChangeRows(int rows);
+  void DrawNotice();
   // The curses colour (0 to 15, or 0 to 7 with bold) of a foreground of the PC palette.
   int CursesForeground(int foreground) const;
   short PairFor(int foreground, int background);
   short ReusePair(int key);
 
   std::array<Cell, kScreenColumns * kScreenRows> cells_{};
+  int rows_ = kScreenRows;
+  // Where the screen's top-left cell is in the terminal.
+  int origin_row_ = 0;
+  int origin_column_ = 0;
+  bool too_small_ = false;  // the terminal shows the notice instead of the screen
+  int fitted_columns_ = 0;  // the terminal's size when the screen was last fitted to it
+  int fitted_lines_ = 0;
   // 0-based rows of the window, and the cursor in screen coordinates.
   int top_ = 0;
   int bottom_ = kScreenRows - 1;

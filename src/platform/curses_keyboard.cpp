@@ -50,6 +50,8 @@ uint8_t ScanCode(int key) {
 }  // namespace
 
 void CursesKeyboard::Fetch(int timeout_ms) {
+  // Keys typed after a change of size find the screen fitted to it.
+  console_.FollowTerminalSize();
   console_.Flush();
   wtimeout(stdscr, timeout_ms);
   wint_t key = 0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorl {
@@ -56,5 +57,8 @@ class Files {
   virtual std::vector<std::string> Search(const std::string& pattern) = 0;
   virtual FreeSpace Free() = 0;
 };
+
+// Whether a name matches a pattern of "*" and "?", in any case, as directory searches match.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
 
 }  // namespace quorl

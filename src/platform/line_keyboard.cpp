@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "text/cp437.hpp"
+
 namespace quorl {
 
 std::string LineKeyboard::NextInputLine() {
@@ -10,7 +12,7 @@ std::string LineKeyboard::NextInputLine() {
   std::string line;
   if (!std::getline(in_, line) && line.empty()) throw InputEnded();
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+  return TypedUtf8ToCp437(line);
 }
 
 uint8_t LineKeyboard::ReadKey() {

@@ -1,5 +1,5 @@
-// The line mode keyboard: each input line answers one prompt, its bytes typed one by one and
-// followed by Return.
+// The line mode keyboard: each input line answers one prompt, its characters (UTF-8, taken in
+// the PC character set) typed one by one and followed by Return.
 #pragma once
 
 #include <deque>

@@ -80,18 +80,6 @@ class StdioRecords : public RecordInput {
   int size_;
 };
 
-bool WildcardMatch(std::string_view pattern, std::string_view name) {
-  if (pattern.empty()) return name.empty();
-  if (pattern[0] == '*') {
-    for (std::size_t i = 0; i <= name.size(); ++i)
-      if (WildcardMatch(pattern.substr(1), name.substr(i))) return true;
-    return false;
-  }
-  if (name.empty()) return false;
-  if (pattern[0] != '?' && ToUpper(pattern[0]) != ToUpper(name[0])) return false;
-  return WildcardMatch(pattern.substr(1), name.substr(1));
-}
-
 std::vector<std::string> DirectoryNames(const std::string& dir) {
   std::vector<std::string> names;
   DIR* d = opendir(dir.c_str());

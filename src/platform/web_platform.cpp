@@ -8,8 +8,9 @@
 #include "text/cp437.hpp"
 
 // clang-format off
-EM_JS(void, quorl_js_draw, (const void* cells, int row, int column, int shape, const char* text), {
-  Module.quorlHost.draw(HEAPU8.slice(cells, cells + 80 * 25 * 3), row, column, shape,
+EM_JS(void, quorl_js_draw, (const void* cells, int size, int row, int column, int shape,
+                           const char* text), {
+  Module.quorlHost.draw(HEAPU8.slice(cells, cells + size), row, column, shape,
                         UTF8ToString(text));
 });
 EM_JS(int, quorl_js_take_key, (), {
@@ -49,8 +50,8 @@ void WebConsole::Present() {
   if (!changed_) return;
   changed_ = false;
   std::string text = TakeNewText();
-  quorl_js_draw(Cells().data(), ScreenRow(), ScreenColumn(), static_cast<int>(Shape()),
-                text.c_str());
+  quorl_js_draw(Cells().data(), static_cast<int>(sizeof(Cells())), ScreenRow(), ScreenColumn(),
+                static_cast<int>(Shape()), text.c_str());
 }
 
 std::optional<KeyPress> WebKeySource::NextKey(int timeout_ms) {

@@ -14,7 +14,7 @@ void WaitForReturn(Io& io) {
 }
 
 void PageBeforeLine(Io& io, int16_t limit) {
-  if (io.PageLineCount >= limit) {
+  if (io.PageLineCount >= limit - io.screen.MissingRows()) {
     io.PageLineCount = 0;
     WaitForReturn(io);
   }

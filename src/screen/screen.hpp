@@ -10,8 +10,12 @@ class Screen {
  public:
   explicit Screen(Console& console) : console_(console) {}
 
+  // Both windows end on the last row the screen has (see Console::Rows).
   void UseFullScreen() { console_.SetWindow(1, kScreenRows); }
   void UseTextWindow() { console_.SetWindow(2, kScreenRows); }
+  // The rows the screen lacks of the full 25: paging pauses that many lines earlier, so that
+  // no text scrolls out of sight unread.
+  int MissingRows() { return kScreenRows - console_.Rows(); }
   void ClearWindow() { console_.ClearWindow(); }
 
   // Each pair is taken from the scheme, or the fixed monochrome pair on a monochrome display

@@ -96,36 +96,63 @@ std::optional<uint8_t> Cp437FromCodePoint(char32_t cp) {
   return it->second;
 }
 
+namespace {
+
+// The code point of the UTF-8 character at s[i] and its length in bytes; nothing, with a
+// length of 1, where the bytes there are not UTF-8.
+std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t i, std::size_t& length) {
+  auto lead = static_cast<uint8_t>(s[i]);
+  int extra = lead < 0x80         ? 0
+              : (lead >> 5) == 6  ? 1
+              : (lead >> 4) == 14 ? 2
+              : (lead >> 3) == 30 ? 3
+                                  : -1;
+  length = 1;
+  if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) return std::nullopt;
+  char32_t cp = extra == 0   ? lead
+                : extra == 1 ? (lead & 0x1F)
+                : extra == 2 ? (lead & 0x0F)
+                             : (lead & 0x07);
+  for (int k = 1; k <= extra; ++k) {
+    auto cont = static_cast<uint8_t>(s[i + k]);
+    if ((cont & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (cont & 0x3F);
+  }
+  length = static_cast<std::size_t>(extra) + 1;
+  return cp;
+}
+
+}  // namespace
+
 Utf8Result Utf8ToCp437(std::string_view s) {
   Utf8Result result;
   std::size_t i = 0;
   while (i < s.size()) {
-    auto lead = static_cast<uint8_t>(s[i]);
-    int extra = lead < 0x80         ? 0
-                : (lead >> 5) == 6  ? 1
-                : (lead >> 4) == 14 ? 2
-                : (lead >> 3) == 30 ? 3
-                                    : -1;
-    char32_t cp = extra == 0   ? lead
-                  : extra == 1 ? (lead & 0x1F)
-                  : extra == 2 ? (lead & 0x0F)
-                               : (lead & 0x07);
-    bool valid = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
-    for (int k = 1; valid && k <= extra; ++k) {
-      auto cont = static_cast<uint8_t>(s[i + k]);
-      if ((cont & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (cont & 0x3F);
-    }
-    std::optional<uint8_t> byte = valid ? Cp437FromCodePoint(cp) : std::nullopt;
+    std::size_t length = 1;
+    std::optional<char32_t> cp = DecodeUtf8(s, i, length);
+    std::optional<uint8_t> byte = cp ? Cp437FromCodePoint(*cp) : std::nullopt;
     if (!byte) {
       result.ok = false;
       result.bad_offset = i;
       return result;
     }
     result.bytes += static_cast<char>(*byte);
-    i += static_cast<std::size_t>(extra) + 1;
+    i += length;
   }
   return result;
+}
+
+std::string TypedUtf8ToCp437(std::string_view s) {
+  std::string bytes;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t length = 1;
+    std::optional<char32_t> cp = DecodeUtf8(s, i, length);
+    if (std::optional<uint8_t> byte = cp ? Cp437FromCodePoint(*cp) : std::nullopt)
+      bytes += static_cast<char>(*byte);
+    i += length;
+  }
+  return bytes;
 }
 
 }  // namespace quorl

@@ -29,4 +29,8 @@ struct Utf8Result {
 // Converts UTF-8 text to the PC character set; stops at the first character it cannot take.
 Utf8Result Utf8ToCp437(std::string_view utf8);
 
+// Typed UTF-8 in the PC character set: a character the set lacks is dropped, and so is each
+// byte that is not UTF-8, so that no character ever arrives as several.
+std::string TypedUtf8ToCp437(std::string_view utf8);
+
 }  // namespace quorl

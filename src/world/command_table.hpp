@@ -49,6 +49,8 @@ class CommandTable {
   void clear();
   // All records, as the command file holds them.
   std::vector<uint8_t> Bytes() const;
+  // The same records, wherever they are held.
+  bool operator==(const CommandTable& other) const { return Bytes() == other.Bytes(); }
 
  private:
   std::shared_ptr<PagedFile> file_;  // the loaded file, or nothing

@@ -60,7 +60,7 @@ void CheckRef(const DescrRef& ref, int32_t lines, const std::string& file, TextK
 void WriteBinary(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!f) throw std::runtime_error("cannot write " + path);
+  if (!f) throw GameFileError(path, "the file cannot be written");
 }
 
 template <class Record>
@@ -133,36 +133,51 @@ std::string DescriptionBlock::Next() {
   return Unscramble(TextFieldView(record, 0, static_cast<int>(kLineWidth)));
 }
 
-void WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : lines) f << line << "\r\n";
-  if (!f) throw std::runtime_error("cannot write " + path);
+std::vector<uint8_t> TextFileBytes(const std::vector<std::string>& lines) {
+  std::vector<uint8_t> bytes;
+  for (const std::string& line : lines) {
+    bytes.insert(bytes.end(), line.begin(), line.end());
+    bytes.push_back('\r');
+    bytes.push_back('\n');
+  }
+  return bytes;
 }
 
-void WriteGameFiles(const World& w, const std::vector<std::string>& description_lines,
-                    const std::string& dir, const std::string& base) {
-  std::string stem = dir + "/" + base;
-  WriteTextFile(stem + kHeaderExt, HeaderFileLines(w));
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
+  WriteBinary(path, TextFileBytes(lines));
+}
+
+std::vector<FileImage> GameFileImages(const World& w,
+                                      const std::vector<std::string>& description_lines,
+                                      const std::string& base) {
+  std::vector<FileImage> images;
+  images.push_back({base + kHeaderExt, TextFileBytes(HeaderFileLines(w))});
   std::vector<uint8_t> bytes;
   std::vector<Room> rooms(w.rooms.begin() + kFirstRoom, w.rooms.end());
   AppendRecords<Room>(bytes, rooms, kRoomFields, kRoomRecordSize);
-  WriteBinary(stem + kRoomsExt, bytes);
+  images.push_back({base + kRoomsExt, std::move(bytes)});
   bytes.clear();
   AppendRecords<Noun>(bytes, w.nouns, kNounFields, kNounRecordSize);
-  WriteBinary(stem + kNounsExt, bytes);
+  images.push_back({base + kNounsExt, std::move(bytes)});
   bytes.clear();
   AppendRecords<Creature>(bytes, w.creatures, kCreatureFields, kCreatureRecordSize);
-  WriteBinary(stem + kCreaturesExt, bytes);
+  images.push_back({base + kCreaturesExt, std::move(bytes)});
   bytes.clear();
-  bytes = w.commands.Bytes();
-  WriteBinary(stem + kCommandsExt, bytes);
+  images.push_back({base + kCommandsExt, w.commands.Bytes()});
   bytes.clear();
   for (const std::string& line : description_lines) {
     std::array<uint8_t, kDescriptionRecordSize> record{};
     WriteTextField(record, 0, kLineWidth, Scramble(Cut(line, kLineWidth)));
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
-  WriteBinary(stem + kDescriptionExt, bytes);
+  images.push_back({base + kDescriptionExt, std::move(bytes)});
+  return images;
+}
+
+void WriteGameFiles(const World& w, const std::vector<std::string>& description_lines,
+                    const std::string& dir, const std::string& base) {
+  for (const FileImage& image : GameFileImages(w, description_lines, base))
+    WriteBinary(dir + "/" + image.name, image.bytes);
 }
 
 }  // namespace quorl

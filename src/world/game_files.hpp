@@ -43,6 +43,21 @@ class DescriptionBlock {
   int32_t end_;
 };
 
+// One file of a file set, as its bytes.
+struct FileImage {
+  std::string name;
+  std::vector<uint8_t> bytes;
+};
+
+// The file set as it is written: the header, the record files and the description file with
+// its lines scrambled.
+std::vector<FileImage> GameFileImages(const World& world,
+                                      const std::vector<std::string>& description_lines,
+                                      const std::string& base);
+
+// The bytes of a text file with CR LF line ends.
+std::vector<uint8_t> TextFileBytes(const std::vector<std::string>& lines);
+
 // Writes the file set into dir: the header, the record files and the description file with
 // its lines scrambled. Throws std::runtime_error when a file cannot be written.
 void WriteGameFiles(const World& world, const std::vector<std::string>& description_lines,

@@ -39,6 +39,8 @@ struct GameState {
   bool FirstTurnPending = true;
   std::string PreviousCommand = " ";
   bool PlayStarted = false;
+
+  bool operator==(const GameState&) const = default;
 };
 
 // What the player typed, as the sentence analysis leaves it for the rest of the turn.

@@ -28,6 +28,8 @@ class WordIndex {
   // the index cannot tell (as above).
   std::optional<int> VerbSlotOf(std::string_view word) const;
 
+  bool operator==(const WordIndex&) const = default;
+
  private:
   bool built_ = false;
   // Sorted words; the things of words[k] are things[starts[k]] up to things[starts[k + 1]].

@@ -68,6 +68,7 @@ struct TextRefs {
   const DescrRef& At(TextKind kind, int n) const {
     return tables[static_cast<int>(kind)][Index(kind, n)];
   }
+  bool operator==(const TextRefs&) const = default;
 
  private:
   static std::size_t Index(TextKind kind, int n) {
@@ -137,6 +138,8 @@ struct World {
   int16_t LocationOf(int n) const;
   // The name of a room, noun or creature; the empty text for any other number.
   std::string NameOf(int n) const;
+
+  bool operator==(const World&) const = default;
 };
 
 }  // namespace quorl

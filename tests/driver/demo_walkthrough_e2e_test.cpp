@@ -94,17 +94,16 @@ TEST(DemoWalkthrough, TakesOpensUnlocksShootsAndWearsItsWayToTheWinWithFullScore
   std::stringstream transcript;
   transcript << in.rdbuf();
   // The printer gets what the screen shows but the status line, with each room's name as a
-  // heading, and the blanks of blank lines.
-  ExpectInOrder(
-      transcript.str(),
-      {
-          "OK.\r\n",
-          " \r\nWhat Now? GET LAMP AND NORTH \r\n \r\nYou are now carrying the storm lantern.\r\n",
-          "<< Cliff Path >>\r\nThe path winds up the cliff",
-          "<< Lighthouse Base >>\r\n",
-          "What Now? PUT LOGBOOK IN CRATE \r\n \r\nYou have put the logbook in the crate.\r\n",
-          "*** Congratulations. You have won the game. ***\r\n",
-      });
+  // heading, as lines of a text file.
+  ExpectInOrder(transcript.str(),
+                {
+                    "OK.\n",
+                    "\nWhat Now? GET LAMP AND NORTH\n\nYou are now carrying the storm lantern.\n",
+                    "<< Cliff Path >>\nThe path winds up the cliff",
+                    "<< Lighthouse Base >>\n",
+                    "What Now? PUT LOGBOOK IN CRATE\n\nYou have put the logbook in the crate.\n",
+                    "*** Congratulations. You have won the game. ***\n",
+                });
   EXPECT_EQ(transcript.str().find("SCORE:"), std::string::npos);
 }
 

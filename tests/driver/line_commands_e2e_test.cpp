@@ -89,28 +89,67 @@ TEST(LineCommands, PrintOrderFormGivesTenPointsEachTime) {
   dir.Write("orderfrm.qvx", "ORDER FORM\r\nName: ____\r\nEND OF FILE\r\nnot printed\r\n");
   std::string printer = dir.str() + "/form.prn";
   std::string printed = Play(dir, "print order form\n", {"--printer", printer});
-  EXPECT_EQ(dir.Read("form.prn"), "OK.\r\nORDER FORM\r\nName: ____\r\nEND OF FILE\r\n");
+  EXPECT_EQ(dir.Read("form.prn"), "OK.\nORDER FORM\nName: ____\nEND OF FILE\n");
   EXPECT_NE(printed.find("OK.\nORDER FORM\nName: ____\nEND OF FILE\nOK.\n"), std::string::npos)
       << printed;
 }
 
 TEST(Script, TheTranscriptHoldsEverythingWrittenWhileItIsOn) {
-  TempDir dir;
-  BuildFixture(dir, kGame);
-  std::string out = Play(dir, "script\nlook\nunscript\nwait\n");
-  std::string transcript = dir.Read("LINES.PRN");
-  EXPECT_EQ(transcript,
+  // A text file of this machine by default, the PC's own bytes with --printer-pc.
+  struct Case {
+    std::vector<std::string> options;
+    std::string transcript;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{},
+            "OK.\n"
+            "\nWhat Now? LOOK\n\n<< Gatehouse >>\nA gatehouse.\n  A box.\n"
+            "\nWhat Now? UNSCRIPT\n\n"},
+           {{"--printer-pc"},
             "OK.\r\n"
             " \r\nWhat Now? LOOK \r\n \r\n<< Gatehouse >>\r\nA gatehouse.\r\n  A box. \r\n"
-            " \r\nWhat Now? UNSCRIPT \r\n \r\n");
-  EXPECT_NE(out.find("What Now? UNSCRIPT\n\nOK.\n"), std::string::npos) << out;
+            " \r\nWhat Now? UNSCRIPT \r\n \r\n"},
+       }) {
+    TempDir dir;
+    BuildFixture(dir, kGame);
+    std::string out = Play(dir, "script\nlook\nunscript\nwait\n", c.options);
+    EXPECT_EQ(dir.Read("LINES.PRN"), c.transcript) << ::testing::PrintToString(c.options);
+    EXPECT_NE(out.find("What Now? UNSCRIPT\n\nOK.\n"), std::string::npos) << out;
+  }
 
   TempDir bad;
   BuildFixture(bad, kGame);
-  std::string refused = Play(bad, "script\n", {"--printer", bad.str() + "/no/such/dir/x.prn"});
-  EXPECT_NE(refused.find("What Now? SCRIPT\n\n *** Printer is not ready to Print ***\n"),
+  std::string printer = bad.str() + "/no/such/dir/x.prn";
+  auto refused = RunQuorlPlain({"--printer", printer, bad.str() + "/LINES"}, "script\n");
+  EXPECT_NE(refused.out.find("What Now? SCRIPT\n\n *** Printer is not ready to Print ***\n"),
             std::string::npos)
-      << refused;
+      << refused.out;
+  EXPECT_EQ(refused.err,
+            "quorl: cannot open the printer file " + printer + ": No such file or directory\n");
+  EXPECT_EQ(refused.status, 0);
+}
+
+TEST(Script, TheTextFileShowsThePcCharactersAsUtf8AndTheTypedLineAsCorrected) {
+  TempDir dir;
+  BuildFixture(dir, kGame);
+  // The key help's boxes, and a typed line with its mistake taken back.
+  Play(dir, "script\n?\n\nlooz\bk\n");
+  std::string transcript = dir.Read("LINES.PRN");
+  EXPECT_NE(transcript.find("\u250C\u2500\u2500"), std::string::npos) << transcript;  // ┌──
+  EXPECT_NE(transcript.find("\u2502    F1   \u2502"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("What Now? LOOK\n"), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find('\r'), std::string::npos);
+  EXPECT_EQ(transcript.find(" \n"), std::string::npos);
+  EXPECT_EQ(transcript.find('\b'), std::string::npos);
+}
+
+TEST(TypedText, Utf8IsTakenInThePcCharacterSetOrDropped) {
+  TempDir dir;
+  BuildFixture(dir, kGame);
+  // é is a PC character (only a to z are put in capitals); the euro sign is not.
+  std::string out = Play(dir, "examine caf\u00E9\nexamine \u20ACbox\n");
+  EXPECT_NE(out.find("What Now? EXAMINE CAF\u00E9\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("What Now? EXAMINE BOX\n"), std::string::npos) << out;
 }
 
 TEST(Dispatch, RepliesOfTheDispatcher) {

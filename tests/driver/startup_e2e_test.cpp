@@ -1,6 +1,8 @@
 // Start-up as the player sees it, run through quorl in the line mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "support/fixture_game.hpp"
@@ -51,8 +53,74 @@ TEST(CommandLine, WrongCallsGiveTheUsageText) {
                                              {"TINY", "L", "B", "X"}}) {
     auto r = RunQuorlPlain(args, "", dir.str());
     EXPECT_EQ(r.out, kUsage) << ::testing::PrintToString(args);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    // Asked for, the usage text is an answer; for a wrong call it explains a failure.
+    bool asked = args.size() == 1;
+    EXPECT_EQ(r.status, asked ? 0 : 2) << ::testing::PrintToString(args);
+    EXPECT_EQ(r.err.empty(), asked) << r.err;
+  }
+}
+
+// What a call that cannot start a game writes and ends with: its usual text on standard
+// output, one line on standard error that names what was looked for, and a status of 1 (2
+// for a wrong command line); a game played to its end ends with 0.
+TEST(CommandLine, ExitStatusAndTheLineOnStandardError) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string removed;  // a file of the game TINY taken away first
+    std::string out;      // empty: the game starts
+    std::string err;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {{}, "", kUsage, "quorl: no game name given\n", 2},
+      {{"TINY", "EXTRA"},
+       "",
+       kUsage,
+       "quorl: one game name expected, then the L and B switches: TINY EXTRA\n",
+       2},
+      {{"?"}, "", kUsage, "", 0},
+      {{"NOGAME"}, "", kNotCompiled, "quorl: no game NOGAME: NOGAME.DA1 not found\n", 1},
+      {{"Games/Demo"}, "", kNotCompiled, "quorl: no game Games/Demo: DEMO.DA1 not found\n", 1},
+      {{"Games"}, "", kNotCompiled, "quorl: no game Games: GAMES.DA1 not found\n", 1},
+      {{"Games/"}, "", kNotCompiled, "quorl: no game name in Games/\n", 1},
+      {{"TINY.DA1"},
+       "",
+       kNotCompiled,
+       "quorl: no game TINY.DA1: TINY.DA1.DA1 not found (give the name without an extension)\n",
+       1},
+      {{"TINY"}, ".D$$", kNotCompiled, "quorl: no game TINY: TINY.D$$ not found\n", 1},
+      {{"No/Such/TINY"},
+       "",
+       "Cannot find directory: No/Such\n",
+       "quorl: no directory No/Such\n",
+       1},
+      {{"TINY"}, "", "", "", 0},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::string base = BuildFixture(dir, MinimalSource());
+    std::filesystem::create_directory(dir.path() / "Games");
+    if (!c.removed.empty()) std::filesystem::remove(base + c.removed);
+    auto r = RunQuorlPlain(c.args, "", dir.str());
+    std::string call = ::testing::PrintToString(c.args) + " without " + c.removed;
+    if (c.out.empty())
+      EXPECT_NE(r.out.find("A bare cell."), std::string::npos) << call << r.out;
+    else
+      EXPECT_EQ(r.out, c.out) << call;
+    EXPECT_EQ(r.err, c.err) << call;
+    EXPECT_EQ(r.status, c.status) << call;
+  }
+  // A later file of the game missing: the loader names it, and the game does not start.
+  for (const char* ext : {".DA1", ".DA3"}) {
+    TempDir dir;
+    std::string base = BuildFixture(
+        dir, MinimalSource() + "[nouns.200]\nname = \"BOX\"\nshort_descr = \"A box.\"\n");
+    std::filesystem::remove(base + ext);
+    auto r = RunQuorlPlain({"TINY"}, "", dir.str());
+    EXPECT_EQ(r.status, 1) << ext;
+    EXPECT_EQ(r.err.rfind("quorl: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(std::string("TINY") + ext), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 }
 
@@ -99,7 +167,7 @@ TEST(CommandLine, AMissingDirectoryIsNamedAsWritten) {
   TempDir dir;
   auto r = RunQuorlPlain({"No/Such\\Place\\CASTLE"}, "", dir.str());
   EXPECT_EQ(r.out, "Cannot find directory: No/Such\\Place\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
 }
 
 TEST(CommandLine, AGameWithoutItsDescriptionFileIsRefused) {
@@ -108,7 +176,7 @@ TEST(CommandLine, AGameWithoutItsDescriptionFileIsRefused) {
   std::filesystem::remove(base + ".D$$");
   auto r = RunQuorlPlain({"TINY"}, "", dir.str());
   EXPECT_EQ(r.out, kNotCompiled);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   auto none = RunQuorlPlain({"NOGAME"}, "", dir.str());
   EXPECT_EQ(none.out, kNotCompiled);
 }
@@ -121,7 +189,7 @@ TEST(CommandLine, TheDescriptionFileAlonePassesTheCheckWithoutReadingData) {
   EXPECT_EQ(r.out.find(kReadingData), std::string::npos);
   // The loader then stops on the missing header.
   EXPECT_NE(r.err.find("TINY.DA1"), std::string::npos) << r.err;
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
 }
 
 TEST(CommandLine, ALoadErrorQuotesTheFileWithItsControlBytesEscaped) {
@@ -139,13 +207,20 @@ TEST(CommandLine, ALoadErrorQuotesTheFileWithItsControlBytesEscaped) {
 }
 
 TEST(CommandLine, OurOwnOptions) {
-  auto help = testing::RunProgram(QUORL_BINARY, {"--help"}, "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--plain"), std::string::npos);
-  EXPECT_NE(help.out.find("--seed N"), std::string::npos);
-  auto version = testing::RunProgram(QUORL_BINARY, {"--version"}, "");
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.rfind("quorl ", 0), 0u);
+  for (const char* option : {"--help", "-h"}) {
+    auto help = testing::RunProgram(QUORL_BINARY, {option, "GAME"}, "");
+    EXPECT_EQ(help.status, 0) << option;
+    EXPECT_NE(help.out.find("--plain"), std::string::npos) << option;
+    EXPECT_NE(help.out.find("--seed N"), std::string::npos) << option;
+    EXPECT_NE(help.out.find("--printer-pc"), std::string::npos) << option;
+    EXPECT_NE(help.out.find("-h, --help"), std::string::npos) << option;
+    EXPECT_EQ(help.err, "") << option;
+  }
+  for (const char* option : {"--version", "-V"}) {
+    auto version = testing::RunProgram(QUORL_BINARY, {option}, "");
+    EXPECT_EQ(version.status, 0) << option;
+    EXPECT_EQ(version.out.rfind("quorl ", 0), 0u) << option;
+  }
   auto bad = testing::RunProgram(QUORL_BINARY, {"--colour", "GAME"}, "");
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
@@ -153,6 +228,16 @@ TEST(CommandLine, OurOwnOptions) {
   EXPECT_NE(bad.err.find("Usage: quorl"), std::string::npos);
   auto seed = testing::RunProgram(QUORL_BINARY, {"--seed", "x", "GAME"}, "");
   EXPECT_EQ(seed.status, 2);
+}
+
+TEST(CommandLine, APipedScriptDoesNotWaitThroughTheTitle) {
+  // Without --no-delay: the title alone would wait five seconds if the waits were kept.
+  auto started = std::chrono::steady_clock::now();
+  auto r = testing::RunProgram(QUORL_BINARY, {QUORL_GAMES "/demo/DEMO"}, "\nn\nquit\ny\n");
+  auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Your score is"), std::string::npos) << r.out;
+  EXPECT_LT(took, std::chrono::milliseconds(4500));
 }
 
 std::string TitleGame(const std::string& title) {
@@ -269,7 +354,7 @@ TEST(Loading, ABrokenFileStopsBeforeTheFirstTurnNamingTheFile) {
   std::string base = BuildFixture(dir, MinimalSource());
   std::filesystem::resize_file(base + ".DA2", 100);
   auto r = RunQuorlPlain({"TINY"}, "", dir.str());
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("TINY.DA2"), std::string::npos) << r.err;
   EXPECT_EQ(r.out.find("A bare cell."), std::string::npos);
 }

@@ -72,13 +72,46 @@ TEST(FilePrinter, IsReadyWhenTheFileCanBeOpenedForAppending) {
   TempDir dir;
   std::string path = dir.str() + "/OUT.PRN";
   dir.Write("OUT.PRN", "before\n");
-  FilePrinter printer([&] { return path; });
-  EXPECT_EQ(printer.Status(0), 0x90);
-  EXPECT_EQ(printer.PrintChar(0, 'A'), 0x90);
-  EXPECT_EQ(dir.Read("OUT.PRN"), "before\nA");
-  FilePrinter nowhere([&] { return dir.str() + "/no/such/dir/OUT.PRN"; });
+  {
+    FilePrinter printer([&] { return path; }, PrinterEncoding::PcBytes);
+    EXPECT_EQ(printer.Status(0), 0x90);
+    EXPECT_EQ(printer.PrintChar(0, 'A'), 0x90);
+    EXPECT_EQ(dir.Read("OUT.PRN"), "before\nA");
+  }
+  std::vector<std::string> reported;
+  FilePrinter nowhere([&] { return dir.str() + "/no/such/dir/OUT.PRN"; },
+                      PrinterEncoding::Utf8Lines,
+                      [&](const std::string& p, const std::string&) { reported.push_back(p); });
   EXPECT_NE(nowhere.Status(0), 0x90);
   EXPECT_EQ(nowhere.PrintChar(0, 'A') & 0x10, 0);
+  EXPECT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported[0], dir.str() + "/no/such/dir/OUT.PRN");
+}
+
+TEST(FilePrinter, WritesUtf8LinesWithoutTrailingBlanksOrThePcBytes) {
+  // The PC's bytes: a blank line, a line with trailing blanks and box characters, a typed
+  // line with a backspace's echo, a lone carriage return, and a line the game left unended.
+  const std::string sent =
+      " \r\n"
+      "\xDA\xC4\xBF caf\x82  \r\n"
+      "LOOZ\b \bK \r\n"
+      "a\rb\r\n"
+      "What Now? ";
+  struct Case {
+    PrinterEncoding encoding;
+    std::string file;
+  };
+  for (const Case& c : {Case{PrinterEncoding::Utf8Lines,
+                             "\n\u250C\u2500\u2510 caf\u00E9\nLOOK\na\u266Ab\nWhat Now?\n"},
+                        Case{PrinterEncoding::PcBytes, sent}}) {
+    TempDir dir;
+    std::string path = dir.str() + "/OUT.PRN";
+    {
+      FilePrinter printer([&] { return path; }, c.encoding);
+      for (char ch : sent) ASSERT_EQ(printer.PrintChar(0, static_cast<uint8_t>(ch)), 0x90);
+    }
+    EXPECT_EQ(dir.Read("OUT.PRN"), c.file);
+  }
 }
 
 TEST(Random, TheSameSeedGivesTheSameNumbersInRange) {
@@ -112,6 +145,17 @@ TEST(LineKeyboard, EachLineIsTypedKeyByKeyThenReturn) {
   EXPECT_THROW(keys.ReadLine(), InputEnded);
   console.Flush();
   EXPECT_EQ(out.str(), "rest\n");  // the platform's line input echoes on a pipe
+}
+
+TEST(LineKeyboard, TypedUtf8ArrivesInThePcCharacterSet) {
+  // é, £ and a box corner are PC characters; the euro sign is not, nor is a stray byte.
+  std::istringstream in("caf\u00E9 \u00A3\u2510 \u20AC!\xFF\xC3\n");
+  std::ostringstream out;
+  LineConsole console(out, true);
+  LineKeyboard keys(in, console, true);
+  std::string typed;
+  for (uint8_t k = keys.ReadKey(); k != 13; k = keys.ReadKey()) typed += static_cast<char>(k);
+  EXPECT_EQ(typed, "caf\x82 \x9C\xBF !");
 }
 
 }  // namespace

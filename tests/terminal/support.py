@@ -1,12 +1,15 @@
 # What the screen tests share: quorl in a tmux pane, read back as cells with their colours.
 
+import fcntl
 import os
 import re
 import shlex
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
+import termios
 import time
 import tomllib
 import unittest
@@ -161,6 +164,30 @@ class Terminal:
 
     def keys(self, *keys):
         self.tmux("send-keys", *keys)
+
+    def type_text(self, text):
+        """Types the text as it stands (UTF-8 included), without a Return."""
+        self.tmux("send-keys", "-l", text)
+
+    def resize(self, columns, rows):
+        """Gives the pane another size, as a player dragging the window's corner."""
+        self.tmux("resize-window", "-x", str(columns), "-y", str(rows))
+        self.columns, self.rows = columns, rows
+        # tmux sizes the pane's terminal a moment later: keys sent before that would reach
+        # the program ahead of the change.
+        tty = self.flag("pane_tty")
+        deadline = time.monotonic() + DEADLINE
+        while True:
+            fd = os.open(tty, os.O_RDONLY | os.O_NOCTTY)
+            try:
+                size = struct.unpack("HHHH", fcntl.ioctl(fd, termios.TIOCGWINSZ, bytes(8)))
+            finally:
+                os.close(fd)
+            if size[:2] == (rows, columns):
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the pane never took the size {columns} by {rows}")
+            time.sleep(0.02)
 
     def wait_for(self, found, what):
         """Polls the screen until found(cells) gives something true, and returns that."""

@@ -54,15 +54,40 @@ class GivingTheTerminalBack(ScreenTest):
                     row_text(r).startswith("quorl: ") and "NOTITLE.DA2" in row_text(r)
                     for r in cells), "the error")
 
-    def test_a_terminal_too_small(self):
-        for columns, rows in ((60, 20), (100, 24)):
+    def test_a_terminal_too_small_plays_in_the_line_mode(self):
+        for columns, rows in ((60, 20), (100, 23), (79, 30)):
             with self.subTest(size=(columns, rows)), Terminal("xterm-256color", columns, rows) as t:
                 t.start("--no-delay", DEMO)
-                self.assertEqual(t.wait_for_end(), 1)
+                t.wait_for_row(PAUSE_LINE)
+                self.assertEqual(t.flag("alternate_on"), "0")
+                t.keys("Enter")
+                t.wait_for_row(INSTRUCTIONS_QUESTION)
+                t.keys("n", "Enter")
+                t.wait_for_row("You stand on a slippery stone jetty.", start_only=True)
+                quit_game(t)
                 self.assertEqual(
-                    t.stderr(), f"quorl: the terminal has {columns} columns and {rows} rows; "
-                    "the game needs 80 by 25 (or use --plain)\n")
+                    t.stderr(), f"quorl: the terminal has {columns} columns and {rows} rows, "
+                    "fewer than 80 by 24: playing in the line mode\n")
                 self.assert_terminal_given_back(t)
+
+
+class StandardError(ScreenTest):
+    def test_a_printer_file_that_cannot_be_opened_is_named_once_the_screen_is_given_back(self):
+        printer = "/no/such/dir/DEMO.PRN"
+        with Terminal("xterm-256color") as t:
+            t.start("--no-delay", "--printer", printer, DEMO)
+            t.wait_for_row(PAUSE_LINE)
+            t.keys("Enter")
+            t.wait_for_row(INSTRUCTIONS_QUESTION)
+            t.keys("n", "Enter")
+            t.wait_for_row("What Now?")
+            t.keys("s", "c", "r", "i", "p", "t", "Enter")
+            t.wait_for_row(" *** Printer is not ready to Print ***")
+            # Nothing was written over the game's screen meanwhile.
+            self.assertEqual(t.stderr(), "")
+            quit_game(t)
+            self.assertEqual(t.stderr(), f"quorl: cannot open the printer file {printer}: "
+                             "No such file or directory\n")
 
 
 if __name__ == "__main__":

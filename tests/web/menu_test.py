@@ -89,6 +89,23 @@ class MenuAndKeys(WebTest):
             });""")
         self.assertEqual(prevented, [True] * 6)
 
+    def test_restart_starts_the_game_afresh(self):
+        browser = self.at_the_prompt()
+        browser.line("inventory")
+        browser.wait_for_prompt()
+        before = browser.runs()
+        browser.driver.find_element(By.ID, "restart").click()
+        browser.wait_for(lambda: browser.runs() > before, "a new game")
+        browser.wait_for_row(PAUSE_LINE)
+        self.assertFalse(any(PROMPT + "INVENTORY" in t for t in browser.texts()))
+
+    def test_mono_gives_the_monochrome_colours(self):
+        browser = self.browser()
+        browser.open(self.site.address + "?no-delay&mono")
+        pause = browser.wait_for_row(PAUSE_LINE)
+        # The monochrome settings: input in white on black.
+        self.assert_pair(pause[:len(PAUSE_LINE)], 15, 0, "the pause line")
+
     def last_prompt(self, browser):
         rows = [r for r in browser.cells() if row_text(r).startswith(PROMPT.rstrip())]
         return rows[-1] if rows else []

@@ -48,6 +48,13 @@ class OpeningGames(WebTest):
         return browser.wait_for(lambda: all(p in browser.message() for p in parts) and
                                 browser.message(), f"a message with {parts}")
 
+    def opens_a_game(self, browser, action):
+        """Does action, then plays the game it opens to its first prompt."""
+        before = browser.runs()
+        action()
+        browser.wait_for(lambda: browser.runs() > before, "a new game")
+        self.play_to_prompt(browser)
+
     def play_to_prompt(self, browser):
         browser.wait_for_row(PAUSE_LINE)
         browser.keys(Keys.RETURN)
@@ -58,20 +65,41 @@ class OpeningGames(WebTest):
 
     def test_a_game_of_the_persons_own_files_in_any_case(self):
         browser = self.started_page()
-        self.choose(browser, "open-files", self.demo_files(self.dir / "mine", lower=True))
-        self.play_to_prompt(browser)
+        paths = self.demo_files(self.dir / "mine", lower=True)
+        self.opens_a_game(browser, lambda: self.choose(browser, "open-files", paths))
         start = demo()["rooms"][str(demo()["game"]["start_room"])]
         self.assertIn(start["name"], row_text(browser.cells()[0]))
         self.assertEqual(browser.driver.find_element(By.ID, "game-name").text, "DEMO")
 
-    def test_a_game_in_a_zip(self):
-        archive = self.dir / "gull.zip"
-        with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as z:
-            for path in self.demo_files(self.dir / "zipped"):
-                z.write(path, f"gull/{path.name}")
+    def test_a_game_dropped_on_the_screen(self):
         browser = self.started_page()
-        self.choose(browser, "open-files", [archive])
-        self.play_to_prompt(browser)
+        names = [p.name for p in self.demo_files(self.site.folder / "dropped", lower=True)]
+        drop = """
+            const [names, done] = arguments;
+            Promise.all(names.map((name) => fetch('dropped/' + encodeURIComponent(name))
+                .then((r) => r.arrayBuffer()).then((data) => new File([data], name))))
+              .then((files) => {
+                const transfer = new DataTransfer();
+                for (const file of files) transfer.items.add(file);
+                document.getElementById('screen-area').dispatchEvent(
+                    new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));
+                done();
+              });"""
+        self.opens_a_game(browser, lambda: browser.driver.execute_async_script(drop, names))
+
+    def test_a_game_in_a_zip(self):
+        # Packed and stored, in a folder written with either slash.
+        cases = [("packed", zipfile.ZIP_DEFLATED, "gull/"),
+                 ("stored", zipfile.ZIP_STORED, "GULL\\")]
+        browser = self.started_page()
+        for name, method, folder in cases:
+            with self.subTest(name):
+                archive = self.dir / f"{name}.zip"
+                with zipfile.ZipFile(archive, "w", method) as z:
+                    for path in self.demo_files(self.dir / name):
+                        z.write(path, folder + path.name)
+                self.opens_a_game(browser,
+                                  lambda: self.choose(browser, "open-files", [archive]))
 
     def test_a_game_of_the_site_from_the_address(self):
         self.demo_files(self.site.folder / "archive" / "gull", lower=True)
@@ -123,28 +151,38 @@ class OpeningGames(WebTest):
         wrong.write_text("hello\n")
         self.choose(browser, "upload-save", [wrong])
         self.wait_for_message(browser, "notes.txt", "$AV")
-        # A saved game of another game, as RESTORE finds it.
-        other = self.dir / "other.$av"
-        other.write_text("OTHER.DAT\r\n12\r\n")
-        self.choose(browser, "upload-save", [other])
-        browser.wait_for(lambda: "OTHER.$AV" in browser.driver.find_element(
-            By.ID, "kept-files").text, "OTHER.$AV in the list")
+        # Saved games that RESTORE refuses: one of another game, one of an older version of
+        # this game (its description file had one line).
+        cases = [("other", "OTHER.DAT\r\n12\r\n", 'Saved from game "OTHER.DAT" - can\'t restore'),
+                 ("older", "DEMO.DAT\r\n1\r\n",
+                  "File changed since this game was saved - can't restore")]
+        for name, text, _ in cases:
+            path = self.dir / f"{name}.$av"
+            path.write_bytes(text.encode())
+            self.choose(browser, "upload-save", [path])
+            browser.wait_for(lambda: f"{name.upper()}.$AV" in browser.driver.find_element(
+                By.ID, "kept-files").text, f"{name.upper()}.$AV in the list")
         self.play_to_prompt(browser)
-        browser.line("restore")
-        browser.wait_for_text("Do you want to change either the Drive or the Directory?")
-        browser.line("n")
-        browser.wait_for_text("Name saved under (1-8 characters, CR to abort): ")
-        browser.line("other")
-        browser.wait_for_text('Saved from game "OTHER.DAT" - can\'t restore')
+        for name, _, refusal in cases:
+            with self.subTest(name):
+                browser.line("restore")
+                browser.wait_for_text("Do you want to change either the Drive or the Directory?")
+                browser.line("n")
+                browser.wait_for_text("Name saved under (1-8 characters, CR to abort): ")
+                browser.line(name)
+                browser.wait_for_text(refusal)
+                browser.wait_for_prompt()
 
     def test_a_tone_reaches_the_page_and_the_mute_switch_silences_it(self):
         built = self.dir / "tone"
         subprocess.run([BUILDER, str(FIXTURES / "tone.toml"), str(built)], check=True,
                        capture_output=True)
         browser = self.started_page()
+        before = browser.runs()
         self.choose(browser, "open-files", sorted(built.glob("TONE.*")))
-        browser.wait_for(lambda: browser.waiting() and any(
-            row_text(r) == PROMPT.rstrip() for r in browser.cells()), "the prompt")
+        browser.wait_for(lambda: browser.runs() > before, "the tone game")
+        browser.wait_for_text("A bare room with a bell hanging from the ceiling.")
+        browser.wait_for_prompt()
         sound = browser.driver.find_element(By.ID, "sound")
         browser.line("beep")
         browser.wait_for_text("The bell rings.")

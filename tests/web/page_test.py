@@ -92,6 +92,16 @@ class DemoInTheBrowser(WebTest):
         status = self.status_shows(browser, start["name"])
         self.assert_pair(status, *STATUS, "the status line")
 
+        # At the prompt the cursor is a block just after it.
+        browser.wait_until_waiting()
+        cursor = browser.driver.find_element(By.ID, "cursor")
+        prompt_row = max(r for r, text in enumerate(browser.texts()) if text == PROMPT.rstrip())
+        self.assertEqual(cursor.get_attribute("data-shape"), "block")
+        self.assertEqual(browser.driver.execute_script(
+            "const s = arguments[0].style;"
+            "return [s.getPropertyValue('--row'), s.getPropertyValue('--column')].map(Number)",
+            cursor), [prompt_row, len(PROMPT)])
+
         # Typed letters echo in capitals in the input colours; Backspace takes one back.
         browser.keys("lookx")
         browser.keys(Keys.BACKSPACE)

@@ -166,6 +166,11 @@ class Browser:
         return self.wait_for(lambda: any(wanted in t for t in self.texts()) and self.texts(),
                              repr(wanted))
 
+    def runs(self):
+        """How many games the page has started."""
+        runs = self.driver.find_element(By.ID, "screen").get_attribute("data-runs")
+        return int(runs or 0)
+
     def waiting(self):
         return self.driver.find_element(By.ID, "screen").get_attribute("data-waiting") == "1"
 

@@ -10,11 +10,16 @@
 #include "game_check.hpp"
 #include "game_source.hpp"
 #include "text/text.hpp"
+#include "tool_messages.hpp"
 #include "verb_guide.hpp"
 #include "walkthrough.hpp"
 #include "world/cmd_tokens.hpp"
 
 namespace {
+
+#ifndef QUORL_VERSION
+#define QUORL_VERSION "0"
+#endif
 
 constexpr const char* kUsage =
     "Usage: quorl-build [--strict] SOURCE.toml OUTDIR\n"
@@ -22,6 +27,21 @@ constexpr const char* kUsage =
     "       quorl-build --test NAME walk.txt expected.txt\n"
     "       quorl-build --tokens\n"
     "       quorl-build --verbs\n";
+
+constexpr const char* kHelp =
+    "Writes the file set of an adventure game (NAME.DA1 to NAME.DA5, NAME.D$$, NAME.TTL,\n"
+    "NAME.INS) into OUTDIR from its source, a TOML file, after checking the source.\n"
+    "\n"
+    "  --strict         count warnings as errors\n"
+    "  --check NAME     check a built file set instead\n"
+    "  --test NAME WALK EXPECTED\n"
+    "                   play the commands of WALK and compare the output with EXPECTED\n"
+    "  --tokens         list the custom-command tokens a source can name\n"
+    "  --verbs          list the built-in verbs\n"
+    "  -h, --help       show this help and stop\n"
+    "  -V, --version    show the version and stop\n"
+    "\n"
+    "Errors are reported as FILE:LINE: what is wrong; see quorl-build(1).\n";
 
 void ListTokens() {
   for (const quorl::TokenInfo& t : quorl::TokenTable()) {
@@ -55,7 +75,10 @@ bool Report(const quorl::Findings& findings, bool strict) {
 int Build(const std::string& source_path, const std::string& out_dir, bool strict) {
   quorl::GameSource source = quorl::ReadGameSource(source_path);
   if (!Report(quorl::CheckSource(source), strict)) return 1;
-  std::filesystem::create_directories(out_dir);
+  std::error_code failed;
+  std::filesystem::create_directories(out_dir, failed);
+  if (failed)
+    throw quorl::SourceError(out_dir, 0, "cannot make the directory: " + failed.message());
   quorl::WriteGame(source, out_dir);
   return 0;
 }
@@ -74,6 +97,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   bool strict = false;
   std::erase_if(args, [&](const std::string& a) { return a == "--strict" && (strict = true); });
+  if (args.size() == 1 && quorl::IsHelpOption(args[0])) {
+    std::cout << kUsage << "\n" << kHelp;
+    return 0;
+  }
+  if (args.size() == 1 && quorl::IsVersionOption(args[0])) {
+    std::cout << "quorl-build " QUORL_VERSION "\n";
+    return 0;
+  }
   try {
     if (args.size() == 1 && args[0] == "--tokens") {
       ListTokens();
@@ -88,9 +119,9 @@ int main(int argc, char** argv) {
       return quorl::RunWalkthrough(argv[0], args[1], args[2], args[3], std::cout);
     if (args.size() == 2 && args[0].rfind("--", 0) != 0) return Build(args[0], args[1], strict);
   } catch (const std::exception& e) {
-    std::cerr << "quorl-build: " << e.what() << "\n";
+    std::cerr << "quorl-build: " << quorl::ToolErrorText(e) << "\n";
     return 1;
   }
-  std::cerr << kUsage;
+  std::cerr << kUsage << "Try 'quorl-build --help' for more information.\n";
   return 2;
 }
