@@ -638,7 +638,7 @@ void FileCommands(const Reader& rd, const toml::table& root, const GameTable& ta
   if (w.commands.size() > 32767) throw SourceError(rd.file(), 0, "too many commands");
   w.CmdCount = static_cast<int16_t>(w.commands.size());
   w.HasCustomCommands = table.custom_commands.value_or(!w.commands.empty());
-  w.command_switch = w.HasCustomCommands ? std::string(kCustomCommandsOn) : "FALSE";
+  w.CommandSwitch = w.HasCustomCommands ? std::string(kCustomCommandsOn) : "FALSE";
 }
 
 // The description file: line 0 stands for "no text", so the blocks start at line 1, in the
