@@ -206,6 +206,42 @@ void DoAttack(Game& g, std::string noun, std::string preposition, std::string ob
   }
 }
 
+namespace {
+
+// What a direct hit does: a hostile creature hit by its killer weapon fades away, any other
+// hostile one is wounded and attacks again; a friendly one fades away or is only wounded.
+void ReportShotHit(Game& g, Creature& cr, std::string_view noun, bool killer) {
+  GameOutput& out = g.out;
+  std::size_t k = GenderIndex(cr);
+  if (cr.hostile && killer) {
+    out.WriteLine("The ", noun, " ", kScreamWord[k], " angrily, and writhes in agony and ");
+    out.WriteLine("fades away.                          ");
+    cr.location = 0;
+  } else if (cr.hostile) {
+    out.WriteLine("The ", noun, " ", kScreamWord[k], " angrily, and falls to the floor");
+    out.WriteLine("for a moment. Then ", kSubjectPronoun[k], " leaps up and eyes you quite");
+    out.WriteLine("angrily. Though wounded, ", kSubjectPronoun[k], " seems no less dangerous");
+    out.WriteLine("or hostile.");
+    ++cr.attack_count;
+  } else if (killer) {
+    out.WriteLine("The ", noun, " ", kScreamWord[k], " and gives you a puzzled look");
+    out.WriteLine("as if ", kSubjectPronoun[k], " couldn't understand why you would want");
+    out.WriteLine("to hurt ", kObjectPronoun[k], ". ", kCapitalPronoun[k],
+                  " writhes in agony and fades away, but never ");
+    out.WriteLine("seems even a bit angry; only confused and a bit betrayed.              ");
+    out.WriteLine("                     ");
+    cr.location = 0;
+  } else {
+    out.WriteLine("The ", noun, " is knocked back by the force of the shot, and ", kScreamWord[k]);
+    out.WriteLine("as ", kSubjectPronoun[k], " falls to the floor. After a moment,");
+    out.WriteLine(kSubjectPronoun[k], " rises, wounded and confused by your unexpected actions.");
+    out.WriteLine(kCapitalPronoun[k], " retreats a few inches, watching you more carefully than ");
+    out.WriteLine("before, but still doesn't seem hostile.");
+  }
+}
+
+}  // namespace
+
 void DoShoot(Game& g, std::string noun, std::string preposition, std::string object) {
   World& w = g.world;
   GameOutput& out = g.out;
@@ -262,35 +298,9 @@ void DoShoot(Game& g, std::string noun, std::string preposition, std::string obj
     RelocateNoun(g, weapon, LOC_CARRIED);
   }
   Creature& cr = w.CreatureRec(c);
-  std::size_t k = GenderIndex(cr);
-  bool killer = cr.killer_weapon == weapon;
   out.WriteLine("You aim the ", object, " at the ", noun, " and pull the trigger.");
   out.WriteLine("It's a direct hit!");
-  if (cr.hostile && killer) {
-    out.WriteLine("The ", noun, " ", kScreamWord[k], " angrily, and writhes in agony and ");
-    out.WriteLine("fades away.                          ");
-    cr.location = 0;
-  } else if (cr.hostile) {
-    out.WriteLine("The ", noun, " ", kScreamWord[k], " angrily, and falls to the floor");
-    out.WriteLine("for a moment. Then ", kSubjectPronoun[k], " leaps up and eyes you quite");
-    out.WriteLine("angrily. Though wounded, ", kSubjectPronoun[k], " seems no less dangerous");
-    out.WriteLine("or hostile.");
-    ++cr.attack_count;
-  } else if (killer) {
-    out.WriteLine("The ", noun, " ", kScreamWord[k], " and gives you a puzzled look");
-    out.WriteLine("as if ", kSubjectPronoun[k], " couldn't understand why you would want");
-    out.WriteLine("to hurt ", kObjectPronoun[k], ". ", kCapitalPronoun[k],
-                  " writhes in agony and fades away, but never ");
-    out.WriteLine("seems even a bit angry; only confused and a bit betrayed.              ");
-    out.WriteLine("                     ");
-    cr.location = 0;
-  } else {
-    out.WriteLine("The ", noun, " is knocked back by the force of the shot, and ", kScreamWord[k]);
-    out.WriteLine("as ", kSubjectPronoun[k], " falls to the floor. After a moment,");
-    out.WriteLine(kSubjectPronoun[k], " rises, wounded and confused by your unexpected actions.");
-    out.WriteLine(kCapitalPronoun[k], " retreats a few inches, watching you more carefully than ");
-    out.WriteLine("before, but still doesn't seem hostile.");
-  }
+  ReportShotHit(g, cr, noun, cr.killer_weapon == weapon);
   --gun.shots;
 }
 
