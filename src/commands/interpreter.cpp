@@ -38,6 +38,44 @@ int Code(int16_t word) {
 
 enum class ListEnd { Next, EndScan, Finished, Redirect };
 
+void TraceToken(Game& g, int16_t word, int n, int16_t p1, int16_t p2) {
+  std::string params;
+  if (n >= 1) params += std::to_string(p1) + " ";
+  if (n >= 2) params += std::to_string(p2) + " ";
+  g.out.WriteLine("Token #", word, " ", n, " parameters ", params, " ");
+}
+
+// Runs one token, its NOT already read: a condition sets truth; an action carries out and
+// leaves truth alone, sets it false to go on with the next command, or ends the list; an
+// illegal token is named and passed over.
+std::optional<ListEnd> RunToken(Game& g, int16_t word, int16_t p1, int16_t p2, ScanContext& scan,
+                                bool& truth) {
+  int code = Code(word);
+  const TokenInfo* token = TokenByCode(code);
+  if (!token || token->kind == TokenKind::Not || token->kind == TokenKind::Or) {
+    g.out.WriteLine("ERROR: Illegal Token # ", word, " in CMD # ", scan.command);
+    return std::nullopt;
+  }
+  if (token->kind == TokenKind::Condition) {
+    truth = EvaluateCondition(g, static_cast<ConditionCode>(code), p1, p2);
+    return std::nullopt;
+  }
+  switch (CarryOutAction(g, static_cast<ActionCode>(code), p1, p2, scan)) {
+    case ActionOutcome::Go:
+      return std::nullopt;
+    case ActionOutcome::NextCommand:
+      truth = false;
+      return std::nullopt;
+    case ActionOutcome::EndScan:
+      return ListEnd::EndScan;
+    case ActionOutcome::Finished:
+      return ListEnd::Finished;
+    case ActionOutcome::Redirect:
+      return ListEnd::Redirect;
+  }
+  return std::nullopt;
+}
+
 // Runs the token list of entry i; tells how the command ended.
 ListEnd RunTokens(Game& g, const CommandView& e, ScanContext& scan) {
   bool r = true;
@@ -48,45 +86,19 @@ ListEnd RunTokens(Game& g, const CommandView& e, ScanContext& scan) {
   while (r) {
     if (k > kTokenSlots) return ListEnd::Next;  // past the last slot: as a false condition
     int16_t word = Slot(e, k);
-    int code = Code(word);
     bool negate = false;
-    if (code == kTokenNot) {
+    if (Code(word) == kTokenNot) {
       negate = true;
       if (Tracing(g)) g.out.Write("NOT ");
       ++k;
       if (k > kTokenSlots) return ListEnd::Next;
       word = Slot(e, k);
-      code = Code(word);
     }
     int n = TokenParamCount(word);
     int16_t p1 = n >= 1 ? Slot(e, k + 1) : 0;
     int16_t p2 = n >= 2 ? Slot(e, k + 2) : 0;
-    if (Tracing(g)) {
-      std::string params;
-      if (n >= 1) params += std::to_string(p1) + " ";
-      if (n >= 2) params += std::to_string(p2) + " ";
-      g.out.WriteLine("Token #", word, " ", n, " parameters ", params, " ");
-    }
-    const TokenInfo* token = TokenByCode(code);
-    if (!token || token->kind == TokenKind::Not || token->kind == TokenKind::Or) {
-      g.out.WriteLine("ERROR: Illegal Token # ", word, " in CMD # ", scan.command);
-    } else if (token->kind == TokenKind::Condition) {
-      r = EvaluateCondition(g, static_cast<ConditionCode>(code), p1, p2);
-    } else {
-      switch (CarryOutAction(g, static_cast<ActionCode>(code), p1, p2, scan)) {
-        case ActionOutcome::Go:
-          break;
-        case ActionOutcome::NextCommand:
-          r = false;
-          break;
-        case ActionOutcome::EndScan:
-          return ListEnd::EndScan;
-        case ActionOutcome::Finished:
-          return ListEnd::Finished;
-        case ActionOutcome::Redirect:
-          return ListEnd::Redirect;
-      }
-    }
+    if (Tracing(g)) TraceToken(g, word, n, p1, p2);
+    if (std::optional<ListEnd> end = RunToken(g, word, p1, p2, scan, r)) return *end;
     if (negate) r = !r;
     k += n + 1;
     int next = k <= kTokenSlots ? Code(Slot(e, k)) : 0;
