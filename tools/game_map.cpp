@@ -78,8 +78,8 @@ void MapExits(std::ostream& out, const World& w) {
 
 // Exits that commands link, from the room their IN_ROOM condition names, both ways.
 void MapLinkedExits(std::ostream& out, const World& w) {
-  for (std::size_t i = 0; i < w.commands.size(); ++i) {
-    const CmdEntry e = w.commands[i].Decode();
+  for (const CommandView command : w.commands) {
+    const CmdEntry e = command.Decode();
     if (e.cmd_verb >= 2000) continue;
     int room = 0;
     const auto& t = e.cmd_tokens;

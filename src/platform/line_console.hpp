@@ -31,6 +31,8 @@ class LineConsole : public Console {
 
  private:
   void EndLine();
+  // Writes a text of the PC character set to the stream as UTF-8, with a line end if asked.
+  void Send(std::string_view text, bool line_end);
 
   std::ostream& out_;
   bool show_echo_;
@@ -39,6 +41,7 @@ class LineConsole : public Console {
   // backspace can take back the character before it.
   std::string line_;
   bool pending_cr_ = false;
+  std::string utf8_;  // kept between lines, so that its memory is taken once
 };
 
 }  // namespace quorl

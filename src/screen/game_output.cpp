@@ -1,11 +1,16 @@
 // The output channel, its flush rule and the printer copy.
 #include "screen/game_output.hpp"
 
+#include <algorithm>
+
 namespace quorl {
 
 void GameOutput::Put(std::string_view text) {
-  for (char c : text) {
-    buffer_ += c;
+  // As many characters at a time as the buffer takes before it is full and flushed.
+  while (!text.empty()) {
+    std::size_t n = std::min(text.size(), kBufferSize - buffer_.size());
+    buffer_.append(text.substr(0, n));
+    text.remove_prefix(n);
     if (buffer_.size() == kBufferSize) Flush();
   }
 }
