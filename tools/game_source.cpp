@@ -452,7 +452,10 @@ GameTable ReadGameTable(const Reader& rd, const toml::table& root, GameSource& s
                                [&](const HeaderNumber& h) { return h.name == key; });
     if (key == "name") {
       src.name = UpperCased(rd.Text(v, kWordWidth, "the game name"));
-      if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos)
+      // A control byte would name files that no command line names, and that the dump
+      // cannot give back.
+      if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos ||
+          std::any_of(src.name.begin(), src.name.end(), IsControlByte))
         rd.Fail(v, "the game name must be a plain file name without an extension");
     } else if (key == "last_room") {
       table.last_room = rd.Int16(v, key);

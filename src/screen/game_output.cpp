@@ -25,10 +25,9 @@ void GameOutput::Flush() {
   if (buffer_.empty()) return;
   // A buffer that begins with a blank line shows only its line end: the blank of the
   // program's blank line never reaches the screen.
-  if (buffer_.starts_with(" \r\n"))
-    console_.Write("\r\n", echo_);
-  else
-    console_.Write(buffer_, echo_);
+  std::string_view shown = buffer_.starts_with(" \r\n") ? std::string_view("\r\n") : buffer_;
+  console_.Write(shown, echo_);
+  if (transcript) transcript->Write(shown, echo_);
   if (ScriptOn) {
     for (char c : buffer_) {
       uint8_t status = printer_.PrintChar(kPort, static_cast<uint8_t>(c));
