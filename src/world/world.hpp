@@ -118,6 +118,7 @@ struct World {
   struct ScoringThings {
     bool listed = false;
     std::vector<int16_t> rooms, nouns, creatures;
+    bool operator==(const ScoringThings&) const = default;
   } scoring;
   ScoringThings ListScoringThings() const;
 
