@@ -98,6 +98,14 @@ constexpr Session kSessions[] = {
      "push button\npull button\neat bread\ndrink water\nwear cloak\nremove cloak\n"},
     {1, "cat, probe\nanybody, test\neverybody, wait\ntell cat to probe\nsqueeze\ne\nw\nu\n"},
     {1, "s\nget potion\ndrink potion\ny\nget flute\nplay flute\nse\n"},
+    {1,
+     "get dagger\nthrow dagger at red guard\nget dagger\nthrow dagger at blue guard\n"
+     "get dagger\nattack blue guard with dagger\nget water\nthrow water at cat\n"
+     "throw lamp at blue guard\nkill cat\n"},
+    {1,
+     "get dagger\nn\nthrow dagger at troll\nget water\nthrow water at troll\nget sword\n"
+     "throw sword at troll\n"},
+    {1, "n\nget pistol\nshoot troll\nshoot troll\nshoot troll\n"},
     {1, "finish\nd\n"},
     {1, "debugcommands\nprobe\nping\nfinish\nn\n"},
 };

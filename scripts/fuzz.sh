@@ -7,9 +7,9 @@
 set -euo pipefail
 build=$1 target=$2 seconds=$3 workers=$4
 
-"$build/quorl-fuzz-seeds" --dictionary "$build/quorl.dict"
+"$build/quorl-fuzz-inputs" dictionary "$build/quorl.dict"
 rm -rf "$build/seeds/$target"
-"$build/quorl-fuzz-seeds" "$target" "$build/seeds/$target"
+"$build/quorl-fuzz-inputs" seeds "$target" "$build/seeds/$target"
 mkdir -p "$build/corpus/$target" "$build/findings/$target"
 
 logs="$build/logs/$target"

@@ -26,6 +26,19 @@ void LineConsole::EndLine() {
 
 void LineConsole::Write(std::string_view text, bool echo) {
   if (echo && !show_echo_) return;
+  if (echo && echo_at_once_) {
+    // The terminal shows each key as it comes; it takes a backspace back itself.
+    Flush();
+    for (char c : text) {
+      if (c == '\r') continue;
+      if (c == '\n' || static_cast<uint8_t>(c) == kKeyBackspace)
+        out_ << c;
+      else
+        Send(std::string_view(&c, 1), false);
+    }
+    out_.flush();
+    return;
+  }
   auto special = [echo](char c) {
     return c == '\r' || (echo && static_cast<uint8_t>(c) == kKeyBackspace);
   };

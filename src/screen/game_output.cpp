@@ -25,17 +25,16 @@ void GameOutput::Flush() {
   if (buffer_.empty()) return;
   // A buffer that begins with a blank line shows only its line end: the blank of the
   // program's blank line never reaches the screen.
-  if (buffer_.starts_with(" \r\n"))
-    console_.Write("\r\n", echo_);
-  else
-    console_.Write(buffer_, echo_);
+  std::string_view shown = buffer_.starts_with(" \r\n") ? std::string_view("\r\n") : buffer_;
+  console_.Write(shown, echo_);
+  if (transcript) transcript->Write(shown, echo_);
   if (ScriptOn) {
     for (char c : buffer_) {
       uint8_t status = printer_.PrintChar(kPort, static_cast<uint8_t>(c));
       if ((status & kPrinterSelected) == 0) {
         // The rest of this buffer is not printed. The transcript stops, and the player is
         // told on the screen only, so that nothing else of the game changes.
-        printer_failure = status;
+        PrinterFailure = status;
         ScriptOn = false;
         console_.Write(" *** Printer stopped: the transcript is off ***\r\n", false);
         break;

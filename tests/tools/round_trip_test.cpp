@@ -156,6 +156,9 @@ TEST(Builder, RefusesABadSourceWithItsLine) {
        "needs 1 number", 6},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"JUMP 2\"\n",
        "\"JUMP\" is no token name", 6},
+      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"MESSAGE "
+       "99999999999\"\n",
+       "token word 99999999999 does not fit in 16 bits", 6},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"REDIRECT\"\n",
        "REDIRECT but has no redirect", 5},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nroom_descr = \"\u20AC\"\n",
@@ -169,6 +172,9 @@ TEST(Builder, RefusesABadSourceWithItsLine) {
       {"[game]\nstart_room = 2\n[verbs]\nJUMP = [\"LEAP\"]\n[rooms.2]\nname = \"Hall\"\n",
        "no verb name", 4},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[rooms.2]\n", "", 5},
+      // Found by the builder's fuzz target: a file name that the dump could not give back.
+      {"[game]\nstart_room = 2\nname = \"A\\rB\"\n[rooms.2]\nname = \"Hall\"\n",
+       "the game name must be a plain file name", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
