@@ -1,5 +1,6 @@
-// Runs one program with its input and output redirected and prints its wall time in seconds
-// and its own peak memory (max RSS, KiB): measure IN OUT PROGRAM ARGS...
+// Runs one program with its input and output redirected and prints its wall time and its CPU
+// time (user and system) in seconds and its own peak memory (max RSS, KiB):
+// measure IN OUT PROGRAM ARGS...
 // Linked statically and kept tiny, because a child's peak memory starts from that of the
 // process that forked it.
 #include <fcntl.h>
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   clock_gettime(CLOCK_MONOTONIC, &end);
   double seconds = static_cast<double>(end.tv_sec - start.tv_sec) +
                    static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9;
-  std::printf("%.6f %ld\n", seconds, usage.ru_maxrss);
+  double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  std::printf("%.6f %.6f %ld\n", seconds, cpu, usage.ru_maxrss);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

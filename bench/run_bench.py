@@ -3,7 +3,8 @@
 
 Builds the benchmark games (bench/make_games.py, quorl-build, the Inform 6 compiler), plays
 the script of sentences on both sides, checks that each answered every sentence, and prints,
-each the median of several rounds taken in this one run:
+each the median of several rounds taken in this one run (times are CPU times, user and
+system, of the program alone):
 
 - the load to the first prompt, as a ratio to cat reading the same files;
 - the session of the whole script, as a ratio of the peer's time to quorl's;
@@ -48,14 +49,16 @@ def build_measure(work):
 
 
 def timed(measure, cmd, stdin_path, work, keep_output=True):
-    """Runs a program; returns its time in seconds, its own max RSS (KiB) and its output."""
+    """Runs a program; returns its CPU time (user and system) in seconds, its own max RSS (KiB)
+    and its output. CPU time, because the machine is shared: waiting for a core is not the
+    program's cost."""
     out_path = os.path.join(work, "last_output.txt") if keep_output else os.devnull
     r = subprocess.run([measure, stdin_path or os.devnull, out_path] + cmd,
                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if r.returncode != 0:
         sys.exit(f"bench: {' '.join(cmd)} ended with status {r.returncode}: "
                  f"{r.stderr.decode(errors='replace')}")
-    seconds, rss = r.stdout.split()
+    _, seconds, rss = r.stdout.split()
     text = ""
     if keep_output:
         with open(out_path, "rb") as f:

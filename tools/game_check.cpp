@@ -420,8 +420,8 @@ class Checker {
     // they bring into play, and the numbers they put in variables (a variable may name either).
     std::set<int> sent, brought, var_values;
     bool goes_by_variable = false, brings_by_variable = false;
-    for (std::size_t i = 0; i < w_.commands.size(); ++i) {
-      const CmdEntry e = w_.commands[i].Decode();
+    for (const CommandView command : w_.commands) {
+      const CmdEntry e = command.Decode();
       if (e.cmd_verb >= 2000) continue;
       ForEachToken(e, [&](const TokenInfo* info, int, std::array<int, 2> p) {
         if (!info) return;

@@ -76,8 +76,8 @@ std::string MapDot(const World& w, const std::string& title) {
     }
   }
   // Exits that commands link, from the room their IN_ROOM condition names, both ways.
-  for (std::size_t i = 0; i < w.commands.size(); ++i) {
-    const CmdEntry e = w.commands[i].Decode();
+  for (const CommandView command : w.commands) {
+    const CmdEntry e = command.Decode();
     if (e.cmd_verb >= 2000) continue;
     int room = 0;
     const auto& t = e.cmd_tokens;

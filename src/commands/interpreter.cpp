@@ -16,13 +16,13 @@ bool Tracing(const Game& g) {
 }
 
 // The fields are compared where the record lies.
-bool Matches(const CommandView& e, std::string_view verb, std::string_view noun,
+bool Matches(const CommandHead& e, std::string_view verb, std::string_view noun,
              std::string_view object) {
   auto fits = [](std::string_view field, std::string_view word) {
     return field == "ANY" || field == word;
   };
-  return e.cmd_verb() < kRedirectBase && fits(e.cmd_verb_word(), verb) &&
-         fits(e.cmd_noun_word(), noun) && fits(e.cmd_object_word(), object);
+  return e.cmd_verb < kRedirectBase && fits(e.cmd_verb_word, verb) && fits(e.cmd_noun_word, noun) &&
+         fits(e.cmd_object_word, object);
 }
 
 // A slot of the token list; a position past 30 is never read.
@@ -140,8 +140,8 @@ void ScanCustomCommands(Game& g, std::string& verb, std::string& noun, std::stri
   // are stopped after as many redirections as there are keys.
   int redirections = 0;
   while (i <= count) {
-    const CommandView e = w.commands[static_cast<std::size_t>(i - 1)];
-    if (Matches(e, verb, noun, object)) {
+    if (Matches(w.commands.Head(static_cast<std::size_t>(i - 1)), verb, noun, object)) {
+      const CommandView e = w.commands[static_cast<std::size_t>(i - 1)];
       if (Tracing(g)) {
         g.out.BlankLine();
         g.out.WriteLine("Considering CMD #", i, " ", e.cmd_verb_word(), " ", e.cmd_noun_word(), " ",

@@ -39,6 +39,11 @@ std::string HelpText() {
          "  --printer-pc     write the printer copy in the PC's bytes (its character set,\n"
          "                   CR LF line ends) instead of UTF-8 lines\n"
          "  --mono           use the monochrome colours\n"
+         "  --restore FILE   start from the game saved in FILE\n"
+         "  --transcript FILE\n"
+         "                   write everything shown and typed into FILE (UTF-8)\n"
+         "  --classic        only what the original player did: no \"/\" commands\n"
+         "                   (/undo, /save, /help, ...), no history or scrolling keys\n"
          "  -h, --help       show this help and stop\n"
          "  -V, --version    show the version and stop\n"
          "\n"
@@ -102,6 +107,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!v) return fail("option '--seed' needs a number");
       if (!ParseSeed(*v, seed)) return fail("option '--seed' needs a number, not '" + *v + "'");
       o.seed = seed;
+    } else if (name == "--classic" && !value) {
+      o.classic = true;
+    } else if (name == "--restore" || name == "--transcript") {
+      auto v = take_value();
+      if (!v || v->empty()) return fail("option '" + name + "' needs a file name");
+      (name == "--restore" ? o.restore : o.transcript) = *v;
     } else if (name == "--printer") {
       auto v = take_value();
       if (!v || v->empty()) return fail("option '--printer' needs a file name");
@@ -110,6 +121,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
+  if (o.classic && (!o.restore.empty() || !o.transcript.empty()))
+    return fail(std::string("option '") + (o.restore.empty() ? "--transcript" : "--restore") +
+                "' goes beyond the original player and cannot be used with '--classic'");
   return result;
 }
 

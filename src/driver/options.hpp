@@ -14,8 +14,12 @@ struct Options {
   bool no_delay = false;
   bool mono = false;
   std::optional<uint32_t> seed;
-  std::string printer;                  // empty: NAME.PRN in the game's directory
-  bool printer_pc = false;              // the printer copy in the PC's own bytes
+  std::string printer;      // empty: NAME.PRN in the game's directory
+  bool printer_pc = false;  // the printer copy in the PC's own bytes
+  // Only what the original player did: no "/" commands, undo, history or scrolling.
+  bool classic = false;
+  std::string restore;                  // a saved game to start from
+  std::string transcript;               // a file for everything shown and typed
   std::vector<std::string> positional;  // NAME and the switches
 };
 

@@ -6,6 +6,7 @@
 
 #include "driver/end_game.hpp"
 #include "driver/options.hpp"
+#include "driver/slash_commands.hpp"
 #include "driver/startup.hpp"
 #include "platform/curses_console.hpp"
 #include "platform/curses_keyboard.hpp"
@@ -14,6 +15,7 @@
 #include "platform/line_keyboard.hpp"
 #include "platform/posix_files.hpp"
 #include "platform/system_clock.hpp"
+#include "platform/terminal_keyboard.hpp"
 #include "text/text.hpp"
 #include "world/game_file_error.hpp"
 
@@ -52,7 +54,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
     try {
       auto curses = std::make_unique<CursesConsole>(o.mono);
       terminal = curses.get();
-      keyboard_owner = std::make_unique<CursesKeyboard>(*curses);
+      keyboard_owner = std::make_unique<CursesKeyboard>(*curses, /*scrolling=*/!o.classic);
       console_owner = std::move(curses);
     } catch (const TerminalUnusable& e) {
       // A terminal that cannot show the screen still plays the game, line by line.
@@ -60,8 +62,15 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
     }
   }
   if (!console_owner) {
-    auto line = std::make_unique<LineConsole>(out, /*show_echo=*/!in_is_terminal, o.mono);
-    keyboard_owner = std::make_unique<LineKeyboard>(in, *line, /*echo_lines=*/!in_is_terminal);
+    // On a terminal the keys come one by one, so that the history and line keys work, and
+    // the game echoes them; --classic leaves the terminal its own line editing.
+    bool keys_at_once = in_is_terminal && !o.classic;
+    auto line = std::make_unique<LineConsole>(out, /*show_echo=*/!in_is_terminal || keys_at_once,
+                                              o.mono, /*echo_at_once=*/keys_at_once);
+    if (keys_at_once)
+      keyboard_owner = std::make_unique<TerminalKeyboard>(*line);
+    else
+      keyboard_owner = std::make_unique<LineKeyboard>(in, *line, /*echo_lines=*/!in_is_terminal);
     console_owner = std::move(line);
   }
   Console& console = *console_owner;
@@ -92,6 +101,18 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
       });
   Game g(Platform{console, keyboard, printer, files, clock, sound, random});
   game = &g;
+  g.extras.on = !o.classic;
+  g.extras.full_screen = terminal != nullptr;
+  // Start-up moves into the game's directory: a saved game named on the command line is
+  // found from the directory the program was started in.
+  g.extras.restore_at_start = o.restore;
+  if (!o.restore.empty() && !o.restore.starts_with("/") && !o.restore.starts_with("~"))
+    g.extras.restore_at_start = files.CurrentDirectory() + "/" + o.restore;
+  if (!o.transcript.empty() && !StartTranscript(g, o.transcript, /*announce=*/false)) {
+    if (terminal) terminal->Finish();
+    err << "quorl: cannot write the transcript " << o.transcript << "\n";
+    return 1;
+  }
   g.screen.UseFullScreen();
   std::string error;
   try {
@@ -112,6 +133,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
   }
   g.screen.RestoreCursor();
   console.Flush();
+  FinishTranscript(g);
   // The messages go to the terminal as the shell has it again.
   if (terminal) terminal->Finish(/*keep_last_screen=*/true);
   err << deferred_errors << error;

@@ -2,6 +2,7 @@
 #include "driver/startup.hpp"
 
 #include "driver/end_game.hpp"
+#include "driver/slash_commands.hpp"
 #include "driver/turn_loop.hpp"
 #include "parser/line_editor.hpp"
 #include "text/text.hpp"
@@ -219,16 +220,21 @@ void GameMain(Game& g, const std::vector<std::string>& params, bool seeded) {
   LoadGame(g);
   if (g.world.refs.At(TextKind::Intro, 0).first >= 1) WaitForReturn(g);
   g.screen.ClearWindow();
-  OfferInstructions(g);
+  const std::string& saved = g.extras.restore_at_start;
+  if (saved.empty()) OfferInstructions(g);
   PlayGame(g);
 }
 
 void PlayGame(Game& g) {
+  const std::string& saved = g.extras.restore_at_start;
   g.PageLineCount = 0;
   g.state.PlayStarted = true;
-  g.out.BlankLine();
-  g.out.BlankLine();
-  LookAround(g);
+  // A saved game refused at the start leaves the game at its beginning.
+  if (saved.empty() || !RestoreAtStart(g, saved)) {
+    g.out.BlankLine();
+    g.out.BlankLine();
+    LookAround(g);
+  }
   TurnLoop(g);
   EndGame(g);
 }

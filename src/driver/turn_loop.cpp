@@ -4,12 +4,14 @@
 #include "commands/interpreter.hpp"
 #include "driver/debug_commands.hpp"
 #include "driver/resurrection.hpp"
+#include "driver/slash_commands.hpp"
 #include "parser/analysis.hpp"
 #include "parser/line_editor.hpp"
 #include "parser/normalise.hpp"
 #include "text/text.hpp"
 #include "verbs/dispatch.hpp"
 #include "verbs/end_of_turn.hpp"
+#include "verbs/quit.hpp"
 #include "world/descriptions.hpp"
 #include "world/score.hpp"
 
@@ -104,6 +106,17 @@ void CommandLoop(Game& g) {
   }
 }
 
+// Ctrl-D on an empty line: the QUIT question, as no turn. A quit it confirms can be taken back
+// at the last prompt like any other.
+void QuitKey(Game& g) {
+  g.screen.HideCursor();
+  g.screen.UseTextColours();
+  Snapshot before = TakeSnapshot(g);
+  g.sentence.SentenceVerb = "QUIT";
+  ConfirmQuit(g);
+  if (g.sentence.SentenceVerb == "QUIT") g.extras.undo.Record(std::move(before));
+}
+
 }  // namespace
 
 std::string StatusLineCells(const Game& g) {
@@ -116,7 +129,10 @@ std::string StatusLineCells(const Game& g) {
 
 void DrawStatusLine(Game& g) {
   g.screen.UseStatusColours();
-  g.platform.console.ShowStatusLine(StatusLineCells(g));
+  std::string cells = StatusLineCells(g);
+  g.platform.console.ShowStatusLine(cells);
+  // The transcript file shows what the player saw, the status line included.
+  if (g.out.transcript) g.out.transcript->ShowStatusLine(cells);
 }
 
 void RunInputLine(Game& g, std::string line) {
@@ -147,10 +163,22 @@ void TurnLoop(Game& g) {
     g.screen.BlockCursor();
     g.turn.PreviousVerb = " ";
     g.FunctionKeysActive = true;
-    std::string line = ReadInputLine(g);
+    CommandLine typed = ReadCommandLine(g);
     g.FunctionKeysActive = false;
-    RunInputLine(g, line);
-    if (GameOver(g)) return;
+    if (g.extras.transcript_file) g.extras.transcript_file->flush();
+    if (typed.quit_key) {
+      QuitKey(g);
+    } else if (IsSlashCommand(g, typed.as_typed)) {
+      g.screen.HideCursor();
+      g.screen.UseTextColours();
+      g.PageLineCount = 0;
+      RunSlashCommand(g, typed.as_typed);
+      if (g.extras.quit_now) return;
+      continue;
+    } else {
+      RunLineWithUndo(g, typed.line);
+    }
+    if (GameOver(g) && !OfferLastChance(g)) return;
   }
 }
 

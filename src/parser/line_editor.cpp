@@ -1,6 +1,8 @@
 // The line editor.
 #include "parser/line_editor.hpp"
 
+#include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "text/text.hpp"
@@ -35,9 +37,36 @@ const char* ShortcutText(int scan_code) {
   return nullptr;
 }
 
-std::string ReadInputLine(Game& g) {
+namespace {
+
+// The editor itself; extras: the keys and "/" lines beyond the original.
+CommandLine ReadLineWith(Game& g, bool extras) {
   Keyboard& keyboard = g.platform.keyboard;
-  std::string buffer;
+  CommandLine result;
+  std::string& buffer = result.line;
+  std::string& typed = result.as_typed;
+  // Characters echoed for this line since it was last replaced, so that they can be taken back.
+  std::size_t echoed = 0;
+  const std::deque<std::string>& history = g.extras.history;
+  std::size_t recalled = history.size();
+  auto slash_line = [&] { return extras && !typed.empty() && typed[0] == '/'; };
+  auto erase = [&](std::size_t n) {
+    n = std::min(n, echoed);
+    std::string back;
+    for (std::size_t i = 0; i < n; ++i) back += "\b \b";
+    echoed -= n;
+    if (!back.empty()) g.out.Echo(back);
+  };
+  auto replace = [&](const std::string& text) {
+    erase(echoed);
+    buffer.clear();
+    typed = Cut(text, kMaxLine);
+    for (char c : typed) Append(buffer, c);
+    std::string shown = typed;
+    if (g.EchoUpperCase && !slash_line()) shown = UpperCased(shown);
+    g.out.Echo(shown);
+    echoed = shown.size();
+  };
   g.screen.BlockCursor();
   g.screen.UseInputColours();
   bool complete = false;
@@ -50,14 +79,50 @@ std::string ReadInputLine(Game& g) {
     if (k == kKeyEscape && g.FunctionKeysActive) {
       int scan = keyboard.ReadKey();
       buffer.clear();
+      typed.clear();
+      echoed = 0;
       if (const char* text = ShortcutText(scan)) {
-        buffer = text;
+        buffer = typed = text;
         g.out.Echo(buffer);
+        echoed = buffer.size();
         if (!Contains(buffer, " ")) {
           g.out.Echo("\r\n");
           complete = drop_rest = true;
         }
       }
+      continue;
+    }
+    if (extras && (k == kCtrlP || k == kCtrlN)) {
+      if (k == kCtrlP && recalled > 0) replace(history[--recalled]);
+      if (k == kCtrlN && recalled < history.size())
+        replace(++recalled < history.size() ? history[recalled] : std::string());
+      continue;
+    }
+    if (extras && k == kCtrlU) {
+      replace("");
+      continue;
+    }
+    if (extras && k == kCtrlW) {
+      // The blanks before the cursor, then the word before them.
+      std::size_t keep = typed.find_last_not_of(' ');
+      keep = keep == std::string::npos ? 0 : typed.find_last_of(' ', keep);
+      keep = keep == std::string::npos ? 0 : keep + 1;
+      erase(typed.size() - keep + (echoed > typed.size() ? echoed - typed.size() : 0));
+      typed.resize(keep);
+      buffer.resize(keep);
+      continue;
+    }
+    if (extras && k == kCtrlD && buffer.empty()) {
+      result.quit_key = true;
+      g.out.Echo("\r\n");
+      complete = drop_rest = true;
+      continue;
+    }
+    if (slash_line() && (k == '?' || k == '-' || k == '+')) {
+      g.out.Echo(std::string(1, static_cast<char>(k)));
+      ++echoed;
+      Append(buffer, static_cast<char>(k));
+      if (typed.size() < kMaxLine) typed += static_cast<char>(k);
       continue;
     }
     switch (k) {
@@ -66,28 +131,32 @@ std::string ReadInputLine(Game& g) {
         // line of its own.
         keyboard.DiscardRestOfLine();
         ExplainKeys(g);
-        buffer = "LOOK";
+        buffer = typed = "LOOK";
         complete = true;
         break;
       case '-':
         if (buffer.empty()) {
-          buffer = "UP";
+          buffer = typed = "UP";
           g.out.Echo("UP\r\n");
           complete = drop_rest = true;
         } else {
           g.out.Echo("-");
+          ++echoed;
           Append(buffer, '-');
+          if (typed.size() < kMaxLine) typed += '-';
         }
         break;
       case '+':
-        buffer = "DOWN";
+        buffer = typed = "DOWN";
         g.out.Echo("DOWN\r\n");
         complete = drop_rest = true;
         break;
       case kKeyBackspace:
         if (!buffer.empty()) {
           buffer.pop_back();
+          if (typed.size() > buffer.size()) typed.pop_back();
           g.out.Echo("\b \b");
+          if (echoed > 0) --echoed;
         }
         break;
       default: {
@@ -97,9 +166,17 @@ std::string ReadInputLine(Game& g) {
           // carriage return on the printer.
           g.out.Echo(" \r\n");
           complete = true;
+          if (extras && !typed.empty()) {
+            std::deque<std::string>& lines = g.extras.history;
+            if (lines.empty() || lines.back() != typed) lines.push_back(typed);
+            while (lines.size() > Extras::kHistoryLines) lines.pop_front();
+          }
         } else {
-          g.out.Echo(std::string(1, g.EchoUpperCase ? ToUpper(c) : c));
+          bool as_typed = !g.EchoUpperCase || slash_line();
+          g.out.Echo(std::string(1, as_typed ? c : ToUpper(c)));
+          ++echoed;
           Append(buffer, c);
+          if (typed.size() < kMaxLine) typed += c;
         }
       }
     }
@@ -107,7 +184,17 @@ std::string ReadInputLine(Game& g) {
   if (drop_rest) keyboard.DiscardRestOfLine();
   g.screen.HideCursor();
   g.screen.UseTextColours();
-  return buffer;
+  return result;
+}
+
+}  // namespace
+
+std::string ReadInputLine(Game& g) {
+  return ReadLineWith(g, false).line;
+}
+
+CommandLine ReadCommandLine(Game& g) {
+  return ReadLineWith(g, g.extras.on);
 }
 
 void ExplainKeys(Game& g) {

@@ -12,6 +12,25 @@ namespace quorl {
 // g.FunctionKeysActive) the function and cursor keys are commands.
 std::string ReadInputLine(Game& g);
 
+// A line read at the main prompt.
+struct CommandLine {
+  std::string line;       // in upper case, as the game gets it
+  std::string as_typed;   // as typed, for the "/" commands
+  bool quit_key = false;  // Ctrl-D on an empty line
+};
+
+inline constexpr uint8_t kCtrlD = 4;
+inline constexpr uint8_t kCtrlN = 14;
+inline constexpr uint8_t kCtrlP = 16;
+inline constexpr uint8_t kCtrlU = 21;
+inline constexpr uint8_t kCtrlW = 23;
+
+// ReadInputLine for the main prompt. Unless g.extras is off it adds the keys of the command
+// history (Ctrl-P, Ctrl-N), Ctrl-U (empty the line), Ctrl-W (delete a word) and Ctrl-D (on an
+// empty line), and reads a line that begins with "/" as typed: echoed in its own case, with
+// "?", "+" and "-" as plain characters. Lines ended by Return go into the history.
+CommandLine ReadCommandLine(Game& g);
+
 // The key help screen, then the pause.
 void ExplainKeys(Game& g);
 

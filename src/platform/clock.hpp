@@ -29,6 +29,7 @@ class Random {
   void Seed(uint32_t seed) { engine_.seed(seed); }
   // A number from 0 to bound - 1; 0 when bound is 1 or less.
   uint32_t Below(uint32_t bound);
+  bool operator==(const Random&) const = default;
 
  private:
   std::mt19937 engine_;

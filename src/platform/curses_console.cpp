@@ -25,6 +25,9 @@ namespace quorl {
 
 namespace {
 
+// Row 1, the status line, stays while the rows below it scroll back.
+constexpr int kTextTop = 1;
+
 // What the signal handler needs to give the terminal back, prepared beforehand because a
 // handler may only call the few async-signal-safe functions.
 struct termios g_saved_termios;
@@ -84,6 +87,13 @@ void CaptureResetSequence() {
   if (cup != nullptr && cup != reinterpret_cast<const char*>(-1))
     AppendCapability(tiparm(cup, LINES - 1, 0));
   AppendCapability(tigetstr("cnorm"));
+  // The mouse reports the scrollback may have asked for end with the program.
+  const char* mouse = tigetstr("XM");
+  if (mouse != nullptr && mouse != reinterpret_cast<const char*>(-1))
+    AppendCapability(tiparm(mouse, 0));
+  else if (const char* keys = tigetstr("kmous");
+           keys != nullptr && keys != reinterpret_cast<const char*>(-1) && *keys)
+    AppendCapability("\033[?1000l");
   AppendCapability(tigetstr("rmkx"));
   AppendCapability(tigetstr("rmcup"));
 }
@@ -252,10 +262,12 @@ void CursesConsole::Repaint() {
   if (!active_) return;
   FitTerminal();
   werase(stdscr);
-  if (too_small_)
+  if (too_small_) {
     DrawNotice();
-  else
+  } else {
     DrawRows(0, rows_ - 1);
+    if (ScrolledBack()) DrawView();
+  }
   clearok(stdscr, TRUE);
   Flush();
 }
@@ -286,6 +298,7 @@ void CursesConsole::ChangeRows(int rows) {
   bool to_last_row = bottom_ == rows_ - 1;
   if (rows < rows_ && row_ == bottom_ && bottom_ > top_) {
     // The text fills the window: its top row goes, so that the prompt stays in sight.
+    Keep(top_);
     for (int r = top_; r < bottom_; ++r)
       for (int c = 0; c < kScreenColumns; ++c) At(r, c) = At(r + 1, c);
     --row_;
@@ -313,6 +326,14 @@ void CursesConsole::SetWindow(int top, int bottom) {
 }
 
 void CursesConsole::ClearWindow() {
+  int last = bottom_;
+  auto blank = [&](int r) {
+    for (int c = 0; c < kScreenColumns; ++c)
+      if (At(r, c).byte != ' ' && At(r, c).byte != 0) return false;
+    return true;
+  };
+  while (last >= top_ && blank(last)) --last;
+  for (int r = std::max(top_, kTextTop); r <= last; ++r) Keep(r);
   for (int r = top_; r <= bottom_; ++r)
     for (int c = 0; c < kScreenColumns; ++c) At(r, c) = Cell{' ', foreground_, background_};
   DrawRows(top_, bottom_);
@@ -360,6 +381,7 @@ void CursesConsole::LineEnd() {
     ++row_;
     return;
   }
+  Keep(top_);
   for (int r = top_; r < bottom_; ++r)
     for (int c = 0; c < kScreenColumns; ++c) At(r, c) = At(r + 1, c);
   for (int c = 0; c < kScreenColumns; ++c) At(bottom_, c) = Cell{' ', foreground_, background_};
@@ -377,7 +399,8 @@ void CursesConsole::ShowStatusLine(std::string_view cells) {
 }
 
 void CursesConsole::SetCursorShape(CursorShape shape) {
-  if (!active_) return;
+  shape_ = shape;
+  if (!active_ || ScrolledBack()) return;
   switch (shape) {
     case CursorShape::Hidden:
       curs_set(0);
@@ -419,8 +442,13 @@ int CursesConsole::CursesForeground(int foreground) const {
 }
 
 void CursesConsole::Draw(int row, int column) {
+  // The rows of the text window show older lines while the player scrolls back.
+  if (ScrolledBack() && row >= kTextTop) return;
+  DrawCell(row, column, At(row, column));
+}
+
+void CursesConsole::DrawCell(int row, int column, const Cell& cell) {
   if (!active_ || too_small_ || row >= rows_) return;
-  const Cell& cell = At(row, column);
   attr_t attributes = A_NORMAL;
   short pair = 0;
   if (colours_) {
@@ -471,6 +499,48 @@ short CursesConsole::ReusePair(int key) {
     if (score > best_score) best = k, best_score = score;
   }
   return best < 0 ? 0 : pairs_[best];
+}
+
+void CursesConsole::Keep(int row) {
+  Row kept;
+  for (int c = 0; c < kScreenColumns; ++c) kept[c] = At(row, c);
+  scrollback_.push_back(kept);
+  if (scrollback_.size() > kScrollbackLines) scrollback_.pop_front();
+}
+
+// The text window as it stood view_offset_ lines ago: the kept lines, then the live rows.
+void CursesConsole::DrawView() {
+  int kept = static_cast<int>(scrollback_.size());
+  int first = kept - view_offset_;
+  for (int r = 0; r < rows_ - kTextTop; ++r) {
+    int line = first + r;
+    for (int c = 0; c < kScreenColumns; ++c) {
+      const Cell& cell = line < kept ? scrollback_[static_cast<std::size_t>(line)][c]
+                                     : At(kTextTop + line - kept, c);
+      DrawCell(kTextTop + r, c, cell);
+    }
+  }
+}
+
+void CursesConsole::ScrollBack(int lines) {
+  if (!active_) return;
+  int offset = std::clamp(view_offset_ + lines, 0, static_cast<int>(scrollback_.size()));
+  if (offset == 0) {
+    ScrollToLive();
+    return;
+  }
+  if (!ScrolledBack()) curs_set(0);
+  view_offset_ = offset;
+  DrawView();
+  wrefresh(stdscr);
+}
+
+void CursesConsole::ScrollToLive() {
+  if (!ScrolledBack()) return;
+  view_offset_ = 0;
+  DrawRows(kTextTop, rows_ - 1);
+  SetCursorShape(shape_);
+  Flush();
 }
 
 }  // namespace quorl

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,17 +53,29 @@ class CursesConsole : public Console {
   void Flush() override;
   int Rows() override { return rows_; }
 
+  // Scrollback: the lines that went off the top of the text window, or were cleared from it.
+  static constexpr std::size_t kScrollbackLines = 1000;
+  // Shows the text window that many lines further back (forward when negative); the status
+  // line stays. Back at 0 the live screen returns.
+  void ScrollBack(int lines);
+  void ScrollToLive();
+  bool ScrolledBack() const { return view_offset_ > 0; }
+
  private:
   struct Cell {
     uint8_t byte = ' ';
     uint8_t foreground = 7;
     uint8_t background = 0;
   };
+  using Row = std::array<Cell, kScreenColumns>;
 
   Cell& At(int row, int column) { return cells_[row * kScreenColumns + column]; }
   void Put(uint8_t byte);
   void LineEnd();
   void Draw(int row, int column);
+  void DrawCell(int row, int column, const Cell& cell);
+  void Keep(int row);
+  void DrawView();
   void DrawRows(int first, int last);
   // The rows, the place and the notice for the terminal's size now.
   void FitTerminal();
@@ -104,7 +117,10 @@ class CursesConsole : public Console {
   // What each byte is drawn as: its glyph, or '?' where the locale cannot show it.
   std::array<wchar_t, 256> glyphs_{};
   std::string previous_locale_;
-  void* screen_ = nullptr;  // the curses SCREEN, kept opaque to keep curses' macros out
+  void* screen_ = nullptr;      // the curses SCREEN, kept opaque to keep curses' macros out
+  std::deque<Row> scrollback_;  // the oldest first
+  int view_offset_ = 0;         // lines back from the live screen
+  CursorShape shape_ = CursorShape::Normal;
 };
 
 }  // namespace quorl

@@ -5,6 +5,7 @@
 #include <curses.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "text/cp437.hpp"
 
@@ -47,7 +48,41 @@ uint8_t ScanCode(int key) {
   }
 }
 
+constexpr int kWheelLines = 3;
+
 }  // namespace
+
+CursesKeyboard::CursesKeyboard(CursesConsole& console, bool scrolling)
+    : console_(console), scrolling_(scrolling) {
+  // Only the wheel, and only from a terminal that reports the mouse itself: on the Linux
+  // console curses would load a mouse server's library instead.
+  const char* reports = tigetstr("kmous");
+  bool terminal_reports = reports != nullptr && reports != reinterpret_cast<const char*>(-1) &&
+                          *reports && std::strncmp(termname(), "linux", 5) != 0;
+  if (scrolling_ && terminal_reports) mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
+}
+
+bool CursesKeyboard::Scrolled(int key) {
+  if (!scrolling_) return false;
+  switch (key) {
+    case KEY_SPREVIOUS:
+      console_.ScrollBack(console_.Rows() - 2);
+      return true;
+    case KEY_SNEXT:
+      console_.ScrollBack(-(console_.Rows() - 2));
+      return true;
+    case KEY_MOUSE: {
+      MEVENT event{};
+      if (getmouse(&event) == OK) {
+        if (event.bstate & BUTTON4_PRESSED) console_.ScrollBack(kWheelLines);
+        if (event.bstate & BUTTON5_PRESSED) console_.ScrollBack(-kWheelLines);
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
 
 void CursesKeyboard::Fetch(int timeout_ms) {
   // Keys typed after a change of size find the screen fitted to it.
@@ -63,6 +98,9 @@ void CursesKeyboard::Fetch(int timeout_ms) {
     if (timeout_ms < 0 && errno != EINTR) throw InputEnded();
     return;
   }
+  if (kind == KEY_CODE_YES && Scrolled(static_cast<int>(key))) return;
+  // Any other key brings the live screen back, and does what it does there.
+  if (key != KEY_RESIZE || kind != KEY_CODE_YES) console_.ScrollToLive();
   if (kind == KEY_CODE_YES) {
     switch (key) {
       case KEY_RESIZE:

@@ -13,7 +13,9 @@ namespace quorl {
 
 class CursesKeyboard : public Keyboard {
  public:
-  explicit CursesKeyboard(CursesConsole& console) : console_(console) {}
+  // scrolling: Shift+Page Up and Shift+Page Down (and the mouse wheel) scroll the text window
+  // back; any other key returns to the live screen.
+  CursesKeyboard(CursesConsole& console, bool scrolling);
 
   bool KeyWaiting() override;
   uint8_t ReadKey() override;
@@ -33,7 +35,11 @@ class CursesKeyboard : public Keyboard {
   void Fetch(int timeout_ms);
   Press NextPress();
 
+  // A key that scrolls the screen: it is not passed on.
+  bool Scrolled(int key);
+
   CursesConsole& console_;
+  bool scrolling_;
   std::deque<Press> presses_;
   // KeyWaiting calls in a row that found nothing: the line editor polls in a loop.
   int idle_polls_ = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ class Files {
   // Names in the current directory that match a pattern with "*" and "?", in any case.
   virtual std::vector<std::string> Search(const std::string& pattern) = 0;
   virtual FreeSpace Free() = 0;
+  // The player's home directory, for names that begin with "~"; empty when unknown.
+  virtual std::string HomeDirectory() = 0;
+  // A new text file at a path (relative to the current directory) written as it comes, in
+  // place of any old one; nothing when it cannot be created.
+  virtual std::unique_ptr<std::ostream> CreateOutput(const std::string& path) = 0;
 };
 
 // Whether a name matches a pattern of "*" and "?", in any case, as directory searches match.

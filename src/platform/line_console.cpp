@@ -12,28 +12,65 @@ LineConsole::~LineConsole() {
   Flush();
 }
 
+void LineConsole::Send(std::string_view text, bool line_end) {
+  utf8_.clear();
+  AppendCp437AsUtf8(utf8_, text);
+  if (line_end) utf8_ += '\n';
+  out_.write(utf8_.data(), static_cast<std::streamsize>(utf8_.size()));
+}
+
 void LineConsole::EndLine() {
-  out_ << Cp437ToUtf8(line_) << '\n';
+  Send(line_, true);
   line_.clear();
 }
 
 void LineConsole::Write(std::string_view text, bool echo) {
   if (echo && !show_echo_) return;
-  for (char c : text) {
+  if (echo && echo_at_once_) {
+    // The terminal shows each key as it comes; it takes a backspace back itself.
+    Flush();
+    for (char c : text) {
+      if (c == '\r') continue;
+      if (c == '\n' || static_cast<uint8_t>(c) == kKeyBackspace)
+        out_ << c;
+      else
+        Send(std::string_view(&c, 1), false);
+    }
+    out_.flush();
+    return;
+  }
+  auto special = [echo](char c) {
+    return c == '\r' || (echo && static_cast<uint8_t>(c) == kKeyBackspace);
+  };
+  // Where the run of ordinary characters from p on ends.
+  auto run_end = [&](std::size_t p) {
+    std::size_t end = std::min(text.find('\r', p), text.size());
+    if (echo) end = std::min(end, text.substr(0, end).find(static_cast<char>(kKeyBackspace), p));
+    return end;
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
     if (pending_cr_) {
       pending_cr_ = false;
       if (c == '\n') {
         EndLine();
+        ++i;
         continue;
       }
       line_ += '\r';
     }
     if (c == '\r') {
       pending_cr_ = true;
-    } else if (echo && static_cast<uint8_t>(c) == kKeyBackspace) {
+      ++i;
+    } else if (special(c)) {
       if (!line_.empty()) line_.pop_back();
+      ++i;
     } else {
-      line_ += c;
+      // A run of ordinary characters at once.
+      std::size_t run = run_end(i + 1);
+      line_.append(text, i, run - i);
+      i = run;
     }
   }
 }
@@ -43,11 +80,11 @@ void LineConsole::ShowStatusLine(std::string_view cells) {
   std::string row(cells.substr(0, kScreenColumns));
   std::size_t last = row.find_last_not_of(' ');
   row.erase(last == std::string::npos ? 0 : last + 1);
-  out_ << Cp437ToUtf8(row) << '\n';
+  Send(row, true);
 }
 
 void LineConsole::Flush() {
-  out_ << Cp437ToUtf8(line_);
+  Send(line_, false);
   line_.clear();
   out_.flush();
 }

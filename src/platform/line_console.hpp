@@ -12,9 +12,10 @@ namespace quorl {
 class LineConsole : public Console {
  public:
   // show_echo: write the echo of typed keys (when the input is not a terminal, which echoes
-  // them itself). monochrome: report the monochrome video mode.
-  LineConsole(std::ostream& out, bool show_echo, bool monochrome = false)
-      : out_(out), show_echo_(show_echo), monochrome_(monochrome) {}
+  // them itself). monochrome: report the monochrome video mode. echo_at_once: the echo goes
+  // out as it comes, a backspace as a backspace (to a terminal whose keys come one by one).
+  LineConsole(std::ostream& out, bool show_echo, bool monochrome = false, bool echo_at_once = false)
+      : out_(out), show_echo_(show_echo), monochrome_(monochrome), echo_at_once_(echo_at_once) {}
   ~LineConsole() override;
 
   void SetWindow(int, int) override {}
@@ -31,14 +32,18 @@ class LineConsole : public Console {
 
  private:
   void EndLine();
+  // Writes a text of the PC character set to the stream as UTF-8, with a line end if asked.
+  void Send(std::string_view text, bool line_end);
 
   std::ostream& out_;
   bool show_echo_;
   bool monochrome_;
+  bool echo_at_once_;
   // The current line, in the PC character set, held until its end so that the echo of a
   // backspace can take back the character before it.
   std::string line_;
   bool pending_cr_ = false;
+  std::string utf8_;  // kept between lines, so that its memory is taken once
 };
 
 }  // namespace quorl

@@ -8,7 +8,9 @@
 namespace quorl {
 
 std::string LineKeyboard::NextInputLine() {
-  console_.Flush();
+  // The screen is brought up to date before the program waits; while input is already
+  // waiting, nobody is looking at it yet, and the text goes out with the next flush.
+  if (in_.rdbuf()->in_avail() <= 0) console_.Flush();
   std::string line;
   if (!std::getline(in_, line) && line.empty()) throw InputEnded();
   if (!line.empty() && line.back() == '\r') line.pop_back();

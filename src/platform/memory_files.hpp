@@ -31,6 +31,9 @@ class MemoryFiles : public Files {
   bool WriteText(const std::string& name, const std::vector<std::string>& lines) override;
   std::vector<std::string> Search(const std::string& pattern) override;
   FreeSpace Free() override { return {1, 1u << 20, 512}; }
+  // No home directory, and no file to write as it comes (a transcript is refused).
+  std::string HomeDirectory() override { return ""; }
+  std::unique_ptr<std::ostream> CreateOutput(const std::string&) override { return nullptr; }
 
  private:
   // Shared, so that copies of a file set are cheap and an open file keeps the bytes it was

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "text/text.hpp"
 
@@ -23,7 +25,7 @@ class StdioText : public TextInput {
 
   bool AtEnd() override {
     if (ended_) return true;
-    int c = std::fgetc(file_);
+    int c = getc_unlocked(file_);
     if (c == EOF || c == 26) {
       ended_ = true;
       return true;
@@ -35,14 +37,14 @@ class StdioText : public TextInput {
   std::string ReadLine(std::size_t max_length) override {
     std::string line;
     while (!ended_) {
-      int c = std::fgetc(file_);
+      int c = getc_unlocked(file_);
       if (c == EOF || c == 26) {
         ended_ = true;
         break;
       }
       if (c == '\n') break;
       if (c == '\r') {
-        int next = std::fgetc(file_);
+        int next = getc_unlocked(file_);
         if (next == '\n') break;
         if (next != EOF) std::ungetc(next, file_);
         break;
@@ -216,6 +218,19 @@ FreeSpace PosixFiles::Free() {
   space.bytes_per_sector = static_cast<uint32_t>(std::min<unsigned long>(s.f_frsize, 1u << 30));
   space.free_clusters = static_cast<uint32_t>(std::min<unsigned long long>(s.f_bavail, UINT32_MAX));
   return space;
+}
+
+std::string PosixFiles::HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  return home ? home : "";
+}
+
+std::unique_ptr<std::ostream> PosixFiles::CreateOutput(const std::string& path) {
+  std::filesystem::path p(path);
+  if (p.is_relative()) p = std::filesystem::path(directory_) / p;
+  auto out = std::make_unique<std::ofstream>(p, std::ios::binary | std::ios::trunc);
+  if (!*out) return nullptr;
+  return out;
 }
 
 }  // namespace quorl

@@ -18,6 +18,8 @@ class PosixFiles : public Files {
   bool WriteText(const std::string& name, const std::vector<std::string>& lines) override;
   std::vector<std::string> Search(const std::string& pattern) override;
   FreeSpace Free() override;
+  std::string HomeDirectory() override;
+  std::unique_ptr<std::ostream> CreateOutput(const std::string& path) override;
 
  private:
   std::string directory_;

@@ -1,11 +1,16 @@
 // The output channel, its flush rule and the printer copy.
 #include "screen/game_output.hpp"
 
+#include <algorithm>
+
 namespace quorl {
 
 void GameOutput::Put(std::string_view text) {
-  for (char c : text) {
-    buffer_ += c;
+  // As many characters at a time as the buffer takes before it is full and flushed.
+  while (!text.empty()) {
+    std::size_t n = std::min(text.size(), kBufferSize - buffer_.size());
+    buffer_.append(text.substr(0, n));
+    text.remove_prefix(n);
     if (buffer_.size() == kBufferSize) Flush();
   }
 }
@@ -20,10 +25,9 @@ void GameOutput::Flush() {
   if (buffer_.empty()) return;
   // A buffer that begins with a blank line shows only its line end: the blank of the
   // program's blank line never reaches the screen.
-  if (buffer_.starts_with(" \r\n"))
-    console_.Write("\r\n", echo_);
-  else
-    console_.Write(buffer_, echo_);
+  std::string_view shown = buffer_.starts_with(" \r\n") ? std::string_view("\r\n") : buffer_;
+  console_.Write(shown, echo_);
+  if (transcript) transcript->Write(shown, echo_);
   if (ScriptOn) {
     for (char c : buffer_) {
       uint8_t status = printer_.PrintChar(kPort, static_cast<uint8_t>(c));

@@ -43,6 +43,8 @@ class GameOutput {
   bool ScriptOn = false;
   // The status byte of the printer when it last stopped in the middle of a buffer.
   std::optional<uint8_t> printer_failure;
+  // A second screen that gets the same copy as the screen (the transcript file), or none.
+  Console* transcript = nullptr;
 
  private:
   void Put(std::string_view text);

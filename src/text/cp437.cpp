@@ -4,6 +4,7 @@
 #include "text/cp437.hpp"
 
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 namespace quorl {
@@ -82,10 +83,51 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+namespace {
+
+// The printable ASCII bytes are their own glyphs: runs of them are copied as they are.
+constexpr bool PrintableAsciiIsItself() {
+  for (int b = 0x20; b < 0x7F; ++b)
+    if (kGlyphs[static_cast<std::size_t>(b)] != static_cast<char32_t>(b)) return false;
+  return true;
+}
+static_assert(PrintableAsciiIsItself());
+
+bool PrintableAscii(char c) {
+  return c >= 0x20 && c < 0x7F;
+}
+
+// Eight bytes at once: true when every one of them is printable ASCII (no byte below 0x20,
+// none above 0x7E).
+bool AllPrintable(const char* p) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  uint64_t x = 0;
+  std::memcpy(&x, p, sizeof x);
+  uint64_t below = (x - kOnes * 0x20) & ~x & kHighs;
+  uint64_t above = ((x + kOnes * (127 - 0x7E)) | x) & kHighs;
+  return (below | above) == 0;
+}
+
+}  // namespace
+
+void AppendCp437AsUtf8(std::string& out, std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t run = i;
+    while (run + 8 <= text.size() && AllPrintable(text.data() + run)) run += 8;
+    while (run < text.size() && PrintableAscii(text[run])) ++run;
+    out.append(text, i, run - i);
+    if (run == text.size()) break;
+    AppendUtf8(out, kGlyphs[static_cast<uint8_t>(text[run])]);
+    i = run + 1;
+  }
+}
+
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) AppendUtf8(out, kGlyphs[static_cast<uint8_t>(c)]);
+  AppendCp437AsUtf8(out, text);
   return out;
 }
 

@@ -12,6 +12,9 @@ namespace quorl {
 // (1 is a smiling face, 127 a house), byte 0 as a blank.
 char32_t Cp437Glyph(uint8_t byte);
 
+// Appends the UTF-8 form of a text of the PC character set.
+void AppendCp437AsUtf8(std::string& out, std::string_view text);
+
 // UTF-8 for the glyph of every byte of a PC-character-set text.
 std::string Cp437ToUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t code_point);

@@ -84,16 +84,15 @@ void AskForTheGameDisk(Game& g) {
   HitReturn(g);
 }
 
-// Reads a whole text file into lines; nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadLines(Game& g, const std::string& name) {
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadSavedGameLines(Game& g, const std::string& name) {
   auto in = g.platform.files.OpenText(name);
   if (!in) return std::nullopt;
   std::vector<std::string> lines;
   while (!in->AtEnd() && lines.size() < 100000) lines.push_back(in->ReadLine(kLineWidth));
   return lines;
 }
-
-}  // namespace
 
 double DiskFreeK(Game& g) {
   FreeSpace f = g.platform.files.Free();
@@ -119,47 +118,52 @@ bool ListSavedGames(Game& g) {
 namespace {
 
 // The steps of SAVE after the name: the overwrite question, the disk space, the file.
-void WriteSavedGame(Game& g, const std::string& file) {
+bool WriteSavedGame(Game& g, const std::string& file, bool counted) {
   Files& files = g.platform.files;
   double requirement = 20;
   double free = DiskFreeK(g);
   if (files.Exists(file)) {
     g.out.Write("File exists. Overwrite (y/n)?");
     std::string answer = ReadInputLine(g);
-    if (answer.empty() || ToUpper(answer[0]) != 'Y') return;
+    if (answer.empty() || ToUpper(answer[0]) != 'Y') return false;
     requirement = 0.1;
   }
   bool fresh_disk = 1.05 * requirement > free;
   if (!MakeRoom(g, requirement, free)) {
     g.out.WriteLine("Cannot write ", file, " - the game was not saved.");
-    return;
+    return false;
   }
-  ++g.state.SaveCount;
-  if (!files.WriteText(file, SavedGameLines(g))) {
+  int16_t saves = g.state.SaveCount;
+  if (counted) ++g.state.SaveCount;
+  bool written = files.WriteText(file, SavedGameLines(g));
+  if (!written) {
     // A save that cannot be written is not counted, and the old file stays as it was.
-    --g.state.SaveCount;
+    g.state.SaveCount = saves;
     g.out.WriteLine("Cannot write ", file, " - the game was not saved.");
   }
   if (fresh_disk) {
     AskForTheGameDisk(g);
     g.out.BlankLine();
   }
+  return written;
 }
 
 }  // namespace
 
-void SaveGame(Game& g) {
+std::optional<std::string> SaveGame(Game& g, bool counted) {
   Files& files = g.platform.files;
   std::string home = files.CurrentDirectory();
   ChooseSaveDirectory(g);
   g.out.Write("Name to save under (1-8 characters, CR to abort): ");
   std::string name = ReadInputLine(g);
   std::optional<std::string> file = SaveFileName(name);
-  if (!RefusedName(g, name) && file) WriteSavedGame(g, *file);
+  std::optional<std::string> written;
+  if (!RefusedName(g, name) && file && WriteSavedGame(g, *file, counted)) written = file;
   files.ChangeDirectory(home);
+  return written;
 }
 
-void RestoreGame(Game& g) {
+bool RestoreGame(Game& g, bool counted) {
   Files& files = g.platform.files;
   std::string home = files.CurrentDirectory();
   ChooseSaveDirectory(g);
@@ -172,25 +176,26 @@ void RestoreGame(Game& g) {
   if (!listed) {
     AskForTheGameDisk(g);
     files.ChangeDirectory(home);
-    return;
+    return false;
   }
   g.out.Write("Name saved under (1-8 characters, CR to abort): ");
   std::string name = ReadInputLine(g);
   std::optional<std::string> saved = SaveFileName(name);
   if (RefusedName(g, name) || !saved) {
     files.ChangeDirectory(home);
-    return;
+    return false;
   }
   g.out.BlankLine();
   const std::string& file = *saved;
   bool ended = false;
+  bool restored = false;
   if (!files.Exists(file)) {
     g.out.WriteLine("File not found, can't restore ", file);
     g.out.Write("Does File exists on another disk (y/n)? ");
     std::string answer = ReadInputLine(g);
     if (answer.empty() || ToUpper(answer[0]) != 'Y') {
       files.ChangeDirectory(home);
-      return;
+      return false;
     }
     g.out.BlankLine();
     g.out.WriteLine("Please insert the disk with the saved game on it now.");
@@ -202,13 +207,14 @@ void RestoreGame(Game& g) {
     }
   }
   if (!ended) {
-    auto lines = ReadLines(g, file);
-    auto refusal = lines ? RestoreSavedGame(g, *lines)
+    auto lines = ReadSavedGameLines(g, file);
+    auto refusal = lines ? RestoreSavedGame(g, *lines, counted)
                          : std::optional<RestoreRefusal>(
                                RestoreRefusal{"File not found, can't restore " + file});
     if (refusal) {
       g.out.WriteLine(refusal->message);
     } else {
+      restored = true;
       g.screen.ClearWindow();
       g.state.PreviousRoom = 3000;
       LookAround(g);
@@ -216,6 +222,7 @@ void RestoreGame(Game& g) {
   }
   if (fresh_disk) AskForTheGameDisk(g);
   files.ChangeDirectory(home);
+  return restored;
 }
 
 }  // namespace quorl

@@ -3,35 +3,11 @@
 
 #include <algorithm>
 
-#include "text/text.hpp"
-
 namespace quorl {
 
-namespace {
-
-constexpr int kWord = static_cast<int>(kWordWidth);
-
-}  // namespace
-
 CommandView::CommandView(std::span<const uint8_t> record) {
+  record_.fill(0);
   std::copy_n(record.begin(), std::min(record.size(), record_.size()), record_.begin());
-}
-
-int16_t CommandView::cmd_verb() const {
-  return ReadInt16(record_, kCmdVerbOffset);
-}
-std::string_view CommandView::cmd_verb_word() const {
-  return TextFieldView(record_, kCmdVerbWordOffset, kWord);
-}
-std::string_view CommandView::cmd_noun_word() const {
-  return TextFieldView(record_, kCmdNounWordOffset, kWord);
-}
-std::string_view CommandView::cmd_object_word() const {
-  return TextFieldView(record_, kCmdObjectWordOffset, kWord);
-}
-
-int16_t CommandView::cmd_token(int k) const {
-  return ReadInt16(record_, kCmdTokensOffset + 2 * (k - 1));
 }
 
 std::array<int16_t, kTokenSlots> CommandView::cmd_tokens() const {
@@ -50,9 +26,19 @@ CommandTable::CommandTable(std::shared_ptr<PagedFile> file, std::size_t count)
 CommandView CommandTable::operator[](std::size_t i) const {
   auto size = static_cast<std::size_t>(kCmdRecordSize);
   if (!file_) return CommandView(std::span<const uint8_t>(added_).subspan(i * size, size));
-  std::array<uint8_t, kCmdRecordSize> record{};
-  file_->Read(i * size, record);
-  return CommandView(record);
+  CommandView view;
+  file_->Read(i * size, view.record_);
+  return view;
+}
+
+CommandHead CommandTable::Head(std::size_t i) const {
+  auto size = static_cast<std::size_t>(kCmdRecordSize);
+  std::span<const uint8_t> head =
+      file_ ? file_->View(i * size, kCmdTokensOffset)
+            : std::span<const uint8_t>(added_).subspan(i * size, kCmdTokensOffset);
+  auto word = [&](int offset) { return TextFieldView(head, offset, kCmdWordWidth); };
+  return CommandHead{ReadInt16(head, kCmdVerbOffset), word(kCmdVerbWordOffset),
+                     word(kCmdNounWordOffset), word(kCmdObjectWordOffset)};
 }
 
 std::vector<uint8_t> CommandTable::Bytes() const {

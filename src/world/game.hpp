@@ -2,16 +2,41 @@
 // and the open description file. Every operation of the game takes it by reference.
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/files.hpp"
+#include "platform/line_console.hpp"
 #include "screen/io.hpp"
 #include "world/game_state.hpp"
 #include "world/paged_file.hpp"
+#include "world/undo_history.hpp"
 #include "world/world.hpp"
 
 namespace quorl {
+
+// What the player has beyond the original game player: the "/" commands, undo, the command
+// history and the transcript file. None of it with --classic.
+struct Extras {
+  static constexpr std::size_t kHistoryLines = 100;
+
+  bool on = true;
+  // The game is shown on the full screen (not in the line mode).
+  bool full_screen = false;
+  // Lines typed at the main prompt, as typed, the oldest first.
+  std::deque<std::string> history;
+  UndoHistory undo;
+  // /quit was given: the game ends without a question.
+  bool quit_now = false;
+  // The saved game to start from (--restore), empty for none.
+  std::string restore_at_start;
+  // The transcript file of /script FILE or --transcript: the screen's text as UTF-8 lines.
+  std::string transcript_name;
+  std::unique_ptr<std::ostream> transcript_file;
+  std::unique_ptr<LineConsole> transcript;
+};
 
 struct Game : Io {
   explicit Game(const Platform& p) : Io(p) {}
@@ -30,6 +55,7 @@ struct Game : Io {
   SentenceState sentence;
   TurnState turn;
   Disambiguation lookup;
+  Extras extras;
   // The player's arrival in the current room was his first visit there.
   bool FirstVisit = false;
 

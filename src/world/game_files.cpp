@@ -103,6 +103,7 @@ void ReadGameFiles(Files& files, const std::string& base, World& w) {
     w.commands = CommandTable(std::move(file), static_cast<std::size_t>(count));
   }
   w.words.Build(w);
+  w.scoring = w.ListScoringThings();
 }
 
 void CheckTextRefs(const World& w, int32_t lines, const std::string& file) {

@@ -14,10 +14,13 @@ PagedFile::PagedFile(std::unique_ptr<RecordInput> file, std::string name)
       pages_(kPagesKept) {}
 
 PagedFile::Page& PagedFile::Fetch(int64_t number) {
+  // Reads come in runs within one page.
+  if (last_ && last_->number == number) return *last_;
   Page* oldest = &pages_[0];
   for (Page& p : pages_) {
     if (p.number == number) {
       p.last_use = ++uses_;
+      last_ = &p;
       return p;
     }
     if (p.last_use < oldest->last_use) oldest = &p;
@@ -25,15 +28,29 @@ PagedFile::Page& PagedFile::Fetch(int64_t number) {
   auto start = static_cast<uint64_t>(number) * kPageSize;
   std::size_t length = static_cast<std::size_t>(std::min<uint64_t>(kPageSize, size_ - start));
   oldest->number = -1;
+  last_ = nullptr;
   if (!file_->Seek(static_cast<int32_t>(start)) ||
       !file_->Read(std::span<uint8_t>(oldest->bytes.data(), length)))
     throw GameFileError(name_, "the bytes from " + std::to_string(start) + " cannot be read");
   oldest->number = number;
+  oldest->size = length;
   oldest->last_use = ++uses_;
+  last_ = oldest;
   return *oldest;
 }
 
-void PagedFile::Read(uint64_t offset, std::span<uint8_t> out) {
+std::span<const uint8_t> PagedFile::ViewPages(uint64_t offset, std::size_t length) {
+  length = std::min(length, scratch_.size());
+  std::size_t in_page = static_cast<std::size_t>(offset % kPageSize);
+  if (offset <= size_ && length <= size_ - offset && in_page + length <= kPageSize) {
+    Page& page = Fetch(static_cast<int64_t>(offset / kPageSize));
+    return std::span<const uint8_t>(page.bytes.data() + in_page, length);
+  }
+  ReadPages(offset, std::span<uint8_t>(scratch_.data(), length));
+  return std::span<const uint8_t>(scratch_.data(), length);
+}
+
+void PagedFile::ReadPages(uint64_t offset, std::span<uint8_t> out) {
   if (offset > size_ || out.size() > size_ - offset)
     throw GameFileError(
         name_, "the bytes from " + std::to_string(offset) + " lie past the end of the file");

@@ -2,6 +2,7 @@
 // dumper and the tests all read these tables.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -144,14 +145,22 @@ inline const FieldSpec<CmdEntry> kCmdFields[] = {
 };
 
 // Little-endian integers, read and written byte by byte.
-int16_t ReadInt16(std::span<const uint8_t> bytes, int offset);
+inline int16_t ReadInt16(std::span<const uint8_t> bytes, int offset) {
+  auto low = static_cast<uint16_t>(bytes[static_cast<std::size_t>(offset)]);
+  auto high = static_cast<uint16_t>(bytes[static_cast<std::size_t>(offset) + 1]);
+  return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
+}
 void WriteInt16(std::span<uint8_t> bytes, int offset, int16_t value);
 
 // A text field: a length byte (a length above the width is cut to the width), then the
 // characters; whatever stands past the length is ignored.
 std::string ReadTextField(std::span<const uint8_t> bytes, int offset, int width);
 // The same, where the bytes lie.
-std::string_view TextFieldView(std::span<const uint8_t> bytes, int offset, int width);
+inline std::string_view TextFieldView(std::span<const uint8_t> bytes, int offset, int width) {
+  int length = std::min<int>(bytes[static_cast<std::size_t>(offset)], width);
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()) + offset + 1,
+                          static_cast<std::size_t>(length));
+}
 // Writes the length and the characters (cut to the width), and zeros past them.
 void WriteTextField(std::span<uint8_t> bytes, int offset, int width, std::string_view text);
 

@@ -119,7 +119,8 @@ std::vector<std::string> SavedGameLines(const Game& g) {
   return lines;
 }
 
-std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::string>& lines) {
+std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::string>& lines,
+                                               bool counted) {
   std::string game = lines.empty() ? "" : Cut(lines[0], kWordWidth);
   if (game != SavedGameName(g))
     return RestoreRefusal{"Saved from game \"" + game + "\" - can't restore"};
@@ -143,7 +144,7 @@ std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::s
   if (!reader.problem) reader.problem = LocationProblem(w);
   if (reader.problem)
     return RestoreRefusal{"The saved game is damaged (" + *reader.problem + ") - can't restore"};
-  s.RestoreCount = static_cast<int16_t>(s.RestoreCount + 1);
+  if (counted) s.RestoreCount = static_cast<int16_t>(s.RestoreCount + 1);
   g.world = std::move(w);
   g.state = std::move(s);
   return std::nullopt;

@@ -22,7 +22,9 @@ struct RestoreRefusal {
 };
 
 // Checks the whole saved game and only then puts its values into the game; on a refusal
-// nothing changes. RestoreCount becomes the saved value plus one.
-std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::string>& lines);
+// nothing changes. counted: RestoreCount becomes the saved value plus one (the game's own
+// RESTORE), else the saved value.
+std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::string>& lines,
+                                               bool counted = true);
 
 }  // namespace quorl

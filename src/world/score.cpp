@@ -9,14 +9,18 @@ int16_t ComputeScore(const Game& g) {
   const World& w = g.world;
   int16_t score = g.state.AwardedPoints;
   auto add = [&](int points) { score = static_cast<int16_t>(score + points); };
-  for (int r = kFirstRoom; r <= w.LastRoom; ++r)
+  // Things without points add nothing; a world the loader did not make is listed here.
+  World::ScoringThings unlisted;
+  if (!w.scoring.listed) unlisted = w.ListScoringThings();
+  const World::ScoringThings& s = w.scoring.listed ? w.scoring : unlisted;
+  for (int r : s.rooms)
     if (w.RoomRec(r).visited) add(w.RoomRec(r).points);
   // A game without a treasure room (0) does not score the nouns that are nowhere.
   bool has_treasure_room = w.TreasureRoom != LOC_NOWHERE;
-  for (int n = kFirstNoun; n <= w.LastNoun; ++n)
+  for (int n : s.nouns)
     if ((has_treasure_room && EffectiveLocation(g, n) == w.TreasureRoom) || IsHere(g, n))
       add(w.NounRec(n).points);
-  for (int c = kFirstCreature; c <= w.LastCreature; ++c)
+  for (int c : s.creatures)
     if (IsHere(g, c)) add(w.CreatureRec(c).points);
   return score;
 }

@@ -16,4 +16,16 @@ std::string World::NameOf(int n) const {
   return "";
 }
 
+World::ScoringThings World::ListScoringThings() const {
+  ScoringThings scoring;
+  for (int r = kFirstRoom; r <= LastRoom; ++r)
+    if (RoomRec(r).points != 0) scoring.rooms.push_back(static_cast<int16_t>(r));
+  for (int n = kFirstNoun; n <= LastNoun; ++n)
+    if (NounRec(n).points != 0) scoring.nouns.push_back(static_cast<int16_t>(n));
+  for (int c = kFirstCreature; c <= LastCreature; ++c)
+    if (CreatureRec(c).points != 0) scoring.creatures.push_back(static_cast<int16_t>(c));
+  scoring.listed = true;
+  return scoring;
+}
+
 }  // namespace quorl

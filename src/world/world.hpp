@@ -113,6 +113,14 @@ struct World {
   CommandTable commands;            // command n at n - 1
   // The words of the things and the verb synonyms, built by the loader.
   WordIndex words;
+  // The rooms, nouns and creatures that carry points, listed by the loader (points never
+  // change in play), so that the score at every prompt looks at them alone.
+  struct ScoringThings {
+    bool listed = false;
+    std::vector<int16_t> rooms, nouns, creatures;
+    bool operator==(const ScoringThings&) const = default;
+  } scoring;
+  ScoringThings ListScoringThings() const;
 
   bool IsRoom(int n) const { return n >= kFirstRoom && n <= LastRoom; }
   bool IsNoun(int n) const { return n >= kFirstNoun && n <= LastNoun; }

@@ -115,5 +115,74 @@ TEST(ExplainKeys, TheKeyHelpScreen) {
   EXPECT_EQ(k.g.state.PreviousRoom, 0);
 }
 
+struct Command {
+  std::string keys;  // the input lines, each of its keys
+  std::vector<std::string> history;
+  std::string line;      // what the game gets
+  std::string as_typed;  // what the "/" commands get
+  std::string screen;
+  bool quit_key = false;
+};
+
+TEST(ReadCommandLine, LineKeysHistoryAndSlashLines) {
+  const Command cases[] = {
+      {"take lamp\x15look", {}, "LOOK", "look", "LOOK\n"},  // Ctrl-U
+      {"get red lamp\x17\x17"
+       "box",
+       {},
+       "GET BOX",
+       "get box",
+       "GET BOX\n"},  // Ctrl-W
+      {"go north  \x17", {}, "GO ", "go ", "GO \n"},
+      {"\x10", {"north", "get lamp"}, "GET LAMP", "get lamp", "GET LAMP\n"},  // Ctrl-P
+      {"\x10\x10", {"north", "get lamp"}, "NORTH", "north", "NORTH\n"},
+      {"\x10\x10\x10\x0E", {"north", "get lamp"}, "GET LAMP", "get lamp", "GET LAMP\n"},
+      {"abc\x10\x0E", {"north"}, "", "", "\n"},  // Ctrl-N past the newest: an empty line
+      {"\x10 and wait", {"/save"}, "/SAVE AND WAIT", "/save and wait", "/save and wait\n"},
+      {"/save ~/My-Games/a+b?",
+       {},
+       "/SAVE ~/MY-GAMES/A+B?",
+       "/save ~/My-Games/a+b?",
+       "/save ~/My-Games/a+b?\n"},
+      {"look/", {}, "LOOK/", "look/", "LOOK/\n"},
+      {"\x04", {}, "", "", "\n", true},  // Ctrl-D on an empty line
+      {"ab\x04", {}, "AB\x04", "ab\x04", "AB\xE2\x99\xA6\n"},
+  };
+  for (const Command& c : cases) {
+    TestGame t(c.keys + "\n");
+    t.g.FunctionKeysActive = true;
+    t.g.extras.history.assign(c.history.begin(), c.history.end());
+    CommandLine read = ReadCommandLine(t.g);
+    EXPECT_EQ(read.line, c.line) << c.keys;
+    EXPECT_EQ(read.as_typed, c.as_typed) << c.keys;
+    EXPECT_EQ(read.quit_key, c.quit_key) << c.keys;
+    EXPECT_EQ(t.Screen(), c.screen) << c.keys;
+  }
+}
+
+TEST(ReadCommandLine, KeepsTheLast100LinesEndedByReturn) {
+  std::string keys;
+  for (int i = 1; i <= 105; ++i) keys += "line " + std::to_string(i) + "\n";
+  keys +=
+      "line 105\n\x1B"
+      "B";
+  TestGame t(keys);
+  t.g.FunctionKeysActive = true;
+  for (int i = 0; i < 107; ++i) ReadCommandLine(t.g);
+  ASSERT_EQ(t.g.extras.history.size(), Extras::kHistoryLines);
+  EXPECT_EQ(t.g.extras.history.front(), "line 6");
+  EXPECT_EQ(t.g.extras.history.back(), "line 105");  // once, and without the shortcut key
+}
+
+TEST(ReadCommandLine, WithClassicTheKeysAreTypedAsTheyCome) {
+  TestGame t("ab\x15\x17\x10/a+b\n");
+  t.g.FunctionKeysActive = true;
+  t.g.extras.on = false;
+  t.g.extras.history = {"north"};
+  CommandLine read = ReadCommandLine(t.g);
+  EXPECT_EQ(read.line, "DOWN");
+  EXPECT_TRUE(t.g.extras.history.size() == 1);
+}
+
 }  // namespace
 }  // namespace quorl

@@ -31,6 +31,7 @@ TERMINAL_COLOUR = [0, 4, 2, 6, 1, 5, 3, 7]
 
 PAUSE_LINE = " " * 20 + "-- Hit <RETURN> to continue --"
 INSTRUCTIONS_QUESTION = "Would you like to read the instructions ? "
+LAST_PROMPT = "The game is over: /undo or /restore [FILE] to go back, Return to end."
 
 
 @dataclass
@@ -245,10 +246,22 @@ class Terminal:
         os.kill(self.program_pid(), signal.SIGTERM)
 
 
+def end_at_last_prompt(terminal):
+    """Answers the last prompt of a game that has ended on the full screen with Return (the
+    line mode has none: it ends at once)."""
+    status = terminal.dir / "status.txt"
+    def prompt_or_end(cells):
+        return status.exists() or any(row_text(r).strip() == LAST_PROMPT for r in cells)
+    terminal.wait_for(prompt_or_end, "the last prompt or the end")
+    if not status.exists():
+        terminal.keys("Enter")
+
+
 def quit_game(terminal):
-    """Ends the game at its prompt with QUIT, answered yes, and waits for the program to end
-    well."""
+    """Ends the game at its prompt with QUIT, answered yes, then the last prompt with Return,
+    and waits for the program to end well."""
     terminal.keys("q", "u", "i", "t", "Enter", "y", "Enter")
+    end_at_last_prompt(terminal)
     status = terminal.wait_for_end()
     assert status == 0, f"exit status {status}: {terminal.stderr()}"
 

@@ -1,0 +1,90 @@
+// The line mode's keyboard on a terminal.
+#include "platform/terminal_keyboard.hpp"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <stdexcept>
+
+namespace quorl {
+
+namespace {
+
+// What a signal handler needs to give the terminal back.
+struct termios g_saved;
+volatile std::sig_atomic_t g_raw = 0;
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction g_previous[std::size(kStopSignals)];
+
+void GiveBack() {
+  if (!g_raw) return;
+  g_raw = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
+}
+
+void OnStopSignal(int signal) {
+  GiveBack();
+  _exit(128 + signal);
+}
+
+}  // namespace
+
+TerminalKeyboard::TerminalKeyboard(Console& console) : console_(console) {
+  if (g_raw) throw std::logic_error("a second terminal keyboard");
+  if (tcgetattr(STDIN_FILENO, &g_saved) != 0) return;
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+    sigaction(kStopSignals[i], &stop, &g_previous[i]);
+  struct termios keys = g_saved;
+  keys.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  keys.c_cc[VMIN] = 1;
+  keys.c_cc[VTIME] = 0;
+  g_raw = 1;
+  tcsetattr(STDIN_FILENO, TCSANOW, &keys);
+}
+
+TerminalKeyboard::~TerminalKeyboard() {
+  GiveBack();
+  for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+    sigaction(kStopSignals[i], &g_previous[i], nullptr);
+}
+
+uint8_t TerminalKeyboard::ReadKey() {
+  console_.Flush();
+  unsigned char byte = 0;
+  for (;;) {
+    ssize_t n = read(STDIN_FILENO, &byte, 1);
+    if (n == 1) break;
+    if (n < 0 && errno == EINTR) continue;
+    throw InputEnded();
+  }
+  if (byte == '\r' || byte == '\n') return kKeyReturn;
+  if (byte == 127) return kKeyBackspace;
+  return byte;
+}
+
+std::string TerminalKeyboard::ReadLine() {
+  std::string line;
+  for (;;) {
+    uint8_t key = ReadKey();
+    if (key == kKeyReturn) {
+      console_.Write("\r\n", true);
+      return line;
+    }
+    if (key == kKeyBackspace) {
+      if (!line.empty()) {
+        line.pop_back();
+        console_.Write("\b \b", true);
+      }
+    } else if (key >= ' ') {
+      line += static_cast<char>(key);
+      console_.Write(std::string(1, static_cast<char>(key)), true);
+    }
+  }
+}
+
+}  // namespace quorl

@@ -1,0 +1,395 @@
+// quorl's own "/" commands and the undo levels, run in a game in the test: what each says,
+// what it changes, and that none of them is a turn.
+#include "driver/slash_commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/sentences.hpp"
+#include "support/test_game.hpp"
+#include "text/text.hpp"
+#include "world/saved_game.hpp"
+
+namespace quorl {
+namespace {
+
+using testing::StartPlaying;
+using testing::TestGame;
+
+// A hall with a lamp, a garden, a deadly pit; custom commands that set a flag, a counter and
+// a variable, that tell them, and that roll a die.
+const char* kGame = R"(
+[game]
+name = "UNDO"
+start_room = 2
+resurrection_room = 3
+max_lives = 1
+
+[verbs]
+DUMMY_VERB1 = ["PRESS"]
+DUMMY_VERB2 = ["TALLY"]
+DUMMY_VERB3 = ["ROLL"]
+
+[messages]
+1 = "Click."
+2 = "Pressed twice."
+3 = "Pressed once."
+4 = "Never pressed."
+10 = "One."
+11 = "Two."
+12 = "Three."
+13 = "Four."
+14 = "Five."
+15 = "Six."
+
+[rooms.2]
+name = "Hall"
+room_descr = "A hall."
+exits = { north = 3, east = 4 }
+
+[rooms.3]
+name = "Garden"
+room_descr = "A garden."
+exits = { south = 2 }
+
+[rooms.4]
+name = "Pit"
+room_descr = "You fall into a pit."
+kills_player = true
+
+[nouns.200]
+name = "LAMP"
+short_descr = "A lamp."
+location = 2
+movable = true
+
+[[commands]]
+verb = "DUMMY_VERB1"
+tokens = "SET_FLAG 5 ADD_VAR 1 1 START_COUNTER 2 MESSAGE 1 DONE"
+
+[[commands]]
+verb = "DUMMY_VERB2"
+tokens = "FLAG_SET 5 VAR_IS 1 2 MESSAGE 2 DONE"
+
+[[commands]]
+verb = "DUMMY_VERB2"
+tokens = "FLAG_SET 5 VAR_IS 1 1 MESSAGE 3 DONE"
+
+[[commands]]
+verb = "DUMMY_VERB2"
+tokens = "MESSAGE 4 DONE"
+
+[[commands]]
+verb = "DUMMY_VERB3"
+tokens = "RANDOM_MESSAGE 10 15 DONE"
+)";
+
+// Types a line at the main prompt, as the turn loop runs it, and returns what it wrote.
+std::string Type(TestGame& t, const std::string& typed) {
+  std::size_t before = t.Screen().size();
+  if (IsSlashCommand(t.g, typed))
+    RunSlashCommand(t.g, typed);
+  else
+    RunLineWithUndo(t.g, UpperCased(typed));
+  return t.Screen().substr(before);
+}
+
+struct Playing {
+  explicit Playing(const std::string& input = "") : t(input) { StartPlaying(t, kGame); }
+  TestGame t;
+  Game& g = t.g;
+};
+
+TEST(Undo, TakesBackMovementAndTakingAndRedoPutsThemBack) {
+  Playing p;
+  Type(p.t, "north");
+  EXPECT_EQ(p.g.state.CurrentRoom, 3);
+  EXPECT_EQ(Type(p.t, "/undo"), "Undone: back to move 0.\n");
+  EXPECT_EQ(p.g.state.CurrentRoom, 2);
+  EXPECT_EQ(p.g.state.TurnCount, 0);
+  EXPECT_EQ(Type(p.t, "/redo"), "Redone: forward to move 1.\n");
+  EXPECT_EQ(p.g.state.CurrentRoom, 3);
+  Type(p.t, "south");
+  Type(p.t, "get lamp");
+  EXPECT_EQ(p.g.world.NounRec(200).location, LOC_CARRIED);
+  EXPECT_EQ(Type(p.t, "/undo"), "Undone: back to move 2.\n");
+  EXPECT_EQ(p.g.world.NounRec(200).location, 2);
+  EXPECT_EQ(p.g.state.CarriedCount, 0);
+  // A new line that changes the game leaves nothing to redo.
+  Type(p.t, "north");
+  EXPECT_EQ(Type(p.t, "/redo"), "Nothing to redo.\n");
+  EXPECT_EQ(Type(p.t, "/undo 3"), "Undone: back to move 0.\n");
+  EXPECT_EQ(p.g.state.CurrentRoom, 2);
+  EXPECT_EQ(Type(p.t, "/undo"), "Nothing to undo.\n");
+}
+
+TEST(Undo, RestoresFlagsCountersAndVariablesOfCustomCommands) {
+  Playing p;
+  Type(p.t, "press");
+  Snapshot once = TakeSnapshot(p.g);
+  EXPECT_EQ(Type(p.t, "press"), "\nClick.\n");
+  EXPECT_EQ(p.g.state.Variables[1], 2);
+  EXPECT_EQ(Type(p.t, "tally"), "\nPressed twice.\n");
+  Type(p.t, "/undo 2");
+  EXPECT_TRUE(TakeSnapshot(p.g) == once);
+  EXPECT_TRUE(p.g.state.Flags[5]);
+  EXPECT_EQ(p.g.state.Variables[1], 1);
+  EXPECT_EQ(Type(p.t, "tally"), "\nPressed once.\n");
+  Type(p.t, "/undo 2");
+  EXPECT_FALSE(p.g.state.Flags[5]);
+  EXPECT_EQ(p.g.state.Counters[2], 0);
+  EXPECT_EQ(Type(p.t, "tally"), "\nNever pressed.\n");
+}
+
+TEST(Undo, ARandomEventGivesTheSameResultAgain) {
+  Playing p;
+  std::string first;
+  for (int i = 0; i < 6; ++i) first += Type(p.t, "roll");
+  Type(p.t, "/undo 6");
+  std::string again;
+  for (int i = 0; i < 6; ++i) again += Type(p.t, "roll");
+  EXPECT_EQ(again, first);
+}
+
+TEST(Undo, AfterADeathGoesBackToBeforeTheFatalCommand) {
+  Playing p("y\n");
+  Type(p.t, "get lamp");
+  Snapshot before = TakeSnapshot(p.g);
+  std::string death = Type(p.t, "east");
+  EXPECT_NE(death.find("Oh dear, you seem to have gotten yourself killed."), std::string::npos);
+  EXPECT_EQ(p.g.state.LifeNumber, 2);
+  EXPECT_EQ(p.g.state.CurrentRoom, 3);
+  EXPECT_EQ(Type(p.t, "/undo"), "Undone: back to move 1.\n");
+  EXPECT_TRUE(TakeSnapshot(p.g) == before);
+  EXPECT_EQ(p.g.state.LifeNumber, 1);
+  EXPECT_FALSE(p.g.state.PlayerDead);
+}
+
+TEST(Undo, KeepsAHundredLevels) {
+  Playing p;
+  for (int i = 0; i < 120; ++i) Type(p.t, i % 2 ? "south" : "north");
+  EXPECT_GE(p.g.extras.undo.UndoLevels(), 120u);
+  Type(p.t, "/undo 100");
+  EXPECT_EQ(p.g.state.TurnCount, 20);
+  EXPECT_EQ(p.g.state.CurrentRoom, 2);
+}
+
+TEST(Undo, LinesThatChangeNothingLeaveNoLevel) {
+  Playing p;
+  Type(p.t, "frobnicate");
+  Type(p.t, "/help");
+  EXPECT_EQ(p.g.extras.undo.UndoLevels(), 0u);
+}
+
+// The largest world the file format allows, every text at its longest.
+Snapshot LargestSnapshot() {
+  Snapshot s;
+  Room room;
+  room.name = std::string(30, 'R');
+  room.local_verb = std::string(22, 'V');
+  room.local_verb_words = std::string(80, 'W');
+  s.rooms.assign(kMaxRoom + 1, room);
+  Noun noun;
+  noun.name = noun.adjective = noun.position = std::string(22, 'N');
+  noun.short_descr = noun.synonyms = std::string(80, 'S');
+  s.nouns.assign(kMaxNoun - kFirstNoun + 1, noun);
+  Creature creature;
+  creature.name = creature.adjective = std::string(22, 'C');
+  creature.short_descr = creature.synonyms = std::string(80, 'S');
+  s.creatures.assign(kMaxCreature - kFirstCreature + 1, creature);
+  s.state.PreviousCommand = std::string(80, 'P');
+  return s;
+}
+
+TEST(UndoHistory, AHundredLevelsOfTheLargestWorldFitTheBudget) {
+  EXPECT_LE(100 * SnapshotBytes(LargestSnapshot()), UndoHistory::kDefaultBudget);
+}
+
+TEST(UndoHistory, DropsTheOldestLevelsBeyondItsBudget) {
+  Snapshot s = LargestSnapshot();
+  std::size_t size = SnapshotBytes(s);
+  UndoHistory history(10 * size);
+  for (int16_t turn = 1; turn <= 15; ++turn) {
+    s.state.TurnCount = turn;
+    history.Record(s);
+    EXPECT_LE(history.Bytes(), 10 * size);
+  }
+  EXPECT_EQ(history.UndoLevels(), 10u);
+  // The newest ten are kept: the oldest left is the one of turn 6.
+  auto back = history.Undo(s, 10);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->state.TurnCount, 6);
+  EXPECT_FALSE(history.Undo(*back));
+}
+
+TEST(SlashCommands, NoneIsATurnAndAgainNeverRepeatsOne) {
+  // /undo and /redo change the move count only by putting another state in place.
+  const char* lines[] = {"/redo",    "/undo x",         "/keys",     "/help",
+                         "/script",  "/unscript",       "/unscript", "/restore nothing",
+                         "/nothing", "/save nowhere/x", "/save " /* the dialogue, abandoned */};
+  Playing p("n\n\n");
+  Type(p.t, "north");
+  for (const char* line : lines) {
+    Type(p.t, line);
+    EXPECT_EQ(p.g.state.TurnCount, 1) << line;
+    EXPECT_EQ(p.g.state.CurrentRoom, 3) << line;
+    EXPECT_EQ(p.g.state.PreviousCommand, "NORTH") << line;
+  }
+  EXPECT_EQ(Type(p.t, "again").rfind("\nYou can't go north from here!\n", 0), 0u);
+  EXPECT_EQ(p.g.state.TurnCount, 2);
+}
+
+TEST(SlashCommands, ConfirmationsAndRefusals) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/undo", "Nothing to undo.\n"},
+      {"/redo", "Nothing to redo.\n"},
+      {"/undo 0", "/undo takes a number of lines from 1 up, as in /undo 3.\n"},
+      {"/undo two", "/undo takes a number of lines from 1 up, as in /undo 3.\n"},
+      {"/unscript", "No transcript is being written.\n"},
+      {"/script", "OK.\n"},
+      {"/unscript", "OK.\n"},
+      {"/Frobnicate now", "There is no command /Frobnicate; /help lists them.\n"},
+      {"/quit", "OK - quitting game.\n"},
+  };
+  Playing p;
+  for (auto [line, reply] : cases) EXPECT_EQ(Type(p.t, line), reply) << line;
+  EXPECT_TRUE(p.g.extras.quit_now);
+  EXPECT_EQ(Type(p.t, "/help").rfind("quorl's own commands", 0), 0u);
+  EXPECT_NE(Type(p.t, "/keys").find("Ctrl-P, Ctrl-N"), std::string::npos);
+}
+
+TEST(SlashCommands, SaveAndRestoreTakeAnyPathAndCountNothing) {
+  Playing p;
+  std::filesystem::create_directory(p.t.dir.path() / "saves");
+  Type(p.t, "north");
+  Type(p.t, "press");
+  EXPECT_EQ(Type(p.t, "/save saves/Castle"), "Saved to saves/Castle.$AV.\n");
+  std::string saved = p.t.dir.Read("saves/Castle.$AV");
+  std::string count = std::to_string(p.g.DescriptionLines);
+  EXPECT_EQ(saved.rfind("UNDO.DAT\r\n" + count + "\r\n2\r\n0\r\n0\r\n", 0), 0u) << saved;
+  EXPECT_EQ(Type(p.t, "/save saves"), "Saved to saves/UNDO.$AV.\n");
+  EXPECT_TRUE(std::filesystem::exists(p.t.dir.path() / "saves" / "UNDO.$AV"));
+  EXPECT_EQ(p.g.state.SaveCount, 0);
+  // The saved game is the game's own format: SAVE's count line holds the count as it stands.
+  std::vector<std::string> lines = SavedGameLines(p.g);
+  EXPECT_EQ(saved, [&] {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+  }());
+
+  Snapshot at_save = TakeSnapshot(p.g);
+  Type(p.t, "south");
+  Type(p.t, "press");
+  std::string reply = Type(p.t, "/restore saves/Castle");
+  EXPECT_EQ(reply.rfind("Restored from saves/Castle.$AV.\n", 0), 0u) << reply;
+  EXPECT_NE(reply.find("A garden."), std::string::npos) << reply;
+  EXPECT_EQ(p.g.state.RestoreCount, 0);
+  EXPECT_EQ(p.g.state.CurrentRoom, 3);
+  EXPECT_EQ(p.g.state.Variables[1], 1);
+  EXPECT_EQ(p.g.state.TurnCount, at_save.state.TurnCount);
+  // A restore is a level of its own.
+  EXPECT_EQ(Type(p.t, "/undo"), "Undone: back to move 4.\n");
+  EXPECT_EQ(p.g.state.Variables[1], 2);
+}
+
+TEST(SlashCommands, SaveExpandsTheHomeDirectory) {
+  Playing p;
+  std::filesystem::create_directory(p.t.dir.path() / "games");
+  ASSERT_EQ(setenv("HOME", p.t.dir.str().c_str(), 1), 0);
+  EXPECT_EQ(Type(p.t, "/save ~/games/CASTLE"), "Saved to ~/games/CASTLE.$AV.\n");
+  EXPECT_TRUE(std::filesystem::exists(p.t.dir.path() / "games" / "CASTLE.$AV"));
+  std::string reply = Type(p.t, "/restore ~/games/CASTLE");
+  EXPECT_EQ(reply.rfind("Restored from ~/games/CASTLE.$AV.\n", 0), 0u) << reply;
+}
+
+TEST(SlashCommands, RefusalsChangeNothing) {
+  Playing p;
+  p.t.dir.Write("notes.txt", "my notes\n");
+  std::string count = std::to_string(p.g.DescriptionLines);
+  p.t.dir.Write("OTHER.$AV", "OTHER.DAT\r\n" + count + "\r\n");
+  p.t.dir.Write("SHORT.$AV", "UNDO.DAT\r\n" + count + "\r\n5\r\n");
+  Type(p.t, "press");
+  std::filesystem::path where = p.t.dir.path();
+  ASSERT_EQ(Type(p.t, "/save good"), "Saved to good.$AV.\n");
+  std::string lines = p.t.dir.Read("good.$AV");
+  p.t.dir.Write("WRONG.$AV", "UNDO.DAT\r\n999" + lines.substr(lines.find("\r\n", 10)));
+  Snapshot before = TakeSnapshot(p.g);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/restore missing", "File not found, can't restore missing.$AV\n"},
+      {"/restore OTHER", "Saved from game \"OTHER.DAT\" - can't restore\n"},
+      {"/restore WRONG", "File changed since this game was saved - can't restore\n"},
+      {"/restore SHORT",
+       "The saved game is damaged (the file ends after line 3) - can't restore\n"},
+      {"/save nowhere/game", "Not saved: there is no directory " + where.string() + "/nowhere.\n"},
+      {"/save notes.txt", "Not saved: notes.txt is there and is no saved game of this game.\n"},
+  };
+  for (const auto& [line, reply] : cases) {
+    EXPECT_EQ(Type(p.t, line), reply) << line;
+    EXPECT_TRUE(TakeSnapshot(p.g) == before) << line;
+  }
+  EXPECT_EQ(p.t.dir.Read("notes.txt"), "my notes\n");
+  EXPECT_EQ(p.g.extras.undo.UndoLevels(), 1u);
+}
+
+TEST(SlashCommands, ScriptWritesTheScreenIntoAFile) {
+  Playing p;
+  EXPECT_EQ(Type(p.t, "/script log.txt"), "The transcript goes to log.txt.\n");
+  Type(p.t, "north");
+  EXPECT_EQ(Type(p.t, "/script other.txt"),
+            "The transcript already goes to log.txt; /unscript stops it.\n");
+  EXPECT_EQ(Type(p.t, "/unscript"), "The transcript to log.txt is stopped.\n");
+  Type(p.t, "south");
+  EXPECT_EQ(p.t.dir.Read("log.txt"),
+            "The transcript goes to log.txt.\n\nA garden.\n"
+            "The transcript already goes to log.txt; /unscript stops it.\n");
+  EXPECT_EQ(Type(p.t, "/script /no/such/dir/log"),
+            "Cannot write a transcript to /no/such/dir/log.\n");
+}
+
+TEST(SlashCommands, OnlyWithoutClassic) {
+  Playing p;
+  EXPECT_TRUE(IsSlashCommand(p.g, "/undo"));
+  EXPECT_FALSE(IsSlashCommand(p.g, " /undo"));  // the game's, as the editor echoed it
+  EXPECT_FALSE(IsSlashCommand(p.g, "undo"));
+  p.g.extras.on = false;
+  EXPECT_FALSE(IsSlashCommand(p.g, "/undo"));
+}
+
+TEST(LastPrompt, OffersUndoAndRestoreOnTheFullScreenOnly) {
+  const char* kPrompt = "The game is over: /undo or /restore [FILE] to go back, Return to end. ";
+  struct Case {
+    std::string answers;  // to the resurrection question, then at the last prompt
+    bool goes_on;
+    std::string reply;
+  };
+  const Case cases[] = {
+      {"n\n\n", false, ""},
+      {"n\nlook\n", false, ""},
+      {"n\n/undo\n", true, "Undone: back to move 0.\n"},
+      {"n\n/redo\n/keys\n\n", false, "Nothing to redo.\n"},
+      {"n\n/restore nothing\n/restore start\n", true, "Restored from start.$AV.\n"},
+  };
+  for (const Case& c : cases) {
+    Playing p(c.answers);
+    p.g.extras.full_screen = true;
+    Type(p.t, "/save start");
+    Type(p.t, "east");
+    ASSERT_TRUE(p.g.state.PlayerDead);
+    std::size_t before = p.t.Screen().size();
+    EXPECT_EQ(OfferLastChance(p.g), c.goes_on) << c.answers;
+    std::string shown = p.t.Screen().substr(before);
+    EXPECT_EQ(shown.rfind("\n" + std::string(kPrompt), 0), 0u) << shown;
+    EXPECT_NE(shown.find(c.reply), std::string::npos) << shown;
+    EXPECT_EQ(p.g.state.PlayerDead, !c.goes_on) << c.answers;
+    if (c.goes_on) EXPECT_EQ(p.g.state.CurrentRoom, 2) << c.answers;
+  }
+  Playing line_mode("n\n/undo\n");
+  Type(line_mode.t, "east");
+  EXPECT_FALSE(OfferLastChance(line_mode.g));
+}
+
+}  // namespace
+}  // namespace quorl
