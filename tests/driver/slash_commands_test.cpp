@@ -384,7 +384,9 @@ TEST(LastPrompt, OffersUndoAndRestoreOnTheFullScreenOnly) {
     EXPECT_EQ(shown.rfind("\n" + std::string(kPrompt), 0), 0u) << shown;
     EXPECT_NE(shown.find(c.reply), std::string::npos) << shown;
     EXPECT_EQ(p.g.state.PlayerDead, !c.goes_on) << c.answers;
-    if (c.goes_on) EXPECT_EQ(p.g.state.CurrentRoom, 2) << c.answers;
+    if (c.goes_on) {
+      EXPECT_EQ(p.g.state.CurrentRoom, 2) << c.answers;
+    }
   }
   Playing line_mode("n\n/undo\n");
   Type(line_mode.t, "east");
