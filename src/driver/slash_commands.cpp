@@ -289,12 +289,16 @@ void RunLineWithUndo(Game& g, const std::string& line) {
     RunInputLine(g, line);
     return;
   }
-  Snapshot before = TakeSnapshot(g);
+  UndoHistory& undo = g.extras.undo;
+  Snapshot before = undo.TakeSpare();
+  TakeSnapshot(g, before);
   RunInputLine(g, line);
-  // A line the parser refused changes only what AGAIN repeats: it is no level of its own.
-  Snapshot after = TakeSnapshot(g);
-  after.state.PreviousCommand = before.state.PreviousCommand;
-  if (!(after == before)) g.extras.undo.Record(std::move(before));
+  // A line the parser refused changes only what AGAIN repeats: it is no level of its own. A
+  // line that took a turn changed the game; any other is compared in place.
+  if (g.state.TurnCount != before.state.TurnCount || !MatchesSnapshot(g, before))
+    undo.Record(std::move(before));
+  else
+    undo.GiveBackSpare(std::move(before));
 }
 
 bool OfferLastChance(Game& g) {

@@ -35,18 +35,33 @@ std::size_t RecordsBytes(const std::vector<Record>& records) {
 
 }  // namespace
 
+void TakeSnapshot(const Game& g, Snapshot& s) {
+  s.rooms = g.world.rooms;
+  s.nouns = g.world.nouns;
+  s.creatures = g.world.creatures;
+  s.TreasureRoom = g.world.TreasureRoom;
+  s.MaxScore = g.world.MaxScore;
+  s.state = g.state;
+  s.random = g.platform.random;
+  s.FirstVisit = g.FirstVisit;
+  s.PronounReferent = g.sentence.PronounReferent;
+  s.PronounAdjective = g.sentence.PronounAdjective;
+}
+
 Snapshot TakeSnapshot(const Game& g) {
-  Snapshot s{g.world.rooms,
-             g.world.nouns,
-             g.world.creatures,
-             g.world.TreasureRoom,
-             g.world.MaxScore,
-             g.state,
-             g.platform.random,
-             g.FirstVisit,
-             g.sentence.PronounReferent,
-             g.sentence.PronounAdjective};
+  Snapshot s;
+  TakeSnapshot(g, s);
   return s;
+}
+
+bool MatchesSnapshot(const Game& g, const Snapshot& s) {
+  GameState state = g.state;
+  state.PreviousCommand = s.state.PreviousCommand;
+  return g.world.rooms == s.rooms && g.world.nouns == s.nouns && g.world.creatures == s.creatures &&
+         g.world.TreasureRoom == s.TreasureRoom && g.world.MaxScore == s.MaxScore &&
+         state == s.state && g.platform.random == s.random && g.FirstVisit == s.FirstVisit &&
+         g.sentence.PronounReferent == s.PronounReferent &&
+         g.sentence.PronounAdjective == s.PronounAdjective;
 }
 
 void ApplySnapshot(Game& g, const Snapshot& s) {
@@ -85,6 +100,7 @@ void UndoHistory::Trim() {
   // The oldest undo level goes first; the farthest redo level only when no undo level is left.
   while (bytes_ > budget_ && !undo_.empty()) {
     bytes_ -= undo_.front().bytes;
+    spare_ = std::move(undo_.front().snapshot);
     undo_.pop_front();
   }
   while (bytes_ > budget_ && !redo_.empty()) {
@@ -124,6 +140,17 @@ void UndoHistory::Clear() {
   undo_.clear();
   redo_.clear();
   bytes_ = 0;
+}
+
+Snapshot UndoHistory::TakeSpare() {
+  if (!spare_) return Snapshot{};
+  Snapshot spare = std::move(*spare_);
+  spare_.reset();
+  return spare;
+}
+
+void UndoHistory::GiveBackSpare(Snapshot spare) {
+  spare_ = std::move(spare);
 }
 
 }  // namespace quorl

@@ -34,6 +34,12 @@ struct Snapshot {
 };
 
 Snapshot TakeSnapshot(const Game& g);
+// The same into a snapshot already made, whose memory it reuses (no allocation when the
+// world's texts fit where the old ones stood).
+void TakeSnapshot(const Game& g, Snapshot& into);
+// The game stands as the snapshot holds it, what AGAIN repeats (PreviousCommand) aside; read in
+// place, without a copy.
+bool MatchesSnapshot(const Game& g, const Snapshot& snapshot);
 void ApplySnapshot(Game& g, const Snapshot& snapshot);
 // The memory a snapshot holds, its texts included.
 std::size_t SnapshotBytes(const Snapshot& snapshot);
@@ -52,6 +58,11 @@ class UndoHistory {
   std::optional<Snapshot> Redo(Snapshot current);
   void Clear();
 
+  // A snapshot to take the next one into: the last level the budget dropped, kept so that
+  // its memory serves again, or a new one.
+  Snapshot TakeSpare();
+  void GiveBackSpare(Snapshot spare);
+
   std::size_t UndoLevels() const { return undo_.size(); }
   std::size_t RedoLevels() const { return redo_.size(); }
   std::size_t Bytes() const { return bytes_; }
@@ -69,6 +80,7 @@ class UndoHistory {
   std::size_t bytes_ = 0;
   std::deque<Level> undo_;  // the newest at the back
   std::deque<Level> redo_;  // the next to redo at the back
+  std::optional<Snapshot> spare_;
 };
 
 }  // namespace quorl
