@@ -70,10 +70,13 @@ class Reader {
     return bytes;
   }
 
-  // A line of a text file: no line breaks inside.
+  // A line of a text file: no line breaks inside, and no Ctrl-Z, which ends a text file where
+  // it stands.
   std::string FileLine(const toml::node& n, std::string bytes, const std::string& what) const {
     if (bytes.find_first_of("\r\n") != std::string::npos)
       Fail(n, what + " must not hold a line break");
+    if (bytes.find('\x1A') != std::string::npos)
+      Fail(n, what + " must not hold a Ctrl-Z, which ends a text file");
     return bytes;
   }
 
@@ -95,6 +98,13 @@ class Reader {
     if (lines.back().empty()) lines.pop_back();
     for (std::string& line : lines)
       if (!line.empty() && line.back() == '\r') line.pop_back();
+    return lines;
+  }
+
+  // The lines of a text file of the set (the title, the instructions), each as FileLine.
+  TextBlock FileLines(const toml::node& n, const std::string& what) const {
+    TextBlock lines = Lines(n, what);
+    for (std::string& line : lines) line = FileLine(n, line, what);
     return lines;
   }
 
@@ -473,10 +483,10 @@ GameTable ReadGameTable(const Reader& rd, const toml::table& root, GameSource& s
       texts[{TextKind::Intro, 0}] = rd.Block(v, "the introduction");
     } else if (key == "title") {
       src.has_title = true;
-      src.title_lines = rd.Lines(v, "the title");
+      src.title_lines = rd.FileLines(v, "the title");
     } else if (key == "instructions") {
       src.has_instructions = true;
-      src.instruction_lines = rd.Lines(v, "the instructions");
+      src.instruction_lines = rd.FileLines(v, "the instructions");
     } else {
       rd.Fail(v, "\"" + key + "\" is no field of the game");
     }

@@ -175,6 +175,13 @@ TEST(Builder, RefusesABadSourceWithItsLine) {
       // Found by the builder's fuzz target: a file name that the dump could not give back.
       {"[game]\nstart_room = 2\nname = \"A\\rB\"\n[rooms.2]\nname = \"Hall\"\n",
        "the game name must be a plain file name", 3},
+      {"[game]\nstart_room = 2\ntitle = \"A\\rB\"\n[rooms.2]\nname = \"Hall\"\n",
+       "the title must not hold a line break", 3},
+      {"[game]\nstart_room = 2\ninstructions = \"A\\u001aB\"\n[rooms.2]\nname = \"Hall\"\n",
+       "the instructions must not hold a Ctrl-Z", 3},
+      {"[game]\nstart_room = 2\n[questions.1]\nquestion = \"A\\u001aB\"\nanswer = \"C\"\n"
+       "[rooms.2]\nname = \"Hall\"\n",
+       "the question must not hold a Ctrl-Z", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
