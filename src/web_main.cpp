@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/end_game.hpp"
 #include "driver/options.hpp"
-#include "driver/startup.hpp"
+#include "driver/play_to_end.hpp"
 #include "platform/file_printer.hpp"
 #include "platform/web_platform.hpp"
-#include "world/game_file_error.hpp"
 
 int main(int argc, char** argv) {
   using namespace quorl;
@@ -32,22 +30,8 @@ int main(int argc, char** argv) {
   Game g(Platform{console, keyboard, printer, files, clock, sound, random});
   game = &g;
   g.screen.UseFullScreen();
-  std::string message;
-  try {
-    try {
-      GameMain(g, o.positional, o.seed.has_value());
-    } catch (const InputEnded&) {
-      g.out.WriteLine("");
-      EndGame(g);
-    }
-  } catch (const StopProgram&) {
-  } catch (const GameFileError& e) {
-    message = e.what();
-  } catch (const InputEnded&) {
-  }
-  g.screen.RestoreCursor();
-  console.Flush();
+  PlayOutcome outcome = PlayToEnd(g, o.positional, o.seed.has_value());
   console.Present();
-  ReportGameOver(message);
+  ReportGameOver(outcome.file_error.value_or(""));
   return 0;
 }

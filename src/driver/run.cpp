@@ -4,10 +4,9 @@
 #include <iostream>
 #include <memory>
 
-#include "driver/end_game.hpp"
 #include "driver/options.hpp"
+#include "driver/play_to_end.hpp"
 #include "driver/slash_commands.hpp"
-#include "driver/startup.hpp"
 #include "platform/curses_console.hpp"
 #include "platform/curses_keyboard.hpp"
 #include "platform/file_printer.hpp"
@@ -17,7 +16,6 @@
 #include "platform/system_clock.hpp"
 #include "platform/terminal_keyboard.hpp"
 #include "text/text.hpp"
-#include "world/game_file_error.hpp"
 
 #ifndef QUORL_VERSION
 #define QUORL_VERSION "0"
@@ -77,7 +75,6 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
   Keyboard& keyboard = *keyboard_owner;
   PosixFiles files;
   std::string deferred_errors;  // lines for standard error once the terminal is given back
-  int status = 0;
   // A script on standard input answers every pause at once: waiting would only slow it.
   SystemClock clock(o.no_delay || !in_is_terminal);
   SilentSound sound;
@@ -114,30 +111,17 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
     return 1;
   }
   g.screen.UseFullScreen();
+  PlayOutcome outcome = PlayToEnd(g, o.positional, o.seed.has_value());
   std::string error;
-  try {
-    try {
-      GameMain(g, o.positional, o.seed.has_value());
-    } catch (const InputEnded&) {
-      g.out.WriteLine("");
-      EndGame(g);
-    }
-  } catch (const StopProgram& stop) {
-    status = stop.status;
-    if (!stop.reason.empty()) error = "quorl: " + EscapedControls(stop.reason) + "\n";
-  } catch (const GameFileError& e) {
-    status = kExitCannotStart;
-    error = "quorl: " + EscapedControls(e.what()) + "\n";
-  } catch (const InputEnded&) {
-    // The input ended inside the score report's own pauses: nothing more to do.
-  }
-  g.screen.RestoreCursor();
-  console.Flush();
+  if (outcome.file_error)
+    error = "quorl: " + EscapedControls(*outcome.file_error) + "\n";
+  else if (!outcome.stop_reason.empty())
+    error = "quorl: " + EscapedControls(outcome.stop_reason) + "\n";
   FinishTranscript(g);
   // The messages go to the terminal as the shell has it again.
   if (terminal) terminal->Finish(/*keep_last_screen=*/true);
   err << deferred_errors << error;
-  return status;
+  return outcome.status;
 }
 
 }  // namespace quorl

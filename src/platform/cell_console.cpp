@@ -8,15 +8,16 @@
 namespace quorl {
 
 void CellConsole::SetWindow(int top, int bottom) {
-  top_ = std::clamp(top, 1, kScreenRows) - 1;
-  bottom_ = std::clamp(bottom, top_ + 1, kScreenRows) - 1;
+  top_ = std::clamp(top, 1, rows_) - 1;
+  bottom_ = std::clamp(bottom, top_ + 1, rows_) - 1;
   row_ = top_;
   column_ = 0;
 }
 
 void CellConsole::ClearWindow() {
-  for (int r = top_; r <= bottom_; ++r)
-    for (int c = 0; c < kScreenColumns; ++c) Mutable(r, c) = Cell{' ', foreground_, background_};
+  Clearing();
+  for (int r = top_; r <= bottom_; ++r) BlankRow(r);
+  Changed(top_, bottom_);
   row_ = top_;
   column_ = 0;
   Show();
@@ -28,7 +29,7 @@ void CellConsole::SetColours(int foreground, int background) {
 }
 
 void CellConsole::Write(std::string_view text, bool echo) {
-  if (!echo) new_text_ += text;
+  if (!echo && keep_new_text_) new_text_ += text;
   for (char ch : text) {
     auto byte = static_cast<uint8_t>(ch);
     if (pending_cr_) {
@@ -51,6 +52,7 @@ void CellConsole::Write(std::string_view text, bool echo) {
 
 void CellConsole::Put(uint8_t byte) {
   Mutable(row_, column_) = Cell{byte, foreground_, background_};
+  Changed(row_, row_);
   // As on the PC, the cursor never rests past the last column: it wraps at once.
   if (++column_ == kScreenColumns) LineEnd();
 }
@@ -61,10 +63,40 @@ void CellConsole::LineEnd() {
     ++row_;
     return;
   }
+  ScrollingOff(top_);
   for (int r = top_; r < bottom_; ++r)
     for (int c = 0; c < kScreenColumns; ++c) Mutable(r, c) = At(r + 1, c);
+  BlankRow(bottom_);
+  Changed(top_, bottom_);
+}
+
+void CellConsole::BlankRow(int row) {
+  for (int c = 0; c < kScreenColumns; ++c) Mutable(row, c) = Cell{' ', foreground_, background_};
+}
+
+bool CellConsole::RowIsBlank(int row) const {
   for (int c = 0; c < kScreenColumns; ++c)
-    Mutable(bottom_, c) = Cell{' ', foreground_, background_};
+    if (At(row, c).byte != ' ' && At(row, c).byte != 0) return false;
+  return true;
+}
+
+void CellConsole::ChangeRows(int rows) {
+  if (rows == rows_) return;
+  bool to_last_row = bottom_ == rows_ - 1;
+  if (rows < rows_ && row_ == bottom_ && bottom_ > top_) {
+    // The text fills the window: its top row goes, so that the prompt stays in sight.
+    ScrollingOff(top_);
+    for (int r = top_; r < bottom_; ++r)
+      for (int c = 0; c < kScreenColumns; ++c) Mutable(r, c) = At(r + 1, c);
+    --row_;
+  } else if (rows > rows_) {
+    // The new row is blank, below what the window shows.
+    BlankRow(rows_);
+  }
+  rows_ = rows;
+  if (to_last_row || bottom_ > rows_ - 1) bottom_ = rows_ - 1;
+  row_ = std::clamp(row_, top_, bottom_);
+  Changed(0, kScreenRows - 1);
 }
 
 void CellConsole::ShowStatusLine(std::string_view cells) {
@@ -72,6 +104,7 @@ void CellConsole::ShowStatusLine(std::string_view cells) {
     uint8_t byte = c < static_cast<int>(cells.size()) ? static_cast<uint8_t>(cells[c]) : ' ';
     Mutable(0, c) = Cell{byte, foreground_, background_};
   }
+  Changed(0, 0);
   Show();
 }
 
@@ -88,6 +121,17 @@ void CellConsole::SetCursor(int row, int column) {
 
 void CellConsole::Flush() {
   Show();
+}
+
+void CellConsole::Changed(int first, int last) {
+  changed_.first = std::min(changed_.first, first);
+  changed_.last = std::max(changed_.last, last);
+}
+
+CellConsole::RowSpan CellConsole::TakeChangedRows() {
+  RowSpan span = changed_;
+  changed_ = {kScreenRows, -1};
+  return span;
 }
 
 std::string CellConsole::TakeNewText() {

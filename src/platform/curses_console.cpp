@@ -1,4 +1,4 @@
-// The full-screen console on curses.
+// The full-screen console on curses: the cell grid drawn in the terminal.
 #include "platform/curses_console.hpp"
 
 #define NCURSES_WIDECHAR 1
@@ -144,7 +144,7 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 
 }  // namespace
 
-CursesConsole::CursesConsole(bool monochrome) : monochrome_(monochrome) {
+CursesConsole::CursesConsole(bool monochrome) : CellConsole(monochrome, /*keep_new_text=*/false) {
   if (g_instance) throw std::logic_error("a second curses console");
   // Refuse a small terminal before taking it over, so that nothing flashes.
   struct winsize size {};
@@ -207,13 +207,13 @@ CursesConsole::CursesConsole(bool monochrome) : monochrome_(monochrome) {
   idlok(stdscr, TRUE);
   // The default of a second makes a lone Escape feel broken.
   set_escdelay(50);
-  colours_ = !monochrome_ && has_colors();
+  colours_ = !monochrome && has_colors();
   if (colours_) {
     start_color();
     bright_colours_ = COLORS >= 16;
   }
   FitTerminal();
-  DrawRows(0, rows_ - 1);
+  DrawRows(0, Rows() - 1);
   Flush();
 }
 
@@ -236,14 +236,9 @@ void CursesConsole::Finish(bool keep_last_screen) {
     g_previous_terminate = nullptr;
   }
   if (keep_last_screen && alternate_screen_) {
-    int first = 0, last = rows_ - 1;
-    auto blank_row = [&](int r) {
-      for (int c = 0; c < kScreenColumns; ++c)
-        if (At(r, c).byte != ' ' && At(r, c).byte != 0) return false;
-      return true;
-    };
-    while (first <= last && blank_row(first)) ++first;
-    while (last >= first && blank_row(last)) --last;
+    int first = 0, last = Rows() - 1;
+    while (first <= last && RowIsBlank(first)) ++first;
+    while (last >= first && RowIsBlank(last)) --last;
     std::string text;
     for (int r = first; r <= last; ++r) {
       std::string row;
@@ -261,11 +256,13 @@ void CursesConsole::Finish(bool keep_last_screen) {
 void CursesConsole::Repaint() {
   if (!active_) return;
   FitTerminal();
+  // Everything is drawn afresh here.
+  TakeChangedRows();
   werase(stdscr);
   if (too_small_) {
     DrawNotice();
   } else {
-    DrawRows(0, rows_ - 1);
+    DrawRows(0, Rows() - 1);
     if (ScrolledBack()) DrawView();
   }
   clearok(stdscr, TRUE);
@@ -289,26 +286,8 @@ void CursesConsole::FitTerminal() {
   too_small_ = !Fits(COLS, LINES);
   if (too_small_) return;
   ChangeRows(LINES >= kScreenRows ? kScreenRows : kLeastScreenRows);
-  origin_row_ = (LINES - rows_) / 2;
+  origin_row_ = (LINES - Rows()) / 2;
   origin_column_ = (COLS - kScreenColumns) / 2;
-}
-
-void CursesConsole::ChangeRows(int rows) {
-  if (rows == rows_) return;
-  bool to_last_row = bottom_ == rows_ - 1;
-  if (rows < rows_ && row_ == bottom_ && bottom_ > top_) {
-    // The text fills the window: its top row goes, so that the prompt stays in sight.
-    Keep(top_);
-    for (int r = top_; r < bottom_; ++r)
-      for (int c = 0; c < kScreenColumns; ++c) At(r, c) = At(r + 1, c);
-    --row_;
-  } else if (rows > rows_) {
-    // The new row is blank, below what the window shows.
-    for (int c = 0; c < kScreenColumns; ++c) At(rows_, c) = Cell{' ', foreground_, background_};
-  }
-  rows_ = rows;
-  if (to_last_row || bottom_ > rows_ - 1) bottom_ = rows_ - 1;
-  row_ = std::clamp(row_, top_, bottom_);
 }
 
 void CursesConsole::DrawNotice() {
@@ -318,90 +297,32 @@ void CursesConsole::DrawNotice() {
              notice.data(), static_cast<int>(notice.size()));
 }
 
-void CursesConsole::SetWindow(int top, int bottom) {
-  top_ = std::clamp(top, 1, rows_) - 1;
-  bottom_ = std::clamp(bottom, top_ + 1, rows_) - 1;
-  row_ = top_;
-  column_ = 0;
-}
-
-void CursesConsole::ClearWindow() {
-  int last = bottom_;
-  auto blank = [&](int r) {
-    for (int c = 0; c < kScreenColumns; ++c)
-      if (At(r, c).byte != ' ' && At(r, c).byte != 0) return false;
-    return true;
-  };
-  while (last >= top_ && blank(last)) --last;
-  for (int r = std::max(top_, kTextTop); r <= last; ++r) Keep(r);
-  for (int r = top_; r <= bottom_; ++r)
-    for (int c = 0; c < kScreenColumns; ++c) At(r, c) = Cell{' ', foreground_, background_};
-  DrawRows(top_, bottom_);
-  row_ = top_;
-  column_ = 0;
-  Flush();
-}
-
-void CursesConsole::SetColours(int foreground, int background) {
-  foreground_ = static_cast<uint8_t>(foreground & 15);
-  background_ = static_cast<uint8_t>(background & 7);
-}
-
-void CursesConsole::Write(std::string_view text, bool echo) {
-  for (char ch : text) {
-    auto byte = static_cast<uint8_t>(ch);
-    if (pending_cr_) {
-      pending_cr_ = false;
-      if (byte == '\n') {
-        LineEnd();
-        continue;
-      }
-      Put('\r');
-    }
-    if (byte == '\r')
-      pending_cr_ = true;
-    else if (echo && byte == 8)
-      column_ = std::max(column_ - 1, 0);
-    else
-      Put(byte);
-  }
-  Flush();
-}
-
-void CursesConsole::Put(uint8_t byte) {
-  At(row_, column_) = Cell{byte, foreground_, background_};
-  Draw(row_, column_);
-  // As on the PC, the cursor never rests past the last column: it wraps at once.
-  if (++column_ == kScreenColumns) LineEnd();
-}
-
-void CursesConsole::LineEnd() {
-  column_ = 0;
-  if (row_ < bottom_) {
-    ++row_;
-    return;
-  }
-  Keep(top_);
-  for (int r = top_; r < bottom_; ++r)
-    for (int c = 0; c < kScreenColumns; ++c) At(r, c) = At(r + 1, c);
-  for (int c = 0; c < kScreenColumns; ++c) At(bottom_, c) = Cell{' ', foreground_, background_};
-  // Curses finds the scroll itself when it compares the rows on refresh.
-  DrawRows(top_, bottom_);
-}
-
-void CursesConsole::ShowStatusLine(std::string_view cells) {
-  for (int c = 0; c < kScreenColumns; ++c) {
-    uint8_t byte = c < static_cast<int>(cells.size()) ? static_cast<uint8_t>(cells[c]) : ' ';
-    At(0, c) = Cell{byte, foreground_, background_};
-  }
-  DrawRows(0, 0);
-  Flush();
+void CursesConsole::Clearing() {
+  int last = WindowBottom();
+  while (last >= WindowTop() && RowIsBlank(last)) --last;
+  for (int r = std::max(WindowTop(), kTextTop); r <= last; ++r) Keep(r);
 }
 
 void CursesConsole::SetCursorShape(CursorShape shape) {
-  shape_ = shape;
-  if (!active_ || ScrolledBack()) return;
-  switch (shape) {
+  shape_changed_ = true;
+  CellConsole::SetCursorShape(shape);
+}
+
+void CursesConsole::Show() {
+  RowSpan changed = TakeChangedRows();
+  if (!active_) return;
+  DrawRows(changed.first, changed.last);
+  // While the player scrolls back the cursor stays hidden; the live screen brings it back.
+  if (shape_changed_ && !ScrolledBack()) {
+    shape_changed_ = false;
+    ApplyCursorShape();
+  }
+  if (!too_small_) wmove(stdscr, origin_row_ + ScreenRow(), origin_column_ + ScreenColumn());
+  wrefresh(stdscr);
+}
+
+void CursesConsole::ApplyCursorShape() {
+  switch (Shape()) {
     case CursorShape::Hidden:
       curs_set(0);
       break;
@@ -412,23 +333,10 @@ void CursesConsole::SetCursorShape(CursorShape shape) {
       curs_set(1);
       break;
   }
-  Flush();
 }
 
 int CursesConsole::VideoMode() {
   return colours_ ? kColourVideoMode : kMonochromeVideoMode;
-}
-
-void CursesConsole::SetCursor(int row, int column) {
-  row_ = top_ + std::clamp(row, 1, bottom_ - top_ + 1) - 1;
-  column_ = std::clamp(column, 1, kScreenColumns) - 1;
-  Flush();
-}
-
-void CursesConsole::Flush() {
-  if (!active_) return;
-  if (!too_small_) wmove(stdscr, origin_row_ + row_, origin_column_ + column_);
-  wrefresh(stdscr);
 }
 
 void CursesConsole::DrawRows(int first, int last) {
@@ -448,7 +356,7 @@ void CursesConsole::Draw(int row, int column) {
 }
 
 void CursesConsole::DrawCell(int row, int column, const Cell& cell) {
-  if (!active_ || too_small_ || row >= rows_) return;
+  if (!active_ || too_small_ || row >= Rows()) return;
   attr_t attributes = A_NORMAL;
   short pair = 0;
   if (colours_) {
@@ -479,7 +387,7 @@ short CursesConsole::PairFor(int foreground, int background) {
 // Every pair the terminal has is taken (64 pairs for up to 128 combinations).
 short CursesConsole::ReusePair(int key) {
   std::array<bool, 16 * 8> shown{};
-  for (const Cell& cell : cells_)
+  for (const Cell& cell : Cells())
     shown[CursesForeground(cell.foreground) * 8 + kCursesColour[cell.background]] = true;
   // A pair no cell shows any more can take the new colours without changing the screen.
   for (int k = 0; k < static_cast<int>(pairs_.size()); ++k) {
@@ -512,7 +420,7 @@ void CursesConsole::Keep(int row) {
 void CursesConsole::DrawView() {
   int kept = static_cast<int>(scrollback_.size());
   int first = kept - view_offset_;
-  for (int r = 0; r < rows_ - kTextTop; ++r) {
+  for (int r = 0; r < Rows() - kTextTop; ++r) {
     int line = first + r;
     for (int c = 0; c < kScreenColumns; ++c) {
       const Cell& cell = line < kept ? scrollback_[static_cast<std::size_t>(line)][c]
@@ -538,9 +446,8 @@ void CursesConsole::ScrollBack(int lines) {
 void CursesConsole::ScrollToLive() {
   if (!ScrolledBack()) return;
   view_offset_ = 0;
-  DrawRows(kTextTop, rows_ - 1);
-  SetCursorShape(shape_);
-  Flush();
+  DrawRows(kTextTop, Rows() - 1);
+  SetCursorShape(Shape());
 }
 
 }  // namespace quorl

@@ -1,4 +1,4 @@
-// The full-screen keyboard on curses.
+// The terminal's keys on curses.
 #include "platform/curses_keyboard.hpp"
 
 #define NCURSES_WIDECHAR 1
@@ -52,7 +52,7 @@ constexpr int kWheelLines = 3;
 
 }  // namespace
 
-CursesKeyboard::CursesKeyboard(CursesConsole& console, bool scrolling)
+CursesKeySource::CursesKeySource(CursesConsole& console, bool scrolling)
     : console_(console), scrolling_(scrolling) {
   // Only the wheel, and only from a terminal that reports the mouse itself: on the Linux
   // console curses would load a mouse server's library instead.
@@ -62,7 +62,7 @@ CursesKeyboard::CursesKeyboard(CursesConsole& console, bool scrolling)
   if (scrolling_ && terminal_reports) mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
 }
 
-bool CursesKeyboard::Scrolled(int key) {
+bool CursesKeySource::Scrolled(int key) {
   if (!scrolling_) return false;
   switch (key) {
     case KEY_SPREVIOUS:
@@ -84,7 +84,7 @@ bool CursesKeyboard::Scrolled(int key) {
   }
 }
 
-void CursesKeyboard::Fetch(int timeout_ms) {
+std::optional<KeyPress> CursesKeySource::NextKey(int timeout_ms) {
   // Keys typed after a change of size find the screen fitted to it.
   console_.FollowTerminalSize();
   console_.Flush();
@@ -96,90 +96,35 @@ void CursesKeyboard::Fetch(int timeout_ms) {
   if (kind == ERR) {
     // A wait that fails for anything but a signal means the terminal is gone.
     if (timeout_ms < 0 && errno != EINTR) throw InputEnded();
-    return;
+    return std::nullopt;
   }
-  if (kind == KEY_CODE_YES && Scrolled(static_cast<int>(key))) return;
+  if (kind == KEY_CODE_YES && Scrolled(static_cast<int>(key))) return std::nullopt;
   // Any other key brings the live screen back, and does what it does there.
   if (key != KEY_RESIZE || kind != KEY_CODE_YES) console_.ScrollToLive();
   if (kind == KEY_CODE_YES) {
     switch (key) {
       case KEY_RESIZE:
         console_.Repaint();
-        return;
+        return std::nullopt;
       case KEY_ENTER:
-        presses_.push_back({kKeyReturn, false});
-        return;
+        return KeyPress{kKeyReturn, false};
       case KEY_BACKSPACE:
-        presses_.push_back({kKeyBackspace, false});
-        return;
+        return KeyPress{kKeyBackspace, false};
     }
     uint8_t scan = ScanCode(static_cast<int>(key));
-    if (scan != kNoKey) presses_.push_back({scan, true});
-    return;
+    if (scan == kNoKey) return std::nullopt;
+    return KeyPress{scan, true};
   }
   switch (key) {
     case L'\r':
     case L'\n':
-      presses_.push_back({kKeyReturn, false});
-      return;
+      return KeyPress{kKeyReturn, false};
     case 8:
     case 127:
-      presses_.push_back({kKeyBackspace, false});
-      return;
+      return KeyPress{kKeyBackspace, false};
   }
-  if (auto byte = Cp437FromCodePoint(static_cast<char32_t>(key)))
-    presses_.push_back({*byte, false});
-}
-
-CursesKeyboard::Press CursesKeyboard::NextPress() {
-  idle_polls_ = 0;
-  while (presses_.empty()) Fetch(-1);
-  Press press = presses_.front();
-  presses_.pop_front();
-  return press;
-}
-
-bool CursesKeyboard::KeyWaiting() {
-  if (!presses_.empty()) return true;
-  // A single check answers at once; a polling loop (the line editor's) waits a while each
-  // time instead of spinning. A key ends the wait as soon as it comes.
-  Fetch(idle_polls_ > 0 ? 100 : 0);
-  if (presses_.empty()) {
-    ++idle_polls_;
-    return false;
-  }
-  return true;
-}
-
-uint8_t CursesKeyboard::ReadKey() {
-  Press press = NextPress();
-  if (!press.extended) return press.byte;
-  // The scan code comes on the next read.
-  presses_.push_front({press.byte, false});
-  return kKeyEscape;
-}
-
-std::string CursesKeyboard::ReadLine() {
-  std::string line;
-  for (;;) {
-    Press press = NextPress();
-    if (press.extended) continue;
-    if (press.byte == kKeyReturn) {
-      console_.Write("\r\n", false);
-      return line;
-    }
-    if (press.byte == kKeyBackspace) {
-      if (!line.empty()) {
-        line.pop_back();
-        console_.Write("\b \b", true);
-      }
-      continue;
-    }
-    // The line stays on its row, where Backspace can take back every key of it.
-    if (press.byte < ' ' || console_.CursorColumn() >= kScreenColumns) continue;
-    line += static_cast<char>(press.byte);
-    console_.Write(std::string(1, static_cast<char>(press.byte)), true);
-  }
+  if (auto byte = Cp437FromCodePoint(static_cast<char32_t>(key))) return KeyPress{*byte, false};
+  return std::nullopt;
 }
 
 }  // namespace quorl

@@ -1,10 +1,12 @@
-// The console as a grid of cells, as the web page draws it: writing, wrapping, scrolling in
-// the window, the status line, the echo of typed keys and the text for a screen reader.
+// The console as a grid of cells, as the web page and the terminal draw it: writing, wrapping,
+// scrolling in the window, the status line, the echo of typed keys, the text for a screen
+// reader, and what a front end is told (rows scrolling off, a clearing, the rows changed).
 #include "platform/cell_console.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace quorl {
 namespace {
@@ -82,6 +84,62 @@ TEST(CellConsole, TheNewTextIsWhatTheGameWroteInUnicodeWithoutTheEchoOfKeys) {
   console.Write("\r\n\xC4\xC4 r\xA2om\r\n", false);
   EXPECT_EQ(console.TakeNewText(), "What Now? \n\u2500\u2500 r\u00F3om\n");
   EXPECT_EQ(console.TakeNewText(), "");
+}
+
+// A front end that records what the grid tells it, as the terminal's scrollback keeps it.
+class RecordingConsole : public CellConsole {
+ public:
+  RecordingConsole() : CellConsole(false, /*keep_new_text=*/false) {}
+  using CellConsole::ChangeRows;
+  using CellConsole::TakeChangedRows;
+  std::vector<std::string> gone;  // the rows as they were when told, "clear" for a clearing
+  int shown = 0;
+
+ protected:
+  void Show() override { ++shown; }
+  void ScrollingOff(int row) override { gone.push_back(RowText(*this, row)); }
+  void Clearing() override { gone.push_back("clear " + RowText(*this, WindowTop())); }
+};
+
+TEST(CellConsole, AFrontEndIsToldOfRowsLeavingTheWindowBeforeTheyChange) {
+  RecordingConsole console;
+  console.ShowStatusLine("status");
+  console.SetWindow(2, 3);
+  console.TakeChangedRows();
+  console.Write("one\r\ntwo\r\nthree", false);
+  EXPECT_EQ(console.gone, (std::vector<std::string>{"one"}));
+  auto changed = console.TakeChangedRows();
+  EXPECT_EQ(changed.first, 1);
+  EXPECT_EQ(changed.last, 2);
+  changed = console.TakeChangedRows();
+  EXPECT_GT(changed.first, changed.last);
+  console.ClearWindow();
+  EXPECT_EQ(console.gone, (std::vector<std::string>{"one", "clear two"}));
+  EXPECT_EQ(RowText(console, 0), "status");
+  EXPECT_EQ(console.shown, 3);  // the status line, the text and the clearing
+  EXPECT_TRUE(console.TakeNewText().empty());
+}
+
+TEST(CellConsole, OneRowFewerDropsTheWindowsTopRowWhenTheCursorIsOnTheLast) {
+  RecordingConsole console;
+  console.SetWindow(2, 25);
+  for (int line = 1; line <= 23; ++line) console.Write(std::to_string(line) + "\r\n", false);
+  console.Write("> ", false);
+  console.ChangeRows(kLeastScreenRows);
+  EXPECT_EQ(console.Rows(), kLeastScreenRows);
+  EXPECT_EQ(console.gone, (std::vector<std::string>{"1"}));
+  EXPECT_EQ(RowText(console, 1), "2");
+  EXPECT_EQ(RowText(console, 23), ">");
+  EXPECT_EQ(console.CursorRow(), 23);
+  EXPECT_EQ(console.CursorColumn(), 3);
+  // The window ends on the last row: a full line scrolls at row 24 now.
+  console.Write("\r\n", false);
+  EXPECT_EQ(console.gone.back(), "2");
+  console.ChangeRows(kScreenRows);
+  EXPECT_EQ(RowText(console, 24), "");
+  EXPECT_EQ(console.CursorRow(), 23);
+  console.SetCursor(30, 1);
+  EXPECT_EQ(console.CursorRow(), 24);
 }
 
 }  // namespace
