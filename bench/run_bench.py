@@ -114,6 +114,8 @@ def main():
     p.add_argument("--rounds", type=int, default=7)
     p.add_argument("--sentences", type=int, default=10000)
     p.add_argument("--quick", action="store_true", help="one short round, for the tests")
+    p.add_argument("--classic", action="store_true",
+                   help="play quorl with --classic (no undo levels, no \"/\" commands)")
     args = p.parse_args()
     if args.quick:
         args.rounds, args.sentences = 1, 100
@@ -127,7 +129,8 @@ def main():
     peer = [DFROTZ, "-m", "-p", "-q", "-w", "80", "-h", "25", story]
 
     def quorl_cmd(name):
-        return [quorl, "--plain", "--no-delay", os.path.join(games_dir, name, name)]
+        extra = ["--classic"] if args.classic else []
+        return [quorl, "--plain", "--no-delay"] + extra + [os.path.join(games_dir, name, name)]
 
     load, cat_time, session, session_rss, peer_time, peer_rss = [], [], [], [], [], []
     per_sentence = {name: [] for name in GAMES}
@@ -151,7 +154,8 @@ def main():
         peer_rss.append(rss)
 
     size = sum(os.path.getsize(f) for f in game_files(games_dir, "BENCHMAX"))
-    print(f"{args.sentences} sentences, median of {args.rounds} round(s); "
+    print(f"{args.sentences} sentences, median of {args.rounds} round(s)"
+          f"{', quorl --classic' if args.classic else ''}; "
           f"the largest game's files: {size / 1e6:.1f} MB")
     rows = []
     load_ratio = median(load) / median(cat_time)

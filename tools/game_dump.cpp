@@ -130,24 +130,10 @@ std::optional<std::string> TokenText(const std::array<int16_t, kTokenSlots>& wor
   return text;
 }
 
-}  // namespace
-
-std::string DumpGame(const std::string& dir, const std::string& base) {
-  PosixFiles files;
-  if (!files.ChangeDirectory(dir)) throw GameFileError(dir, "no such directory");
-  return DumpGame(files, base);
-}
-
-std::string DumpGame(Files& files, const std::string& base) {
-  World w;
-  ReadGameFiles(files, base, w);
-  std::string dname = base + kDescriptionExt;
-  auto records = files.OpenRecords(dname, 1);
-  if (!records) throw GameFileError(dname, "the file is missing or cannot be read");
-  PagedFile description(std::move(records), dname);
-  CheckTextRefs(w, static_cast<int32_t>(description.Size() / kDescriptionRecordSize), dname);
-
-  std::ostringstream out;
+// The [game] table: the header values that differ from an empty game (the counts the builder
+// makes are left out), the introduction, and the title and instructions files.
+void DumpGameTable(std::ostream& out, const World& w, Files& files, const std::string& base,
+                   PagedFile& description) {
   out << "# " << base << ", written by quorl-dump.\n\n[game]\nname = " << Quote(base) << "\n";
   World defaults;
   for (const HeaderNumber& h : kHeaderNumbers) {
@@ -170,13 +156,15 @@ std::string DumpGame(Files& files, const std::string& base) {
   };
   text_file(kTitleExt, "title");
   text_file(kInstructionsExt, "instructions");
+}
 
+// The questions, the verb synonyms and the messages that the game sets.
+void DumpQuestionsVerbsMessages(std::ostream& out, const World& w, PagedFile& description) {
   for (int q = 1; q <= kQuestionCount; ++q) {
     if (w.Questions[q] == "NONE" && w.Answers[q].empty()) continue;
     out << "\n[questions." << q << "]\nquestion = " << Quote(w.Questions[q])
         << "\nanswer = " << Quote(w.Answers[q]) << "\n";
   }
-
   bool verbs_header = false;
   for (int v = 1; v < kVerbSlots; ++v) {
     if (w.VerbSynonyms[v] == "none") continue;
@@ -185,7 +173,6 @@ std::string DumpGame(Files& files, const std::string& base) {
     out << VerbNames()[static_cast<std::size_t>(v)] << " = " << WordListValue(w.VerbSynonyms[v])
         << "\n";
   }
-
   bool messages_header = false;
   for (int m = 1; m <= kMessageCount; ++m) {
     const DescrRef& ref = w.refs.At(TextKind::Message, m);
@@ -194,54 +181,49 @@ std::string DumpGame(Files& files, const std::string& base) {
     messages_header = true;
     out << m << " = " << QuoteLines(Block(description, ref)) << "\n";
   }
+}
 
-  // A record is left out when it is an empty slot that the builder makes by itself.
-  std::map<int, int16_t> counts;
-  for (const Noun& n : w.nouns) ++counts[n.location];
-  auto texts = [&](int n, std::span<const TextKind> kinds, std::span<const char* const> keys) {
-    std::string s;
+template <class Record>
+const Record& RecordAt(const World& w, int n) {
+  if constexpr (std::is_same_v<Record, Room>)
+    return w.RoomRec(n);
+  else if constexpr (std::is_same_v<Record, Noun>)
+    return w.NounRec(n);
+  else
+    return w.CreatureRec(n);
+}
+
+// The records of one kind of thing, each with its texts. A record is left out when it is an
+// empty slot that the builder makes by itself: named "none", holding the things that lie in
+// it, its synonyms switched on by their presence.
+template <class Record>
+void DumpThings(std::ostream& out, const World& w, PagedFile& description, const char* table,
+                int first, int last, std::map<int, int16_t>& counts,
+                std::span<const FieldSpec<Record>> fields, std::span<const TextKind> kinds,
+                std::span<const char* const> keys) {
+  for (int n = first; n <= last; ++n) {
+    const Record& r = RecordAt<Record>(w, n);
+    Record d;
+    d.name = "none";
+    d.item_count = counts.contains(n) ? counts[n] : 0;
+    if constexpr (std::is_same_v<Record, Noun>) d.position = "none";
+    if constexpr (!std::is_same_v<Record, Room>) d.has_synonyms = !r.synonyms.empty();
+    std::string t;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
       const DescrRef& ref = w.refs.At(kinds[i], n);
       if (ref.first >= 1)
-        s += std::string(keys[i]) + " = " + QuoteLines(Block(description, ref)) + "\n";
+        t += std::string(keys[i]) + " = " + QuoteLines(Block(description, ref)) + "\n";
     }
-    return s;
-  };
-  for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
-    Room d;
-    d.name = "none";
-    d.item_count = counts.contains(n) ? counts[n] : 0;
-    std::string t = texts(n, kRoomTextKinds, kRoomTextKeys);
-    if (w.RoomRec(n) == d && t.empty()) continue;
-    out << "\n[rooms." << n << "]\n";
-    DumpFields<Room>(out, w.RoomRec(n), d, kRoomFields);
-    out << t;
-  }
-  for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
-    Noun d;
-    d.name = d.position = "none";
-    d.item_count = counts.contains(n) ? counts[n] : 0;
-    const Noun& r = w.NounRec(n);
-    d.has_synonyms = !r.synonyms.empty();
-    std::string t = texts(n, kNounTextKinds, kNounTextKeys);
     if (r == d && t.empty()) continue;
-    out << "\n[nouns." << n << "]\n";
-    DumpFields<Noun>(out, r, d, kNounFields);
+    out << "\n[" << table << "." << n << "]\n";
+    DumpFields<Record>(out, r, d, fields);
     out << t;
   }
-  for (int n = kFirstCreature; n <= w.LastCreature; ++n) {
-    Creature d;
-    d.name = "none";
-    d.item_count = counts.contains(n) ? counts[n] : 0;
-    const Creature& r = w.CreatureRec(n);
-    d.has_synonyms = !r.synonyms.empty();
-    std::string t = texts(n, kCreatureTextKinds, kCreatureTextKeys);
-    if (r == d && t.empty()) continue;
-    out << "\n[creatures." << n << "]\n";
-    DumpFields<Creature>(out, r, d, kCreatureFields);
-    out << t;
-  }
+}
 
+// The custom commands in file order, each with its key, its tokens by name where they read as
+// whole tokens, and the redirection record that follows it.
+void DumpCommands(std::ostream& out, const World& w) {
   auto key_of = [&](int i) {
     for (int k = 0; k < kCmdKeyCount; ++k)
       if (w.CmdLast[k] >= 0 && i >= w.CmdFirst[k] && i <= w.CmdLast[k]) return k;
@@ -274,6 +256,37 @@ std::string DumpGame(Files& files, const std::string& base) {
           << ", key = " << (r.cmd_verb - kRedirectBase) << " }\n";
     }
   }
+}
+
+}  // namespace
+
+std::string DumpGame(const std::string& dir, const std::string& base) {
+  PosixFiles files;
+  if (!files.ChangeDirectory(dir)) throw GameFileError(dir, "no such directory");
+  return DumpGame(files, base);
+}
+
+std::string DumpGame(Files& files, const std::string& base) {
+  World w;
+  ReadGameFiles(files, base, w);
+  std::string dname = base + kDescriptionExt;
+  auto records = files.OpenRecords(dname, 1);
+  if (!records) throw GameFileError(dname, "the file is missing or cannot be read");
+  PagedFile description(std::move(records), dname);
+  CheckTextRefs(w, static_cast<int32_t>(description.Size() / kDescriptionRecordSize), dname);
+
+  std::ostringstream out;
+  DumpGameTable(out, w, files, base, description);
+  DumpQuestionsVerbsMessages(out, w, description);
+  std::map<int, int16_t> counts;
+  for (const Noun& n : w.nouns) ++counts[n.location];
+  DumpThings<Room>(out, w, description, "rooms", kFirstRoom, w.LastRoom, counts, kRoomFields,
+                   kRoomTextKinds, kRoomTextKeys);
+  DumpThings<Noun>(out, w, description, "nouns", kFirstNoun, w.LastNoun, counts, kNounFields,
+                   kNounTextKinds, kNounTextKeys);
+  DumpThings<Creature>(out, w, description, "creatures", kFirstCreature, w.LastCreature, counts,
+                       kCreatureFields, kCreatureTextKinds, kCreatureTextKeys);
+  DumpCommands(out, w);
   return out.str();
 }
 

@@ -32,13 +32,8 @@ bool IsRealRoom(const World& w, int n) {
   return w.IsRoom(n) && w.RoomRec(n).name != "none";
 }
 
-}  // namespace
-
-std::string MapDot(const World& w, const std::string& title) {
-  std::ostringstream out;
-  out << "digraph \"" << Escaped(title) << "\" {\n"
-      << "  node [shape=box, style=rounded, fontname=\"Helvetica\"];\n"
-      << "  edge [fontname=\"Helvetica\", fontsize=10];\n";
+// A box for every room, marked and coloured by what the room does.
+void MapRooms(std::ostream& out, const World& w) {
   for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
     if (!IsRealRoom(w, n)) continue;
     const Room& r = w.RoomRec(n);
@@ -61,6 +56,10 @@ std::string MapDot(const World& w, const std::string& title) {
         << n << (marks.empty() ? "" : " (" + marks + ")") << "\", style=\"" << style << "\""
         << (colour.empty() ? "" : ", fillcolor=\"" + colour + "\"") << "];\n";
   }
+}
+
+// The exits of the rooms, and their special passages (dashed).
+void MapExits(std::ostream& out, const World& w) {
   for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
     if (!IsRealRoom(w, n)) continue;
     const Room& r = w.RoomRec(n);
@@ -75,7 +74,10 @@ std::string MapDot(const World& w, const std::string& title) {
           << Escaped(how) << ")\", style=dashed];\n";
     }
   }
-  // Exits that commands link, from the room their IN_ROOM condition names, both ways.
+}
+
+// Exits that commands link, from the room their IN_ROOM condition names, both ways.
+void MapLinkedExits(std::ostream& out, const World& w) {
   for (const CommandView command : w.commands) {
     const CmdEntry e = command.Decode();
     if (e.cmd_verb >= 2000) continue;
@@ -96,6 +98,18 @@ std::string MapDot(const World& w, const std::string& title) {
       k += 1 + static_cast<std::size_t>(TokenParamCount(t[k]));
     }
   }
+}
+
+}  // namespace
+
+std::string MapDot(const World& w, const std::string& title) {
+  std::ostringstream out;
+  out << "digraph \"" << Escaped(title) << "\" {\n"
+      << "  node [shape=box, style=rounded, fontname=\"Helvetica\"];\n"
+      << "  edge [fontname=\"Helvetica\", fontsize=10];\n";
+  MapRooms(out, w);
+  MapExits(out, w);
+  MapLinkedExits(out, w);
   out << "}\n";
   return out.str();
 }

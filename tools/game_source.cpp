@@ -4,7 +4,6 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -138,14 +137,14 @@ class Reader {
     return list;
   }
 
+  // A record's number, written as its table key.
   int Number(const toml::node& at, std::string_view key, int low, int high,
              const std::string& what) const {
-    int value = 0;
-    auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
-    if (ec != std::errc() || p != key.data() + key.size() || value < low || value > high)
+    std::optional<int32_t> value = ReadDecimal(key);
+    if (!value || *value < low || *value > high)
       Fail(at, what + " numbers run from " + std::to_string(low) + " to " + std::to_string(high) +
                    ", not \"" + std::string(key) + "\"");
-    return value;
+    return *value;
   }
 
   const std::string& file() const { return file_; }
@@ -262,20 +261,13 @@ std::vector<std::string> SplitBlanks(std::string_view s) {
   return items;
 }
 
-std::optional<int64_t> ParseInteger(const std::string& s) {
-  int64_t v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
 // "FLAG_SET 5 MESSAGE 3 DONE": mnemonics or token numbers, each followed by its parameters.
 std::array<int16_t, kTokenSlots> ParseTokens(const Reader& rd, const toml::node& n) {
   std::string text = rd.Text(n, 4096, "tokens");
   std::vector<std::string> items = SplitBlanks(text);
   std::array<int16_t, kTokenSlots> words{};
   std::size_t slot = 0;
-  auto put = [&](int64_t value, const std::string& item) {
+  auto put = [&](int32_t value, const std::string& item) {
     if (value < -32768 || value > 32767)
       rd.Fail(n, "token word " + item + " does not fit in 16 bits");
     if (slot >= kTokenSlots) rd.Fail(n, "the tokens take more than 30 words");
@@ -283,8 +275,8 @@ std::array<int16_t, kTokenSlots> ParseTokens(const Reader& rd, const toml::node&
   };
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::string& item = items[i];
-    int64_t word;
-    if (auto number = ParseInteger(item)) {
+    int32_t word;
+    if (auto number = ReadDecimal(item)) {
       word = *number;
     } else if (const TokenInfo* t = TokenByMnemonic(UpperCased(item))) {
       word = t->code;
@@ -294,10 +286,10 @@ std::array<int16_t, kTokenSlots> ParseTokens(const Reader& rd, const toml::node&
     put(word, item);
     int params = TokenParamCount(static_cast<int16_t>(word));
     for (int p = 0; p < params; ++p) {
-      if (i + 1 >= items.size() || !ParseInteger(items[i + 1]))
+      if (i + 1 >= items.size() || !ReadDecimal(items[i + 1]))
         rd.Fail(n, "token " + item + " needs " + std::to_string(params) + " number" +
                        (params > 1 ? "s" : "") + " after it");
-      put(*ParseInteger(items[i + 1]), items[i + 1]);
+      put(*ReadDecimal(items[i + 1]), items[i + 1]);
       ++i;
     }
   }
@@ -315,6 +307,55 @@ int DefaultKey(const std::string& verb) {
   return index < 0 ? 0 : index;
 }
 
+// A word of a command or redirection record, which the parser compares with the player's.
+std::string CommandWord(const Reader& rd, const toml::node& v, const std::string& what) {
+  return rd.Typed(v, rd.Text(v, kWordWidth, what), what);
+}
+
+// The words of a command or redirection record; true when the key names one of them.
+bool ReadCommandWord(const Reader& rd, const std::string& key, const toml::node& v, CmdEntry& e,
+                     const std::string& what) {
+  if (key == "verb")
+    e.cmd_verb_word = CommandWord(rd, v, what + " verb");
+  else if (key == "noun")
+    e.cmd_noun_word = CommandWord(rd, v, what + " noun");
+  else if (key == "object")
+    e.cmd_object_word = CommandWord(rd, v, what + " object");
+  else
+    return false;
+  return true;
+}
+
+// The token list, as names ("tokens") or as plain numbers ("words").
+std::array<int16_t, kTokenSlots> ReadTokenList(const Reader& rd, const std::string& key,
+                                               const toml::node& v) {
+  if (key == "tokens") return ParseTokens(rd, v);
+  std::array<int16_t, kTokenSlots> words{};
+  const toml::array* a = v.as_array();
+  if (!a || a->size() > kTokenSlots) rd.Fail(v, "words must be an array of at most 30 numbers");
+  for (std::size_t i = 0; i < a->size(); ++i) words[i] = rd.Int16((*a)[i], "a word");
+  return words;
+}
+
+// The redirection record: its words, and the key it sends the scan to.
+CmdEntry ReadRedirect(const Reader& rd, const toml::table& redirect) {
+  CmdEntry r;
+  r.cmd_verb_word = r.cmd_noun_word = r.cmd_object_word = "ANY";
+  std::optional<int> rkey;
+  for (auto&& [k, v] : redirect) {
+    std::string name(k.str());
+    if (ReadCommandWord(rd, name, v, r, "redirect")) continue;
+    if (name == "key")
+      rkey = rd.Int16(v, "redirect key");
+    else
+      rd.Fail(v, "\"" + name + "\" is no field of a redirection");
+  }
+  int k = rkey.value_or(DefaultKey(r.cmd_verb_word));
+  if (k < 0 || k >= kCmdKeyCount) rd.Fail(redirect, "the redirect key must lie between 0 and 399");
+  r.cmd_verb = static_cast<int16_t>(kRedirectBase + k);
+  return r;
+}
+
 CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   std::string what = "command " + std::to_string(number);
   CommandSource c;
@@ -326,29 +367,15 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   const toml::table* redirect = nullptr;
   for (auto&& [k, v] : t) {
     std::string name(k.str());
-    if (name == "verb")
-      c.entry.cmd_verb_word = rd.Typed(v, rd.Text(v, kWordWidth, what + " verb"), what + " verb");
-    else if (name == "noun")
-      c.entry.cmd_noun_word = rd.Typed(v, rd.Text(v, kWordWidth, what + " noun"), what + " noun");
-    else if (name == "object")
-      c.entry.cmd_object_word =
-          rd.Typed(v, rd.Text(v, kWordWidth, what + " object"), what + " object");
-    else if (name == "key")
+    if (ReadCommandWord(rd, name, v, c.entry, what)) continue;
+    if (name == "key") {
       key = rd.Int16(v, what + " key");
-    else if (name == "cmd_verb")
+    } else if (name == "cmd_verb") {
       cmd_verb = rd.Int16(v, what + " cmd_verb");
-    else if (name == "tokens" || name == "words") {
+    } else if (name == "tokens" || name == "words") {
       if (have_tokens) rd.Fail(v, what + " gives its tokens twice");
       have_tokens = true;
-      if (name == "tokens") {
-        c.entry.cmd_tokens = ParseTokens(rd, v);
-      } else {
-        const toml::array* a = v.as_array();
-        if (!a || a->size() > kTokenSlots)
-          rd.Fail(v, "words must be an array of at most 30 numbers");
-        for (std::size_t i = 0; i < a->size(); ++i)
-          c.entry.cmd_tokens[i] = rd.Int16((*a)[i], "a word");
-      }
+      c.entry.cmd_tokens = ReadTokenList(rd, name, v);
     } else if (name == "redirect") {
       redirect = v.as_table();
       if (!redirect) rd.Fail(v, "redirect must be a table");
@@ -361,27 +388,7 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   c.entry.cmd_verb = cmd_verb.value_or(static_cast<int16_t>(c.key));
   if (redirect) {
     c.has_redirect = true;
-    CmdEntry& r = c.redirect;
-    r.cmd_verb_word = r.cmd_noun_word = r.cmd_object_word = "ANY";
-    std::optional<int> rkey;
-    for (auto&& [k, v] : *redirect) {
-      std::string name(k.str());
-      if (name == "verb")
-        r.cmd_verb_word = rd.Typed(v, rd.Text(v, kWordWidth, "redirect verb"), "redirect verb");
-      else if (name == "noun")
-        r.cmd_noun_word = rd.Typed(v, rd.Text(v, kWordWidth, "redirect noun"), "redirect noun");
-      else if (name == "object")
-        r.cmd_object_word =
-            rd.Typed(v, rd.Text(v, kWordWidth, "redirect object"), "redirect object");
-      else if (name == "key")
-        rkey = rd.Int16(v, "redirect key");
-      else
-        rd.Fail(v, "\"" + name + "\" is no field of a redirection");
-    }
-    int k = rkey.value_or(DefaultKey(r.cmd_verb_word));
-    if (k < 0 || k >= kCmdKeyCount)
-      rd.Fail(*redirect, "the redirect key must lie between 0 and 399");
-    r.cmd_verb = static_cast<int16_t>(kRedirectBase + k);
+    c.redirect = ReadRedirect(rd, *redirect);
   } else if (HasRedirectToken(c.entry.cmd_tokens)) {
     rd.Fail(t, what + " uses REDIRECT but has no redirect table");
   }
@@ -416,26 +423,25 @@ void CheckKeys(const Reader& rd, const toml::table& t, std::initializer_list<con
       rd.Fail(v, "\"" + std::string(k.str()) + "\" is no field of " + what);
 }
 
-}  // namespace
+// The texts of the source, by kind and by the number of their thing (0 for the introduction).
+using SourceTexts = std::map<std::pair<TextKind, int>, TextBlock>;
 
-GameSource ParseGameSource(const std::string& text, const std::string& file,
-                           const std::string& default_name) {
-  GameSource src;
-  Reader rd(file, src.findings);
-  toml::table root;
-  try {
-    root = toml::parse(text, file);
-  } catch (const toml::parse_error& e) {
-    throw SourceError(file, static_cast<long>(e.source().begin.line), std::string(e.description()));
-  }
-  CheckKeys(rd, root,
-            {"game", "questions", "verbs", "messages", "rooms", "nouns", "creatures", "commands"},
-            "a game source");
+// What the [game] table sets that is settled only when every record is read.
+struct GameTable {
+  std::optional<int16_t> last_room, last_noun, last_creature;
+  std::optional<bool> custom_commands;
+};
 
-  src.file = file;
-  RecordLines(root, "", src.lines);
-  World& w = src.world;
-  src.name = default_name;
+// The records by number, as the source gives them, and the fields each one set.
+struct SourceRecords {
+  std::map<int, Room> rooms;
+  std::map<int, Noun> nouns;
+  std::map<int, Creature> creatures;
+  std::map<int, ThingSource> given;
+};
+
+// An empty game: every question "NONE", no verb synonyms and no commands.
+void StartWorld(World& w) {
   for (int q = 1; q <= kQuestionCount; ++q) {
     w.Questions[q] = "NONE";
     w.Answers[q] = "";
@@ -443,139 +449,159 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
   w.VerbSynonyms.fill("none");
   w.CmdFirst.fill(0);
   w.CmdLast.fill(-1);
+}
 
-  std::map<std::pair<TextKind, int>, TextBlock> texts;
-  std::optional<int16_t> last_room, last_noun, last_creature;
-  std::optional<bool> switch_on;
-
-  if (const toml::table* game = SubTable(rd, root, "game")) {
-    for (auto&& [k, v] : *game) {
-      std::string key(k.str());
-      auto number = std::find_if(std::begin(kHeaderNumbers), std::end(kHeaderNumbers),
-                                 [&](const HeaderNumber& h) { return h.name == key; });
-      if (key == "name") {
-        src.name = UpperCased(rd.Text(v, kWordWidth, "the game name"));
-        // A control byte would name files that no command line names, and that the dump
-        // cannot give back.
-        if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos ||
-            std::any_of(src.name.begin(), src.name.end(), IsControlByte))
-          rd.Fail(v, "the game name must be a plain file name without an extension");
-      } else if (key == "last_room") {
-        last_room = rd.Int16(v, key);
-      } else if (key == "last_noun") {
-        last_noun = rd.Int16(v, key);
-      } else if (key == "last_creature") {
-        last_creature = rd.Int16(v, key);
-      } else if (key == "cmd_count" || key == "carried_count" || key == "worn_count") {
-        rd.Fail(v, key + " is counted by the builder");
-      } else if (number != std::end(kHeaderNumbers)) {
-        w.*number->member = rd.Int16(v, key);
-      } else if (key == "custom_commands") {
-        switch_on = rd.Bool(v, key);
-      } else if (key == "intro") {
-        texts[{TextKind::Intro, 0}] = rd.Block(v, "the introduction");
-      } else if (key == "title") {
-        src.has_title = true;
-        src.title_lines = rd.FileLines(v, "the title");
-      } else if (key == "instructions") {
-        src.has_instructions = true;
-        src.instruction_lines = rd.FileLines(v, "the instructions");
-      } else {
-        rd.Fail(v, "\"" + key + "\" is no field of the game");
-      }
+GameTable ReadGameTable(const Reader& rd, const toml::table& root, GameSource& src,
+                        SourceTexts& texts) {
+  GameTable table;
+  const toml::table* game = SubTable(rd, root, "game");
+  if (!game) return table;
+  for (auto&& [k, v] : *game) {
+    std::string key(k.str());
+    auto number = std::find_if(std::begin(kHeaderNumbers), std::end(kHeaderNumbers),
+                               [&](const HeaderNumber& h) { return h.name == key; });
+    if (key == "name") {
+      src.name = UpperCased(rd.Text(v, kWordWidth, "the game name"));
+      // A control byte would name files that no command line names, and that the dump
+      // cannot give back.
+      if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos ||
+          std::any_of(src.name.begin(), src.name.end(), IsControlByte))
+        rd.Fail(v, "the game name must be a plain file name without an extension");
+    } else if (key == "last_room") {
+      table.last_room = rd.Int16(v, key);
+    } else if (key == "last_noun") {
+      table.last_noun = rd.Int16(v, key);
+    } else if (key == "last_creature") {
+      table.last_creature = rd.Int16(v, key);
+    } else if (key == "cmd_count" || key == "carried_count" || key == "worn_count") {
+      rd.Fail(v, key + " is counted by the builder");
+    } else if (number != std::end(kHeaderNumbers)) {
+      src.world.*number->member = rd.Int16(v, key);
+    } else if (key == "custom_commands") {
+      table.custom_commands = rd.Bool(v, key);
+    } else if (key == "intro") {
+      texts[{TextKind::Intro, 0}] = rd.Block(v, "the introduction");
+    } else if (key == "title") {
+      src.has_title = true;
+      src.title_lines = rd.FileLines(v, "the title");
+    } else if (key == "instructions") {
+      src.has_instructions = true;
+      src.instruction_lines = rd.FileLines(v, "the instructions");
+    } else {
+      rd.Fail(v, "\"" + key + "\" is no field of the game");
     }
   }
+  return table;
+}
 
-  if (const toml::table* questions = SubTable(rd, root, "questions")) {
-    for (auto&& [k, v] : *questions) {
-      int q = rd.Number(v, k.str(), 1, kQuestionCount, "question");
-      const toml::table* t = v.as_table();
-      if (!t) rd.Fail(v, "question " + std::to_string(q) + " must be a table");
-      CheckKeys(rd, *t, {"question", "answer"}, "a question");
-      if (const toml::node* n = t->get("question"))
-        w.Questions[q] = rd.FileLine(*n, rd.Text(*n, kLineWidth, "the question"), "the question");
-      if (const toml::node* n = t->get("answer"))
-        w.Answers[q] = rd.Typed(
-            *n, rd.FileLine(*n, rd.Text(*n, kLineWidth, "the answer"), "the answer"), "the answer");
-    }
+void ReadQuestions(const Reader& rd, const toml::table& root, World& w) {
+  const toml::table* questions = SubTable(rd, root, "questions");
+  if (!questions) return;
+  for (auto&& [k, v] : *questions) {
+    int q = rd.Number(v, k.str(), 1, kQuestionCount, "question");
+    const toml::table* t = v.as_table();
+    if (!t) rd.Fail(v, "question " + std::to_string(q) + " must be a table");
+    CheckKeys(rd, *t, {"question", "answer"}, "a question");
+    if (const toml::node* n = t->get("question"))
+      w.Questions[q] = rd.FileLine(*n, rd.Text(*n, kLineWidth, "the question"), "the question");
+    if (const toml::node* n = t->get("answer"))
+      w.Answers[q] = rd.Typed(
+          *n, rd.FileLine(*n, rd.Text(*n, kLineWidth, "the answer"), "the answer"), "the answer");
   }
+}
 
-  if (const toml::table* verbs = SubTable(rd, root, "verbs")) {
-    for (auto&& [k, v] : *verbs) {
-      int index = VerbNameIndex(k.str());
-      if (index <= 0) rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name");
-      std::string what = "the synonyms of " + std::string(k.str());
-      w.VerbSynonyms[static_cast<std::size_t>(index)] =
-          rd.Typed(v, rd.FileLine(v, rd.WordList(v, kLineWidth, what), "a synonym line"), what);
-    }
+void ReadVerbSynonyms(const Reader& rd, const toml::table& root, World& w) {
+  const toml::table* verbs = SubTable(rd, root, "verbs");
+  if (!verbs) return;
+  for (auto&& [k, v] : *verbs) {
+    int index = VerbNameIndex(k.str());
+    if (index <= 0) rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name");
+    std::string what = "the synonyms of " + std::string(k.str());
+    w.VerbSynonyms[static_cast<std::size_t>(index)] =
+        rd.Typed(v, rd.FileLine(v, rd.WordList(v, kLineWidth, what), "a synonym line"), what);
   }
+}
 
-  if (const toml::table* messages = SubTable(rd, root, "messages")) {
-    for (auto&& [k, v] : *messages) {
-      int m = rd.Number(v, k.str(), 1, kMessageCount, "message");
-      texts[{TextKind::Message, m}] = rd.Block(v, "message " + std::to_string(m));
-    }
+void ReadMessages(const Reader& rd, const toml::table& root, SourceTexts& texts) {
+  const toml::table* messages = SubTable(rd, root, "messages");
+  if (!messages) return;
+  for (auto&& [k, v] : *messages) {
+    int m = rd.Number(v, k.str(), 1, kMessageCount, "message");
+    texts[{TextKind::Message, m}] = rd.Block(v, "message " + std::to_string(m));
   }
+}
 
-  // The records, by number; numbers the source leaves out are empty slots named "none".
-  std::map<int, Room> rooms;
-  std::map<int, Noun> nouns;
-  std::map<int, Creature> creatures;
-  std::map<int, ThingSource> given;
-  auto read_things = [&](const char* table, int low, int high, const char* what, auto& records,
-                         auto fields, std::span<const char* const> keys,
-                         std::span<const TextKind> kinds) {
-    const toml::table* t = SubTable(rd, root, table);
-    if (!t) return;
-    for (auto&& [k, v] : *t) {
-      int n = rd.Number(v, k.str(), low, high, what);
-      const toml::table* rec = v.as_table();
-      if (!rec) rd.Fail(v, std::string(what) + " " + std::to_string(n) + " must be a table");
-      auto& r = records[n];
-      using R = std::remove_reference_t<decltype(r)>;
-      if constexpr (std::is_same_v<R, Noun>) r.position = "none";
-      ThingSource ts = ReadRecord<R>(rd, *rec, r, fields, keys, kinds,
-                                     std::string(what) + " " + std::to_string(n));
-      if (!ts.given.contains("name"))
-        rd.Fail(v, std::string(what) + " " + std::to_string(n) + " needs a name");
-      for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
-      given[n] = std::move(ts);
-    }
-  };
-  read_things("rooms", kFirstRoom, kMaxRoom, "room", rooms,
-              std::span<const FieldSpec<Room>>(kRoomFields), kRoomTextKeys, kRoomTextKinds);
-  read_things("nouns", kFirstNoun, kMaxNoun, "noun", nouns,
-              std::span<const FieldSpec<Noun>>(kNounFields), kNounTextKeys, kNounTextKinds);
-  read_things("creatures", kFirstCreature, kMaxCreature, "creature", creatures,
-              std::span<const FieldSpec<Creature>>(kCreatureFields), kCreatureTextKeys,
-              kCreatureTextKinds);
+// Reads one table of things ("rooms", "nouns" or "creatures"), each by its number.
+template <class Record>
+void ReadThings(const Reader& rd, const toml::table& root, const char* table, int low, int high,
+                const char* what, std::map<int, Record>& records,
+                std::span<const FieldSpec<Record>> fields, std::span<const char* const> keys,
+                std::span<const TextKind> kinds, SourceTexts& texts,
+                std::map<int, ThingSource>& given) {
+  const toml::table* t = SubTable(rd, root, table);
+  if (!t) return;
+  for (auto&& [k, v] : *t) {
+    int n = rd.Number(v, k.str(), low, high, what);
+    std::string thing = std::string(what) + " " + std::to_string(n);
+    const toml::table* rec = v.as_table();
+    if (!rec) rd.Fail(v, thing + " must be a table");
+    Record& r = records[n];
+    if constexpr (std::is_same_v<Record, Noun>) r.position = "none";
+    ThingSource ts = ReadRecord<Record>(rd, *rec, r, fields, keys, kinds, thing);
+    if (!ts.given.contains("name")) rd.Fail(v, thing + " needs a name");
+    for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
+    given[n] = std::move(ts);
+  }
+}
 
+SourceRecords ReadAllThings(const Reader& rd, const toml::table& root, SourceTexts& texts) {
+  SourceRecords s;
+  ReadThings(rd, root, "rooms", kFirstRoom, kMaxRoom, "room", s.rooms,
+             std::span<const FieldSpec<Room>>(kRoomFields), kRoomTextKeys, kRoomTextKinds, texts,
+             s.given);
+  ReadThings(rd, root, "nouns", kFirstNoun, kMaxNoun, "noun", s.nouns,
+             std::span<const FieldSpec<Noun>>(kNounFields), kNounTextKeys, kNounTextKinds, texts,
+             s.given);
+  ReadThings(rd, root, "creatures", kFirstCreature, kMaxCreature, "creature", s.creatures,
+             std::span<const FieldSpec<Creature>>(kCreatureFields), kCreatureTextKeys,
+             kCreatureTextKinds, texts, s.given);
+  return s;
+}
+
+// The record files: every number up to the last of its kind, the numbers the source leaves
+// out as empty slots named "none".
+void LayOutRecords(World& w, const SourceRecords& s, const GameTable& table,
+                   const std::string& file) {
   auto highest = [](const auto& records, int none) {
     return records.empty() ? none : records.rbegin()->first;
   };
-  w.LastRoom = static_cast<int16_t>(std::max<int>(highest(rooms, 1), last_room.value_or(1)));
-  w.LastNoun = static_cast<int16_t>(std::max<int>(highest(nouns, 199), last_noun.value_or(199)));
+  w.LastRoom =
+      static_cast<int16_t>(std::max<int>(highest(s.rooms, 1), table.last_room.value_or(1)));
+  w.LastNoun =
+      static_cast<int16_t>(std::max<int>(highest(s.nouns, 199), table.last_noun.value_or(199)));
   w.LastCreature =
-      static_cast<int16_t>(std::max<int>(highest(creatures, 0), last_creature.value_or(0)));
+      static_cast<int16_t>(std::max<int>(highest(s.creatures, 0), table.last_creature.value_or(0)));
   if (w.LastRoom > kMaxRoom || w.LastNoun > kMaxNoun || w.LastCreature > kMaxCreature)
     throw SourceError(file, 0, "last_room, last_noun or last_creature is past its range");
   if (w.LastCreature > 0 && w.LastCreature < kFirstCreature) w.LastCreature = 0;
 
   w.rooms.assign(static_cast<std::size_t>(std::max<int>(w.LastRoom + 1, kFirstRoom)), Room{});
   for (int n = kFirstRoom; n <= w.LastRoom; ++n) w.rooms[static_cast<std::size_t>(n)].name = "none";
-  for (auto& [n, r] : rooms) w.RoomRec(n) = r;
+  for (auto& [n, r] : s.rooms) w.RoomRec(n) = r;
   Noun empty_noun;
   empty_noun.name = empty_noun.position = "none";
   w.nouns.assign(static_cast<std::size_t>(std::max(0, w.LastNoun - kFirstNoun + 1)), empty_noun);
-  for (auto& [n, r] : nouns) w.NounRec(n) = r;
+  for (auto& [n, r] : s.nouns) w.NounRec(n) = r;
   Creature empty_creature;
   empty_creature.name = "none";
   w.creatures.assign(static_cast<std::size_t>(std::max(0, w.LastCreature - kFirstCreature + 1)),
                      empty_creature);
-  for (auto& [n, r] : creatures) w.CreatureRec(n) = r;
+  for (auto& [n, r] : s.creatures) w.CreatureRec(n) = r;
+}
 
-  // What the builder counts: synonyms switched on by their presence, the item counts, and the
-  // player's counts.
+// What the builder counts unless the source gives it: synonyms switched on by their presence,
+// the item counts, and the player's counts.
+void CountWhatTheSourceLeftOut(World& w, std::map<int, ThingSource>& given) {
   for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
     Noun& noun = w.NounRec(n);
     if (!given[n].given.contains("has_synonyms")) noun.has_synonyms = !noun.synonyms.empty();
@@ -594,9 +620,13 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
   for (int n = kFirstCreature; n <= w.LastCreature; ++n) counted(n, w.CreatureRec(n).item_count);
   w.InitialCarriedCount = counts.contains(LOC_CARRIED) ? counts[LOC_CARRIED] : 0;
   w.InitialWornCount = counts.contains(LOC_WORN) ? counts[LOC_WORN] : 0;
+}
 
-  // The custom commands, filed by key: each key's commands stand together, in source order,
-  // each followed by its redirection record.
+// The custom commands, filed by key: each key's commands stand together, in source order,
+// each followed by its redirection record.
+void FileCommands(const Reader& rd, const toml::table& root, const GameTable& table,
+                  GameSource& src) {
+  World& w = src.world;
   std::vector<CommandSource> commands;
   if (const toml::node* n = root.get("commands")) {
     const toml::array* a = n->as_array();
@@ -618,18 +648,23 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
     if (w.CmdLast[c.key] < 0) w.CmdFirst[c.key] = static_cast<int16_t>(first);
     w.CmdLast[c.key] = static_cast<int16_t>(w.commands.size());
   }
-  if (w.commands.size() > 32767) throw SourceError(file, 0, "too many commands");
+  if (w.commands.size() > 32767) throw SourceError(rd.file(), 0, "too many commands");
   w.CmdCount = static_cast<int16_t>(w.commands.size());
-  w.HasCustomCommands = switch_on.value_or(!w.commands.empty());
-  w.command_switch = w.HasCustomCommands ? std::string(kCustomCommandsOn) : "FALSE";
+  w.HasCustomCommands = table.custom_commands.value_or(!w.commands.empty());
+  w.CommandSwitch = w.HasCustomCommands ? std::string(kCustomCommandsOn) : "FALSE";
+}
 
-  // The description file: line 0 stands for "no text", so the blocks start at line 1.
+// The description file: line 0 stands for "no text", so the blocks start at line 1, in the
+// order of the header file.
+void PlaceTexts(const SourceTexts& texts, GameSource& src) {
+  World& w = src.world;
   src.description_lines.push_back("");
   auto place = [&](TextKind kind, int n) {
     auto it = texts.find({kind, n});
     if (it == texts.end()) return;
     if (src.description_lines.size() + it->second.size() > 32767)
-      throw SourceError(file, 0, "the texts take more lines than the description file can hold");
+      throw SourceError(src.file, 0,
+                        "the texts take more lines than the description file can hold");
     DescrRef& ref = w.refs.At(kind, n);
     ref.first = static_cast<int16_t>(src.description_lines.size());
     ref.count = static_cast<int16_t>(it->second.size());
@@ -643,6 +678,38 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
     for (TextKind k : kNounTextKinds) place(k, n);
   for (int n = kFirstCreature; n <= w.LastCreature; ++n)
     for (TextKind k : kCreatureTextKinds) place(k, n);
+}
+
+}  // namespace
+
+GameSource ParseGameSource(const std::string& text, const std::string& file,
+                           const std::string& default_name) {
+  GameSource src;
+  Reader rd(file, src.findings);
+  toml::table root;
+  try {
+    root = toml::parse(text, file);
+  } catch (const toml::parse_error& e) {
+    throw SourceError(file, static_cast<long>(e.source().begin.line), std::string(e.description()));
+  }
+  CheckKeys(rd, root,
+            {"game", "questions", "verbs", "messages", "rooms", "nouns", "creatures", "commands"},
+            "a game source");
+  src.file = file;
+  src.name = default_name;
+  RecordLines(root, "", src.lines);
+  StartWorld(src.world);
+
+  SourceTexts texts;
+  GameTable table = ReadGameTable(rd, root, src, texts);
+  ReadQuestions(rd, root, src.world);
+  ReadVerbSynonyms(rd, root, src.world);
+  ReadMessages(rd, root, texts);
+  SourceRecords records = ReadAllThings(rd, root, texts);
+  LayOutRecords(src.world, records, table, file);
+  CountWhatTheSourceLeftOut(src.world, records.given);
+  FileCommands(rd, root, table, src);
+  PlaceTexts(texts, src);
   return src;
 }
 

@@ -2,6 +2,8 @@
 // redirection and the trace.
 #include "commands/interpreter.hpp"
 
+#include <optional>
+
 #include "parser/vocabulary.hpp"
 #include "text/text.hpp"
 
@@ -36,6 +38,44 @@ int Code(int16_t word) {
 
 enum class ListEnd { Next, EndScan, Finished, Redirect };
 
+void TraceToken(Game& g, int16_t word, int n, int16_t p1, int16_t p2) {
+  std::string params;
+  if (n >= 1) params += std::to_string(p1) + " ";
+  if (n >= 2) params += std::to_string(p2) + " ";
+  g.out.WriteLine("Token #", word, " ", n, " parameters ", params, " ");
+}
+
+// Runs one token, its NOT already read: a condition sets truth; an action carries out and
+// leaves truth alone, sets it false to go on with the next command, or ends the list; an
+// illegal token is named and passed over.
+std::optional<ListEnd> RunToken(Game& g, int16_t word, int16_t p1, int16_t p2, ScanContext& scan,
+                                bool& truth) {
+  int code = Code(word);
+  const TokenInfo* token = TokenByCode(code);
+  if (!token || token->kind == TokenKind::Not || token->kind == TokenKind::Or) {
+    g.out.WriteLine("ERROR: Illegal Token # ", word, " in CMD # ", scan.command);
+    return std::nullopt;
+  }
+  if (token->kind == TokenKind::Condition) {
+    truth = EvaluateCondition(g, static_cast<ConditionCode>(code), p1, p2);
+    return std::nullopt;
+  }
+  switch (CarryOutAction(g, static_cast<ActionCode>(code), p1, p2, scan)) {
+    case ActionOutcome::Go:
+      return std::nullopt;
+    case ActionOutcome::NextCommand:
+      truth = false;
+      return std::nullopt;
+    case ActionOutcome::EndScan:
+      return ListEnd::EndScan;
+    case ActionOutcome::Finished:
+      return ListEnd::Finished;
+    case ActionOutcome::Redirect:
+      return ListEnd::Redirect;
+  }
+  return std::nullopt;
+}
+
 // Runs the token list of entry i; tells how the command ended.
 ListEnd RunTokens(Game& g, const CommandView& e, ScanContext& scan) {
   bool r = true;
@@ -46,45 +86,19 @@ ListEnd RunTokens(Game& g, const CommandView& e, ScanContext& scan) {
   while (r) {
     if (k > kTokenSlots) return ListEnd::Next;  // past the last slot: as a false condition
     int16_t word = Slot(e, k);
-    int code = Code(word);
     bool negate = false;
-    if (code == kTokenNot) {
+    if (Code(word) == kTokenNot) {
       negate = true;
       if (Tracing(g)) g.out.Write("NOT ");
       ++k;
       if (k > kTokenSlots) return ListEnd::Next;
       word = Slot(e, k);
-      code = Code(word);
     }
     int n = TokenParamCount(word);
     int16_t p1 = n >= 1 ? Slot(e, k + 1) : 0;
     int16_t p2 = n >= 2 ? Slot(e, k + 2) : 0;
-    if (Tracing(g)) {
-      std::string params;
-      if (n >= 1) params += std::to_string(p1) + " ";
-      if (n >= 2) params += std::to_string(p2) + " ";
-      g.out.WriteLine("Token #", word, " ", n, " parameters ", params, " ");
-    }
-    const TokenInfo* token = TokenByCode(code);
-    if (!token || token->kind == TokenKind::Not || token->kind == TokenKind::Or) {
-      g.out.WriteLine("ERROR: Illegal Token # ", word, " in CMD # ", scan.command);
-    } else if (token->kind == TokenKind::Condition) {
-      r = EvaluateCondition(g, static_cast<ConditionCode>(code), p1, p2);
-    } else {
-      switch (CarryOutAction(g, static_cast<ActionCode>(code), p1, p2, scan)) {
-        case ActionOutcome::Go:
-          break;
-        case ActionOutcome::NextCommand:
-          r = false;
-          break;
-        case ActionOutcome::EndScan:
-          return ListEnd::EndScan;
-        case ActionOutcome::Finished:
-          return ListEnd::Finished;
-        case ActionOutcome::Redirect:
-          return ListEnd::Redirect;
-      }
-    }
+    if (Tracing(g)) TraceToken(g, word, n, p1, p2);
+    if (std::optional<ListEnd> end = RunToken(g, word, p1, p2, scan, r)) return *end;
     if (negate) r = !r;
     k += n + 1;
     int next = k <= kTokenSlots ? Code(Slot(e, k)) : 0;
@@ -115,6 +129,61 @@ void TraceKey(Game& g, const char* label, int key) {
                   " EndIndex= ", w.CmdLast[static_cast<std::size_t>(key)]);
 }
 
+void TraceScanStart(Game& g, std::string_view verb, std::string_view noun, std::string_view object,
+                    int key) {
+  const SentenceState& s = g.sentence;
+  g.out.WriteLine("For  Verb\"", verb, "\"  Noun \"", noun, "\"  Object \"", object, "\"");
+  g.out.WriteLine("For  Verb# or Name#=", key, "  Noun#=", s.NounNumber,
+                  "  Object#=", s.ObjectNumber);
+  TraceKey(g, "Verb#= ", key);
+}
+
+bool KeyHasCommands(const World& w, int key) {
+  return key >= 0 && key < kCmdKeyCount && w.CmdLast[static_cast<std::size_t>(key)] >= 0;
+}
+
+// The sentence a redirection leaves: its words and the things they name.
+struct RedirectedFrom {
+  std::string verb, noun, object, name;
+  int16_t noun_number, object_number, addressee;
+};
+
+enum class RedirectSlot { Verb, Noun, Object };
+
+struct RedirectedWord {
+  std::string word;
+  std::optional<int16_t> number;  // the thing the word brings to its slot, if any
+};
+
+// A word of a redirection record in its slot: "VERB", "NOUN", "OBJECT" and "NAME" stand for
+// that word of the sentence, and a noun, object or name brings the number of its thing with
+// it; any other word stands as it is. In the verb slot "OBJECT" stands as it is.
+RedirectedWord Redirected(std::string_view word, RedirectSlot slot, const RedirectedFrom& from) {
+  if (word == "VERB") return {from.verb, std::nullopt};
+  if (word == "NOUN") return {from.noun, from.noun_number};
+  if (word == "OBJECT" && slot != RedirectSlot::Verb) return {from.object, from.object_number};
+  if (word == "NAME") return {from.name, from.addressee};
+  return {std::string(word), std::nullopt};
+}
+
+// Puts the words of the redirection record in place of the sentence's; returns the key the
+// record sends the scan to (which may hold no commands).
+int Redirect(Game& g, const CommandView& target, std::string& verb, std::string& noun,
+             std::string& object) {
+  SentenceState& s = g.sentence;
+  const RedirectedFrom from{verb,         noun,           object,     TrimmedUpper(s.AddresseeName),
+                            s.NounNumber, s.ObjectNumber, s.Addressee};
+  RedirectedWord v = Redirected(target.cmd_verb_word(), RedirectSlot::Verb, from);
+  RedirectedWord n = Redirected(target.cmd_noun_word(), RedirectSlot::Noun, from);
+  RedirectedWord o = Redirected(target.cmd_object_word(), RedirectSlot::Object, from);
+  verb = v.word;
+  noun = n.word;
+  object = o.word;
+  s.NounNumber = n.number.value_or(from.noun_number);
+  s.ObjectNumber = o.number.value_or(from.object_number);
+  return target.cmd_verb() - kRedirectBase;
+}
+
 }  // namespace
 
 void ScanCustomCommands(Game& g, std::string& verb, std::string& noun, std::string& object) {
@@ -126,12 +195,7 @@ void ScanCustomCommands(Game& g, std::string& verb, std::string& noun, std::stri
     s.Addressee = g.turn.SavedAddressee;
   }
   if (key < 0 || key >= kCmdKeyCount) return;
-  if (Tracing(g)) {
-    g.out.WriteLine("For  Verb\"", verb, "\"  Noun \"", noun, "\"  Object \"", object, "\"");
-    g.out.WriteLine("For  Verb# or Name#=", key, "  Noun#=", s.NounNumber,
-                    "  Object#=", s.ObjectNumber);
-    TraceKey(g, "Verb#= ", key);
-  }
+  if (Tracing(g)) TraceScanStart(g, verb, noun, object, key);
   const int count = static_cast<int>(w.commands.size());
   int last = w.CmdLast[static_cast<std::size_t>(key)];
   if (last < 0) return;
@@ -158,52 +222,10 @@ void ScanCustomCommands(Game& g, std::string& verb, std::string& noun, std::stri
           return;
         case ListEnd::Redirect: {
           if (i + 1 > count) break;  // no redirection record follows: the command just ends
-          const CommandView target = w.commands[static_cast<std::size_t>(i)];
-          int new_key = target.cmd_verb() - kRedirectBase;
-          int16_t addressee = s.Addressee, noun_number = s.NounNumber,
-                  object_number = s.ObjectNumber;
-          std::string name = TrimmedUpper(s.AddresseeName);
-          std::string v(target.cmd_verb_word()), n(target.cmd_noun_word()),
-              o(target.cmd_object_word());
-          if (v == "VERB")
-            v = verb;
-          else if (v == "NOUN")
-            v = noun;
-          else if (v == "NAME")
-            v = name;
-          if (n == "VERB")
-            n = verb;
-          else if (n == "NOUN")
-            n = noun;
-          else if (n == "OBJECT") {
-            n = object;
-            noun_number = s.ObjectNumber;
-          } else if (n == "NAME") {
-            n = name;
-            noun_number = s.Addressee;
-          }
-          if (o == "VERB")
-            o = verb;
-          else if (o == "NOUN") {
-            o = noun;
-            object_number = s.NounNumber;
-          } else if (o == "OBJECT")
-            o = object;
-          else if (o == "NAME") {
-            o = name;
-            object_number = s.Addressee;
-          }
-          verb = v;
-          noun = n;
-          object = o;
-          s.Addressee = addressee;
-          s.NounNumber = noun_number;
-          s.ObjectNumber = object_number;
-          if (new_key < 0 || new_key >= kCmdKeyCount ||
-              w.CmdLast[static_cast<std::size_t>(new_key)] < 0 || ++redirections > kCmdKeyCount)
-            return;
+          int new_key = Redirect(g, w.commands[static_cast<std::size_t>(i)], verb, noun, object);
+          if (!KeyHasCommands(w, new_key) || ++redirections > kCmdKeyCount) return;
           if (Tracing(g)) {
-            g.out.WriteLine("Re-Directing to ", v, " ", n, " ", o);
+            g.out.WriteLine("Re-Directing to ", verb, " ", noun, " ", object);
             g.out.WriteLine("Verb# = ", new_key,
                             "  Start = ", w.CmdFirst[static_cast<std::size_t>(new_key)],
                             "  End = ", w.CmdLast[static_cast<std::size_t>(new_key)]);

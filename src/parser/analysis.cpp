@@ -1,6 +1,8 @@
 // Sentence analysis.
 #include "parser/analysis.hpp"
 
+#include <optional>
+
 #include "parser/disambiguation.hpp"
 #include "text/text.hpp"
 #include "world/location.hpp"
@@ -91,7 +93,9 @@ PrepPhrase FindPrepPhrase(Game& g, std::string_view text) {
   return found;
 }
 
-void AnalyseSentence(Game& g, std::string_view sentence) {
+namespace {
+
+void ClearSentence(Game& g) {
   SentenceState& s = g.sentence;
   g.lookup.NameAmbiguous = false;
   s.SentenceVerb.clear();
@@ -103,96 +107,86 @@ void AnalyseSentence(Game& g, std::string_view sentence) {
   s.NounNumber = 0;
   s.ObjectNumber = 0;
   s.ParseFailed = false;
-  if (g.state.PlayStarted) g.out.BlankLine();
-  if (sentence.empty()) {
-    g.out.WriteLine("Eh?");
-    s.ParseFailed = true;
+}
+
+// On a split line, a verb that needs a preposition and object finds them anywhere in the whole
+// line; without them the reply says what the verb needs. ParseFailed stays as it was when found.
+std::optional<PrepPhrase> PrepPhraseOfLine(Game& g, std::string_view verb, std::string_view noun) {
+  SentenceState& s = g.sentence;
+  bool failed_before = s.ParseFailed;
+  s.ParseFailed = false;
+  PrepPhrase phrase = FindPrepPhrase(g, g.turn.InputLine);
+  bool found = !s.ParseFailed;
+  if (!found)
+    g.out.WriteLine("You need a preposition and object whenever you try to \"", verb, " ", noun,
+                    "\"!");
+  s.ParseFailed = s.ParseFailed || failed_before;
+  if (!found) return std::nullopt;
+  return phrase;
+}
+
+// A sentence that does not begin with a verb: on a split line, a noun takes the verb of the
+// sentence before it ("TAKE LAMP AND BOX").
+void ReadWithoutVerb(Game& g, WordList& words) {
+  SentenceState& s = g.sentence;
+  const std::string& previous = g.turn.PreviousVerb;
+  if (!LineSplit(g)) {
+    Reply(g, "I don't understand ", words[1], " as a verb.");
     return;
   }
+  s.NounAdjective = TakeAdjective(g, words, 1);
+  if (!IsKnownNounWord(g, words[1])) {
+    Reply(g, "I don't understand ", words[1], " as either a verb or a noun.");
+  } else if (!NeedsPrepObject(previous)) {
+    words.InsertFirst(previous);
+  } else if (std::optional<PrepPhrase> phrase = PrepPhraseOfLine(g, previous, words[1])) {
+    std::string noun = words[1];
+    words = WordList{};
+    words[1] = previous;
+    words[2] = noun;
+    words[3] = phrase->preposition;
+    words[4] = phrase->object;
+    words.count = 4;
+  }
+}
 
-  WordList words = SplitWords(g, sentence);
-  bool verb = NormaliseVerb(g, words);
-  const std::string& previous = g.turn.PreviousVerb;
-  if (!verb) {
-    if (LineSplit(g)) {
-      s.NounAdjective = TakeAdjective(g, words, 1);
-      if (!IsKnownNounWord(g, words[1])) {
-        Reply(g, "I don't understand ", words[1], " as either a verb or a noun.");
-      } else if (!NeedsPrepObject(previous)) {
-        words.InsertFirst(previous);
+// The words after the verb: a noun, or a preposition and its object standing for both
+// ("LOOK AT BOX"), then a preposition and object, each noun with its adjective.
+void ReadAfterVerb(Game& g, WordList& words) {
+  SentenceState& s = g.sentence;
+  s.NounAdjective = TakeAdjective(g, words, 2);
+  if (!IsKnownNounWord(g, words[2])) {
+    if (IsPreposition(words[2])) {
+      std::string a = TakeAdjective(g, words, 3);
+      if (!IsKnownNounWord(g, words[3])) {
+        Reply(g, "I don't understand ", words[3], " as the object of a preposition.");
       } else {
-        bool failed_before = s.ParseFailed;
-        s.ParseFailed = false;
-        PrepPhrase phrase = FindPrepPhrase(g, g.turn.InputLine);
-        if (s.ParseFailed) {
-          g.out.WriteLine("You need a preposition and object whenever you try to \"", previous, " ",
-                          words[1], "\"!");
-        } else {
-          std::string noun = words[1];
-          words = WordList{};
-          words[1] = previous;
-          words[2] = noun;
-          words[3] = phrase.preposition;
-          words[4] = phrase.object;
-          words.count = 4;
-        }
-        s.ParseFailed = s.ParseFailed || failed_before;
+        std::string prep = words[2];
+        words[2] = words[3];
+        words[3] = prep;
+        words[4] = words[2];
+        words.count = std::max(words.count, 4);
+        s.NounAdjective = s.ObjectAdjective = a;
       }
+    } else if (words[1] == "EXAMINE" && g.state.PlayStarted) {
+      g.out.WriteLine("You see nothing unusual.");
+      s.ParseFailed = true;
     } else {
-      Reply(g, "I don't understand ", words[1], " as a verb.");
+      Reply(g, "I don't understand ", words[2], " as a noun.");
     }
-  } else if (!IsDirectionWord(words[1]) && words.count > 1) {
-    s.NounAdjective = TakeAdjective(g, words, 2);
-    if (!IsKnownNounWord(g, words[2])) {
-      if (IsPreposition(words[2])) {
-        std::string a = TakeAdjective(g, words, 3);
-        if (!IsKnownNounWord(g, words[3])) {
-          Reply(g, "I don't understand ", words[3], " as the object of a preposition.");
-        } else {
-          std::string prep = words[2];
-          words[2] = words[3];
-          words[3] = prep;
-          words[4] = words[2];
-          words.count = std::max(words.count, 4);
-          s.NounAdjective = s.ObjectAdjective = a;
-        }
-      } else if (words[1] == "EXAMINE" && g.state.PlayStarted) {
-        g.out.WriteLine("You see nothing unusual.");
-        s.ParseFailed = true;
-      } else {
-        Reply(g, "I don't understand ", words[2], " as a noun.");
-      }
-    } else if (words.count > 2) {
-      if (!IsPreposition(words[3])) {
-        Reply(g, "I don't understand ", words[3], " as a preposition");
-      } else {
-        s.ObjectAdjective = TakeAdjective(g, words, 4);
-        if (!words[4].empty() && !IsKnownNounWord(g, words[4]))
-          Reply(g, "I don't understand ", words[4], " as the object of a preposition.");
-      }
+  } else if (words.count > 2) {
+    if (!IsPreposition(words[3])) {
+      Reply(g, "I don't understand ", words[3], " as a preposition");
+    } else {
+      s.ObjectAdjective = TakeAdjective(g, words, 4);
+      if (!words[4].empty() && !IsKnownNounWord(g, words[4]))
+        Reply(g, "I don't understand ", words[4], " as the object of a preposition.");
     }
   }
+}
 
-  s.SentenceVerb = words[1];
-  s.SentenceNoun = words[2];
-  s.SentencePrep = words[3];
-  s.SentenceObject = words[4];
-
-  if (LineSplit(g) && NeedsPrepObject(s.SentenceVerb) && s.SentencePrep.empty()) {
-    bool failed_before = s.ParseFailed;
-    s.ParseFailed = false;
-    PrepPhrase phrase = FindPrepPhrase(g, g.turn.InputLine);
-    if (s.ParseFailed) {
-      g.out.WriteLine("You need a preposition and object whenever you try to \"", s.SentenceVerb,
-                      " ", s.SentenceNoun, "\"!");
-    } else {
-      s.SentencePrep = phrase.preposition;
-      s.SentenceObject = phrase.object;
-    }
-    s.ParseFailed = s.ParseFailed || failed_before;
-  }
-  if (s.ParseFailed) return;
-
+// A pronoun object or noun stands for the last noun named; a named noun becomes the referent.
+void ResolvePronouns(SentenceState& s) {
   if (IsPronoun(s.SentenceObject)) {
     s.SentenceObject = s.PronounReferent;
     s.ObjectAdjective = s.PronounAdjective;
@@ -204,7 +198,12 @@ void AnalyseSentence(Game& g, std::string_view sentence) {
     s.PronounReferent = s.SentenceNoun;
     s.PronounAdjective = s.NounAdjective;
   }
+}
 
+// The noun and object looked up as things, asking which one when a name is ambiguous; a
+// thing found is named by its own name.
+void LookUpThings(Game& g) {
+  SentenceState& s = g.sentence;
   s.LookupAdjective = s.NounAdjective;
   if (!s.SentenceNoun.empty()) s.NounNumber = FindThing(g, s.SentenceNoun);
   if (g.lookup.NameAmbiguous && g.state.PlayStarted) Disambiguate(g, Doubt::Noun);
@@ -219,6 +218,39 @@ void AnalyseSentence(Game& g, std::string_view sentence) {
   if (!s.ParseFailed && !s.SentenceObject.empty() &&
       (w.IsNoun(s.ObjectNumber) || w.IsCreature(s.ObjectNumber)))
     s.SentenceObject = w.NameOf(s.ObjectNumber);
+}
+
+}  // namespace
+
+void AnalyseSentence(Game& g, std::string_view sentence) {
+  SentenceState& s = g.sentence;
+  ClearSentence(g);
+  if (g.state.PlayStarted) g.out.BlankLine();
+  if (sentence.empty()) {
+    g.out.WriteLine("Eh?");
+    s.ParseFailed = true;
+    return;
+  }
+
+  WordList words = SplitWords(g, sentence);
+  if (!NormaliseVerb(g, words))
+    ReadWithoutVerb(g, words);
+  else if (!IsDirectionWord(words[1]) && words.count > 1)
+    ReadAfterVerb(g, words);
+  s.SentenceVerb = words[1];
+  s.SentenceNoun = words[2];
+  s.SentencePrep = words[3];
+  s.SentenceObject = words[4];
+
+  if (LineSplit(g) && NeedsPrepObject(s.SentenceVerb) && s.SentencePrep.empty()) {
+    if (std::optional<PrepPhrase> phrase = PrepPhraseOfLine(g, s.SentenceVerb, s.SentenceNoun)) {
+      s.SentencePrep = phrase->preposition;
+      s.SentenceObject = phrase->object;
+    }
+  }
+  if (s.ParseFailed) return;
+  ResolvePronouns(s);
+  LookUpThings(g);
 }
 
 }  // namespace quorl

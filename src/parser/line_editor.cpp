@@ -39,152 +39,196 @@ const char* ShortcutText(int scan_code) {
 
 namespace {
 
-// The editor itself; extras: the keys and "/" lines beyond the original.
-CommandLine ReadLineWith(Game& g, bool extras) {
-  Keyboard& keyboard = g.platform.keyboard;
-  CommandLine result;
-  std::string& buffer = result.line;
-  std::string& typed = result.as_typed;
-  // Characters echoed for this line since it was last replaced, so that they can be taken back.
-  std::size_t echoed = 0;
-  const std::deque<std::string>& history = g.extras.history;
-  std::size_t recalled = history.size();
-  auto slash_line = [&] { return extras && !typed.empty() && typed[0] == '/'; };
-  auto erase = [&](std::size_t n) {
-    n = std::min(n, echoed);
+// The editor of one line; extras: the keys and "/" lines beyond the original.
+class LineEditor {
+ public:
+  LineEditor(Game& g, bool extras)
+      : g_(g),
+        keyboard_(g.platform.keyboard),
+        extras_(extras),
+        recalled_(g.extras.history.size()) {}
+
+  CommandLine Read() {
+    g_.screen.BlockCursor();
+    g_.screen.UseInputColours();
+    while (!complete_) {
+      while (!keyboard_.KeyWaiting()) {
+      }
+      uint8_t k = keyboard_.ReadKey();
+      if (k == kKeyEscape && g_.FunctionKeysActive)
+        ExtendedKey(keyboard_.ReadKey());
+      else if (!(extras_ && ExtraKey(k)))
+        PlainKey(k);
+    }
+    if (drop_rest_) keyboard_.DiscardRestOfLine();
+    g_.screen.HideCursor();
+    g_.screen.UseTextColours();
+    return result_;
+  }
+
+ private:
+  bool SlashLine() const { return extras_ && !typed_.empty() && typed_[0] == '/'; }
+
+  // Takes back up to n of the characters echoed since the line was last replaced.
+  void Erase(std::size_t n) {
+    n = std::min(n, echoed_);
     std::string back;
     for (std::size_t i = 0; i < n; ++i) back += "\b \b";
-    echoed -= n;
-    if (!back.empty()) g.out.Echo(back);
-  };
-  auto replace = [&](const std::string& text) {
-    erase(echoed);
-    buffer.clear();
-    typed = Cut(text, kMaxLine);
-    for (char c : typed) Append(buffer, c);
-    std::string shown = typed;
-    if (g.EchoUpperCase && !slash_line()) shown = UpperCased(shown);
-    g.out.Echo(shown);
-    echoed = shown.size();
-  };
-  g.screen.BlockCursor();
-  g.screen.UseInputColours();
-  bool complete = false;
-  // A line completed by a key that needs nothing after it drops what was typed ahead.
-  bool drop_rest = false;
-  while (!complete) {
-    while (!keyboard.KeyWaiting()) {
+    echoed_ -= n;
+    if (!back.empty()) g_.out.Echo(back);
+  }
+
+  void Replace(const std::string& text) {
+    Erase(echoed_);
+    buffer_.clear();
+    typed_ = Cut(text, kMaxLine);
+    for (char c : typed_) Append(buffer_, c);
+    std::string shown = typed_;
+    if (g_.EchoUpperCase && !SlashLine()) shown = UpperCased(shown);
+    g_.out.Echo(shown);
+    echoed_ = shown.size();
+  }
+
+  // An ordinary character: echoed (in capitals unless the line keeps its case) and stored.
+  void Type(char c) {
+    bool as_typed = !g_.EchoUpperCase || SlashLine();
+    g_.out.Echo(std::string(1, as_typed ? c : ToUpper(c)));
+    ++echoed_;
+    Append(buffer_, c);
+    if (typed_.size() < kMaxLine) typed_ += c;
+  }
+
+  // A key that stands for a whole command: the line is that command, and what was typed
+  // ahead on the input line is dropped.
+  void WholeCommand(const char* text) {
+    buffer_ = typed_ = text;
+    g_.out.Echo(std::string(text) + "\r\n");
+    complete_ = drop_rest_ = true;
+  }
+
+  // A function or cursor key at the main prompt: what was typed goes; a shortcut's text takes
+  // its place, and completes the line unless it ends in a blank.
+  void ExtendedKey(int scan) {
+    buffer_.clear();
+    typed_.clear();
+    echoed_ = 0;
+    const char* text = ShortcutText(scan);
+    if (!text) return;
+    if (!Contains(text, " ")) {
+      WholeCommand(text);
+      return;
     }
-    uint8_t k = keyboard.ReadKey();
-    if (k == kKeyEscape && g.FunctionKeysActive) {
-      int scan = keyboard.ReadKey();
-      buffer.clear();
-      typed.clear();
-      echoed = 0;
-      if (const char* text = ShortcutText(scan)) {
-        buffer = typed = text;
-        g.out.Echo(buffer);
-        echoed = buffer.size();
-        if (!Contains(buffer, " ")) {
-          g.out.Echo("\r\n");
-          complete = drop_rest = true;
-        }
-      }
-      continue;
+    buffer_ = typed_ = text;
+    g_.out.Echo(buffer_);
+    echoed_ = buffer_.size();
+  }
+
+  // The keys beyond the original; false when k is none of them.
+  bool ExtraKey(uint8_t k) {
+    const std::deque<std::string>& history = g_.extras.history;
+    switch (k) {
+      case kCtrlP:
+        if (recalled_ > 0) Replace(history[--recalled_]);
+        return true;
+      case kCtrlN:
+        if (recalled_ < history.size())
+          Replace(++recalled_ < history.size() ? history[recalled_] : std::string());
+        return true;
+      case kCtrlU:
+        Replace("");
+        return true;
+      case kCtrlW:
+        EraseWord();
+        return true;
+      case kCtrlD:
+        if (!buffer_.empty()) return false;
+        result_.quit_key = true;
+        g_.out.Echo("\r\n");
+        complete_ = drop_rest_ = true;
+        return true;
+      case '?':
+      case '-':
+      case '+':
+        // In a "/" line these are only characters.
+        if (!SlashLine()) return false;
+        Type(static_cast<char>(k));
+        return true;
+      default:
+        return false;
     }
-    if (extras && (k == kCtrlP || k == kCtrlN)) {
-      if (k == kCtrlP && recalled > 0) replace(history[--recalled]);
-      if (k == kCtrlN && recalled < history.size())
-        replace(++recalled < history.size() ? history[recalled] : std::string());
-      continue;
-    }
-    if (extras && k == kCtrlU) {
-      replace("");
-      continue;
-    }
-    if (extras && k == kCtrlW) {
-      // The blanks before the cursor, then the word before them.
-      std::size_t keep = typed.find_last_not_of(' ');
-      keep = keep == std::string::npos ? 0 : typed.find_last_of(' ', keep);
-      keep = keep == std::string::npos ? 0 : keep + 1;
-      erase(typed.size() - keep + (echoed > typed.size() ? echoed - typed.size() : 0));
-      typed.resize(keep);
-      buffer.resize(keep);
-      continue;
-    }
-    if (extras && k == kCtrlD && buffer.empty()) {
-      result.quit_key = true;
-      g.out.Echo("\r\n");
-      complete = drop_rest = true;
-      continue;
-    }
-    if (slash_line() && (k == '?' || k == '-' || k == '+')) {
-      g.out.Echo(std::string(1, static_cast<char>(k)));
-      ++echoed;
-      Append(buffer, static_cast<char>(k));
-      if (typed.size() < kMaxLine) typed += static_cast<char>(k);
-      continue;
-    }
+  }
+
+  // The blanks before the cursor, then the word before them.
+  void EraseWord() {
+    std::size_t keep = typed_.find_last_not_of(' ');
+    keep = keep == std::string::npos ? 0 : typed_.find_last_of(' ', keep);
+    keep = keep == std::string::npos ? 0 : keep + 1;
+    Erase(typed_.size() - keep + (echoed_ > typed_.size() ? echoed_ - typed_.size() : 0));
+    typed_.resize(keep);
+    buffer_.resize(keep);
+  }
+
+  void PlainKey(uint8_t k) {
     switch (k) {
       case '?':
         // The rest of the line goes first, so that the help screen's pause waits for a
         // line of its own.
-        keyboard.DiscardRestOfLine();
-        ExplainKeys(g);
-        buffer = typed = "LOOK";
-        complete = true;
+        keyboard_.DiscardRestOfLine();
+        ExplainKeys(g_);
+        buffer_ = typed_ = "LOOK";
+        complete_ = true;
         break;
       case '-':
-        if (buffer.empty()) {
-          buffer = typed = "UP";
-          g.out.Echo("UP\r\n");
-          complete = drop_rest = true;
-        } else {
-          g.out.Echo("-");
-          ++echoed;
-          Append(buffer, '-');
-          if (typed.size() < kMaxLine) typed += '-';
-        }
+        if (buffer_.empty())
+          WholeCommand("UP");
+        else
+          Type('-');
         break;
       case '+':
-        buffer = typed = "DOWN";
-        g.out.Echo("DOWN\r\n");
-        complete = drop_rest = true;
+        WholeCommand("DOWN");
         break;
       case kKeyBackspace:
-        if (!buffer.empty()) {
-          buffer.pop_back();
-          if (typed.size() > buffer.size()) typed.pop_back();
-          g.out.Echo("\b \b");
-          if (echoed > 0) --echoed;
+        if (!buffer_.empty()) {
+          buffer_.pop_back();
+          if (typed_.size() > buffer_.size()) typed_.pop_back();
+          g_.out.Echo("\b \b");
+          if (echoed_ > 0) --echoed_;
         }
         break;
-      default: {
-        char c = static_cast<char>(k);
-        if (k == kKeyReturn) {
-          // The echo of Return is a blank and a line end: the byte itself would leave a stray
-          // carriage return on the printer.
-          g.out.Echo(" \r\n");
-          complete = true;
-          if (extras && !typed.empty()) {
-            std::deque<std::string>& lines = g.extras.history;
-            if (lines.empty() || lines.back() != typed) lines.push_back(typed);
-            while (lines.size() > Extras::kHistoryLines) lines.pop_front();
-          }
-        } else {
-          bool as_typed = !g.EchoUpperCase || slash_line();
-          g.out.Echo(std::string(1, as_typed ? c : ToUpper(c)));
-          ++echoed;
-          Append(buffer, c);
-          if (typed.size() < kMaxLine) typed += c;
-        }
-      }
+      case kKeyReturn:
+        // The echo of Return is a blank and a line end: the byte itself would leave a stray
+        // carriage return on the printer.
+        g_.out.Echo(" \r\n");
+        complete_ = true;
+        if (extras_) Remember();
+        break;
+      default:
+        Type(static_cast<char>(k));
     }
   }
-  if (drop_rest) keyboard.DiscardRestOfLine();
-  g.screen.HideCursor();
-  g.screen.UseTextColours();
-  return result;
+
+  // The line joins the history, unless it repeats the last line there.
+  void Remember() {
+    if (typed_.empty()) return;
+    std::deque<std::string>& lines = g_.extras.history;
+    if (lines.empty() || lines.back() != typed_) lines.push_back(typed_);
+    while (lines.size() > Extras::kHistoryLines) lines.pop_front();
+  }
+
+  Game& g_;
+  Keyboard& keyboard_;
+  const bool extras_;
+  CommandLine result_;
+  std::string& buffer_ = result_.line;
+  std::string& typed_ = result_.as_typed;
+  std::size_t echoed_ = 0;  // characters echoed since the line was last replaced
+  std::size_t recalled_;    // the history line shown, or the history's size for none
+  bool complete_ = false;
+  bool drop_rest_ = false;  // the line was completed by a key that needs nothing after it
+};
+
+CommandLine ReadLineWith(Game& g, bool extras) {
+  return LineEditor(g, extras).Read();
 }
 
 }  // namespace

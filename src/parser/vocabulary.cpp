@@ -68,11 +68,10 @@ void WordList::InsertFirst(const std::string& word) {
   count = std::min(count + 1, 12);
 }
 
-bool NormaliseVerb(Game& g, WordList& list) {
-  std::string& w1 = list[1];
-  const std::string w2 = list[2];
-  std::string& typed = g.sentence.TypedVerb;
-  typed = " ";
+namespace {
+
+// The abbreviations of the commonest verbs ("N", "EX", "EXT") in full.
+void ExpandAbbreviation(std::string& w1) {
   if (w1.size() == 1) {
     static const std::pair<const char*, const char*> kOneLetter[] = {
         {"E", "EAST"}, {"S", "SOUTH"}, {"N", "NORTH"},     {"W", "WEST"}, {"U", "UP"},
@@ -91,8 +90,13 @@ bool NormaliseVerb(Game& g, WordList& list) {
   }
   if (w1 == "EXT") w1 = "EXTINGUISH";
   if (w1 == "LEAVE") w1 = "EXIT";
+}
 
-  // The first phrase or synonym group that applies, and no other.
+// The first built-in phrase ("PICK UP") or synonym group ("SHUT", "CLOSE") that applies, and
+// no other; typed becomes what the player typed for the verb.
+void JoinPhraseOrGroup(WordList& list, std::string& typed) {
+  std::string& w1 = list[1];
+  const std::string w2 = list[2];
   auto phrase = [&](const char* verb, const char* typed_as) {
     w1 = verb;
     typed = typed_as;
@@ -138,8 +142,11 @@ bool NormaliseVerb(Game& g, WordList& list) {
     phrase("EXTINGUISH", "PUT OUT");
   else if (IsOneOf(w1, {"PLACE", "PUT"}))
     group("PUT");
+}
 
-  // The game's synonyms: the highest matching verb wins.
+// The game's synonyms, the highest matching verb winning; the room's own verb overrides them
+// while play goes on.
+void ApplyGameSynonyms(const Game& g, std::string& w1, std::string& typed) {
   const std::string v = w1;
   const auto& names = VerbNames();
   int slot = 0;
@@ -153,7 +160,6 @@ bool NormaliseVerb(Game& g, WordList& list) {
     w1 = names[static_cast<std::size_t>(slot)];
     typed = v;
   }
-  // The room's own verb overrides them while play goes on.
   if (g.state.PlayStarted && g.world.IsRoom(g.state.CurrentRoom)) {
     const Room& room = g.world.RoomRec(g.state.CurrentRoom);
     if (InWordList(v, room.local_verb_words)) {
@@ -161,6 +167,17 @@ bool NormaliseVerb(Game& g, WordList& list) {
       typed = v;
     }
   }
+}
+
+}  // namespace
+
+bool NormaliseVerb(Game& g, WordList& list) {
+  std::string& w1 = list[1];
+  std::string& typed = g.sentence.TypedVerb;
+  typed = " ";
+  ExpandAbbreviation(w1);
+  JoinPhraseOrGroup(list, typed);
+  ApplyGameSynonyms(g, w1, typed);
   if (w1 == "CHANGE_LOCATION") w1 = "CHANGE_LOCATIONS";
   bool verb = IsVerb(w1);
   if (verb) {

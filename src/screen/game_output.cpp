@@ -34,7 +34,7 @@ void GameOutput::Flush() {
       if ((status & kPrinterSelected) == 0) {
         // The rest of this buffer is not printed. The transcript stops, and the player is
         // told on the screen only, so that nothing else of the game changes.
-        printer_failure = status;
+        PrinterFailure = status;
         ScriptOn = false;
         console_.Write(" *** Printer stopped: the transcript is off ***\r\n", false);
         break;

@@ -42,7 +42,7 @@ class GameOutput {
   // True while the printer copy is on.
   bool ScriptOn = false;
   // The status byte of the printer when it last stopped in the middle of a buffer.
-  std::optional<uint8_t> printer_failure;
+  std::optional<uint8_t> PrinterFailure;
   // A second screen that gets the same copy as the screen (the transcript file), or none.
   Console* transcript = nullptr;
 

@@ -24,37 +24,14 @@ void MoveThrown(Game& g, int x, int16_t loc, bool clear_placement) {
   if (clear_placement) ClearPlacement(g, x);
 }
 
-void ThrowAtCreature(Game& g, std::string& noun, std::string& preposition, std::string& object) {
-  World& w = g.world;
+// What a direct hit with a thrown thing does: a hostile creature hit by its killer weapon
+// fades away, any other hostile one is grazed or soaked and attacks again; a friendly one fades
+// away or only retreats. A drink evaporates; anything else falls to the floor.
+void ReportThrowHit(Game& g, Creature& cr, int16_t x, std::string_view noun,
+                    std::string_view object, bool killer) {
   GameOutput& out = g.out;
-  int16_t c = FindCreature(g, object);
-  int16_t x = FindThing(g, noun);
-  int16_t held = EffectiveLocation(g, x);
-  if (!w.IsNoun(x) || (held != LOC_CARRIED && held != LOC_WORN)) {
-    out.WriteLine("You don't have the ", LowerCased(noun), ".");
-    return;
-  }
-  if (!w.IsCreature(c) || w.CreatureRec(c).location != g.state.CurrentRoom) {
-    out.WriteLine("Sorry, but there is no ", LowerCased(object), " here to ", g.sentence.TypedVerb,
-                  " ", LowerCased(preposition), ".");
-    return;
-  }
-  noun = LowerCased(noun);
-  object = LowerCased(object);
-  Creature& cr = w.CreatureRec(c);
-  const Noun& thing = w.NounRec(x);
+  const Noun& thing = g.world.NounRec(x);
   std::size_t k = GenderIndex(cr);
-  bool killer = cr.killer_weapon == x;
-  if (!cr.hostile && !killer && thing.drinkable) {
-    out.WriteLine("The ", noun, " flies through the air and splashes onto the ", object, ".");
-    out.WriteLine("The ", object, " shakes off the ", noun, ", which evaporates quickly.");
-    out.WriteLine("The ", object, " seems quite puzzled by your actions, but still doesn't");
-    out.WriteLine("seem hostile.");
-    MoveThrown(g, x, LOC_NOWHERE, false);
-    return;
-  }
-  out.WriteLine("The ", noun, " flies through the air toward the ", object, ".");
-  out.WriteLine("It's a direct hit!");
   if (cr.hostile && killer) {
     out.WriteLine("The ", object, " ", kScreamWord[k], " angrily and writhes in agony as");
     out.WriteLine(kSubjectPronoun[k], " fades away.                          ");
@@ -89,6 +66,38 @@ void ThrowAtCreature(Game& g, std::string& noun, std::string& preposition, std::
     out.WriteLine("still doesn't seem hostile.");
     MoveThrown(g, x, g.state.CurrentRoom, true);
   }
+}
+
+void ThrowAtCreature(Game& g, std::string& noun, std::string& preposition, std::string& object) {
+  World& w = g.world;
+  GameOutput& out = g.out;
+  int16_t c = FindCreature(g, object);
+  int16_t x = FindThing(g, noun);
+  int16_t held = EffectiveLocation(g, x);
+  if (!w.IsNoun(x) || (held != LOC_CARRIED && held != LOC_WORN)) {
+    out.WriteLine("You don't have the ", LowerCased(noun), ".");
+    return;
+  }
+  if (!w.IsCreature(c) || w.CreatureRec(c).location != g.state.CurrentRoom) {
+    out.WriteLine("Sorry, but there is no ", LowerCased(object), " here to ", g.sentence.TypedVerb,
+                  " ", LowerCased(preposition), ".");
+    return;
+  }
+  noun = LowerCased(noun);
+  object = LowerCased(object);
+  Creature& cr = w.CreatureRec(c);
+  bool killer = cr.killer_weapon == x;
+  if (!cr.hostile && !killer && w.NounRec(x).drinkable) {
+    out.WriteLine("The ", noun, " flies through the air and splashes onto the ", object, ".");
+    out.WriteLine("The ", object, " shakes off the ", noun, ", which evaporates quickly.");
+    out.WriteLine("The ", object, " seems quite puzzled by your actions, but still doesn't");
+    out.WriteLine("seem hostile.");
+    MoveThrown(g, x, LOC_NOWHERE, false);
+    return;
+  }
+  out.WriteLine("The ", noun, " flies through the air toward the ", object, ".");
+  out.WriteLine("It's a direct hit!");
+  ReportThrowHit(g, cr, x, noun, object, killer);
 }
 
 void ThrowAtThing(Game& g, std::string noun, std::string preposition, std::string object) {
@@ -206,6 +215,42 @@ void DoAttack(Game& g, std::string noun, std::string preposition, std::string ob
   }
 }
 
+namespace {
+
+// What a direct hit does: a hostile creature hit by its killer weapon fades away, any other
+// hostile one is wounded and attacks again; a friendly one fades away or is only wounded.
+void ReportShotHit(Game& g, Creature& cr, std::string_view noun, bool killer) {
+  GameOutput& out = g.out;
+  std::size_t k = GenderIndex(cr);
+  if (cr.hostile && killer) {
+    out.WriteLine("The ", noun, " ", kScreamWord[k], " angrily, and writhes in agony and ");
+    out.WriteLine("fades away.                          ");
+    cr.location = 0;
+  } else if (cr.hostile) {
+    out.WriteLine("The ", noun, " ", kScreamWord[k], " angrily, and falls to the floor");
+    out.WriteLine("for a moment. Then ", kSubjectPronoun[k], " leaps up and eyes you quite");
+    out.WriteLine("angrily. Though wounded, ", kSubjectPronoun[k], " seems no less dangerous");
+    out.WriteLine("or hostile.");
+    ++cr.attack_count;
+  } else if (killer) {
+    out.WriteLine("The ", noun, " ", kScreamWord[k], " and gives you a puzzled look");
+    out.WriteLine("as if ", kSubjectPronoun[k], " couldn't understand why you would want");
+    out.WriteLine("to hurt ", kObjectPronoun[k], ". ", kCapitalPronoun[k],
+                  " writhes in agony and fades away, but never ");
+    out.WriteLine("seems even a bit angry; only confused and a bit betrayed.              ");
+    out.WriteLine("                     ");
+    cr.location = 0;
+  } else {
+    out.WriteLine("The ", noun, " is knocked back by the force of the shot, and ", kScreamWord[k]);
+    out.WriteLine("as ", kSubjectPronoun[k], " falls to the floor. After a moment,");
+    out.WriteLine(kSubjectPronoun[k], " rises, wounded and confused by your unexpected actions.");
+    out.WriteLine(kCapitalPronoun[k], " retreats a few inches, watching you more carefully than ");
+    out.WriteLine("before, but still doesn't seem hostile.");
+  }
+}
+
+}  // namespace
+
 void DoShoot(Game& g, std::string noun, std::string preposition, std::string object) {
   World& w = g.world;
   GameOutput& out = g.out;
@@ -262,35 +307,9 @@ void DoShoot(Game& g, std::string noun, std::string preposition, std::string obj
     RelocateNoun(g, weapon, LOC_CARRIED);
   }
   Creature& cr = w.CreatureRec(c);
-  std::size_t k = GenderIndex(cr);
-  bool killer = cr.killer_weapon == weapon;
   out.WriteLine("You aim the ", object, " at the ", noun, " and pull the trigger.");
   out.WriteLine("It's a direct hit!");
-  if (cr.hostile && killer) {
-    out.WriteLine("The ", noun, " ", kScreamWord[k], " angrily, and writhes in agony and ");
-    out.WriteLine("fades away.                          ");
-    cr.location = 0;
-  } else if (cr.hostile) {
-    out.WriteLine("The ", noun, " ", kScreamWord[k], " angrily, and falls to the floor");
-    out.WriteLine("for a moment. Then ", kSubjectPronoun[k], " leaps up and eyes you quite");
-    out.WriteLine("angrily. Though wounded, ", kSubjectPronoun[k], " seems no less dangerous");
-    out.WriteLine("or hostile.");
-    ++cr.attack_count;
-  } else if (killer) {
-    out.WriteLine("The ", noun, " ", kScreamWord[k], " and gives you a puzzled look");
-    out.WriteLine("as if ", kSubjectPronoun[k], " couldn't understand why you would want");
-    out.WriteLine("to hurt ", kObjectPronoun[k], ". ", kCapitalPronoun[k],
-                  " writhes in agony and fades away, but never ");
-    out.WriteLine("seems even a bit angry; only confused and a bit betrayed.              ");
-    out.WriteLine("                     ");
-    cr.location = 0;
-  } else {
-    out.WriteLine("The ", noun, " is knocked back by the force of the shot, and ", kScreamWord[k]);
-    out.WriteLine("as ", kSubjectPronoun[k], " falls to the floor. After a moment,");
-    out.WriteLine(kSubjectPronoun[k], " rises, wounded and confused by your unexpected actions.");
-    out.WriteLine(kCapitalPronoun[k], " retreats a few inches, watching you more carefully than ");
-    out.WriteLine("before, but still doesn't seem hostile.");
-  }
+  ReportShotHit(g, cr, noun, cr.killer_weapon == weapon);
   --gun.shots;
 }
 

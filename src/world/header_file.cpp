@@ -75,8 +75,8 @@ void ReadHeaderFile(TextInput& in, const std::string& file, World& w) {
     w.Questions[q] = r.Text("question " + std::to_string(q));
     w.Answers[q] = r.Text("answer " + std::to_string(q));
   }
-  w.command_switch = r.Text("the custom command switch", kWordWidth);
-  w.HasCustomCommands = w.command_switch == kCustomCommandsOn;
+  w.CommandSwitch = r.Text("the custom command switch", kWordWidth);
+  w.HasCustomCommands = w.CommandSwitch == kCustomCommandsOn;
   if (w.HasCustomCommands) {
     for (int k = 0; k < kCmdKeyCount; ++k) {
       w.CmdFirst[k] = r.Number("the first command of key " + std::to_string(k));
@@ -117,8 +117,8 @@ std::vector<std::string> HeaderFileLines(const World& w) {
     lines.push_back(w.Questions[q]);
     lines.push_back(w.Answers[q]);
   }
-  lines.push_back(w.command_switch);
-  if (w.command_switch == kCustomCommandsOn) {
+  lines.push_back(w.CommandSwitch);
+  if (w.CommandSwitch == kCustomCommandsOn) {
     for (int k = 0; k < kCmdKeyCount; ++k) {
       number(w.CmdFirst[k]);
       number(w.CmdLast[k]);

@@ -100,7 +100,7 @@ struct World {
   // Questions and answers 1 to 25 (index 0 unused); "NONE" marks an empty question slot.
   std::array<std::string, kQuestionCount + 1> Questions;
   std::array<std::string, kQuestionCount + 1> Answers;
-  std::string command_switch;  // the switch line as read
+  std::string CommandSwitch;  // the switch line as read
   bool HasCustomCommands = false;
   std::array<int16_t, kCmdKeyCount> CmdFirst{};
   std::array<int16_t, kCmdKeyCount> CmdLast{};

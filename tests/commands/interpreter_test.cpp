@@ -193,6 +193,37 @@ TEST(CustomCommands, RedirectionChangesTheSentenceTheVerbsSee) {
   EXPECT_FALSE(t.g.world.NounRec(201).open);
 }
 
+TEST(CustomCommands, TheWordsOfARedirectionStandForTheSentencesWords) {
+  // PUSH BUTTON WITH DOOR: noun 200, object 201, nobody addressed (NAME is empty, number 0).
+  struct Case {
+    const char* verb;
+    const char* noun;
+    const char* object;
+    std::string new_verb, new_noun, new_object;
+    int16_t noun_number, object_number;
+  } cases[] = {
+      {"VERB", "NOUN", "OBJECT", "PUSH", "BUTTON", "DOOR", 200, 201},
+      {"NOUN", "VERB", "VERB", "BUTTON", "PUSH", "PUSH", 200, 201},
+      {"OBJECT", "OBJECT", "NOUN", "OBJECT", "DOOR", "BUTTON", 201, 200},
+      {"NAME", "NAME", "NAME", "", "", "", 0, 0},
+      {"WAIT", "COIN", "GEM", "WAIT", "COIN", "GEM", 200, 201},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.verb) + " " + c.noun + " " + c.object);
+    TestGame t;
+    StartPlaying(t, Game(Command("PUSH", "REDIRECT",
+                                 "redirect = { verb = \"" + std::string(c.verb) + "\", noun = \"" +
+                                     c.noun + "\", object = \"" + c.object + "\", key = 27 }\n") +
+                         Command("ANY", "DONE", "key = 27\n")));
+    Say(t, "push button with door");
+    EXPECT_EQ(t.g.sentence.SentenceVerb, c.new_verb);
+    EXPECT_EQ(t.g.sentence.SentenceNoun, c.new_noun);
+    EXPECT_EQ(t.g.sentence.SentenceObject, c.new_object);
+    EXPECT_EQ(t.g.sentence.NounNumber, c.noun_number);
+    EXPECT_EQ(t.g.sentence.ObjectNumber, c.object_number);
+  }
+}
+
 TEST(CustomCommands, RedirectionsInARingStop) {
   // Each round asks, so that a ring that never stopped would run out of answers.
   std::string answers;

@@ -235,6 +235,12 @@ TEST(AnalyseSentence, APartWithoutAVerbUsesThePreviousOne) {
   EXPECT_EQ(t.Screen().substr(before),
             "\nYou need a preposition and object whenever you try to \"PUT LAMP\"!\n");
   before = t.Screen().size();
+  // A part without a verb lends the previous verb its noun, and the rest of the line lacks a place.
+  EXPECT_EQ(Parts(t, "PUT LAMP IN BOX AND BOOK"),
+            (std::vector<std::string>{"PUT LAMP IN BOX", "failed"}));
+  EXPECT_EQ(t.Screen().substr(before),
+            "\n\nYou need a preposition and object whenever you try to \"PUT BOOK\"!\n");
+  before = t.Screen().size();
   EXPECT_EQ(Parts(t, "GET LAMP AND FLY"), (std::vector<std::string>{"GET LAMP  ", "failed"}));
   EXPECT_EQ(t.Screen().substr(before), "\n\nI don't understand FLY as either a verb or a noun.\n");
 }

@@ -72,8 +72,8 @@ TEST(GameOutput, APrinterThatStopsBeingSelectedStopsTheRestOfTheBuffer) {
   c.printer.statuses = {0x90, 0x90, 0x08};  // the third character fails
   c.out.WriteLine("ABCDE");
   EXPECT_EQ(c.printer.printed, "AB");
-  ASSERT_TRUE(c.out.printer_failure.has_value());
-  EXPECT_EQ(*c.out.printer_failure, 0x08);
+  ASSERT_TRUE(c.out.PrinterFailure.has_value());
+  EXPECT_EQ(*c.out.PrinterFailure, 0x08);
   EXPECT_FALSE(c.out.ScriptOn);
   // The screen copy of that buffer is complete.
   EXPECT_EQ(c.Screen().substr(0, 6), "ABCDE\n");

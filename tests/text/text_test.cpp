@@ -118,7 +118,7 @@ TEST(ReplaceAll, KeepsTheLineToEightyCharacters) {
 }
 
 TEST(ReadDecimal, EachReaderIsAFormOfOneRule) {
-  const NumberForm strict{};                        // saved games and the scan's words
+  const NumberForm strict{};  // saved games, the scan's words, the game source's keys and tokens
   const NumberForm signed_word{.plus_sign = true};  // a number typed as a noun word
   const NumberForm header_line{.skipped = " \t", .plus_sign = true, .rest_ignored = true};
   const NumberForm debug_answer{.skipped = " ", .plus_sign = true, .rest_ignored = true};
@@ -141,6 +141,7 @@ TEST(ReadDecimal, EachReaderIsAFormOfOneRule) {
       {"-32768", signed_word, -32768, -32768},
       {"-32769", signed_word, -32769, std::nullopt},
       {"99999999999", strict, 9999999, std::nullopt},  // stops growing, never overflows
+      {"007", strict, 7, 7},
       {" \t-7 rooms", header_line, -7, -7},
       {"\t7", debug_answer, std::nullopt, std::nullopt},
       {"  +7x", debug_answer, 7, 7},

@@ -156,6 +156,9 @@ TEST(Builder, RefusesABadSourceWithItsLine) {
        "needs 1 number", 6},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"JUMP 2\"\n",
        "\"JUMP\" is no token name", 6},
+      {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"MESSAGE "
+       "99999999999\"\n",
+       "token word 99999999999 does not fit in 16 bits", 6},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[[commands]]\ntokens = \"REDIRECT\"\n",
        "REDIRECT but has no redirect", 5},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\nroom_descr = \"\u20AC\"\n",

@@ -25,9 +25,14 @@ class MenuAndKeys(WebTest):
         return browser
 
     def download(self, browser, name):
-        link = browser.wait_for(lambda: next((a for a in browser.driver.find_elements(
-            By.CSS_SELECTOR, "#kept-files a") if a.text == name), None), f"{name} listed")
-        link.click()
+        def click_link():
+            # The list is redrawn as files change: find and click the link in one go.
+            for a in browser.driver.find_elements(By.CSS_SELECTOR, "#kept-files a"):
+                if a.text == name:
+                    a.click()
+                    return True
+            return False
+        browser.wait_for(click_link, f"{name} listed")
         return browser.downloaded(name)
 
     def test_the_printer_copy_and_a_saved_game_download(self):

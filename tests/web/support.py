@@ -14,7 +14,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
+from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -140,7 +140,11 @@ class Browser:
         """Polls the page until found() gives something true, and returns that."""
         deadline = time.monotonic() + DEADLINE
         while True:
-            result = found()
+            try:
+                result = found()
+            except StaleElementReferenceException:
+                # The page redrew what was being read: read it again.
+                result = None
             if result:
                 return result
             if time.monotonic() > deadline:
