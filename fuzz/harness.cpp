@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "driver/end_game.hpp"
 #include "driver/startup.hpp"

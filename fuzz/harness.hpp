@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/byte_streams.hpp"
 #include "platform/line_console.hpp"
 #include "platform/line_keyboard.hpp"
 #include "platform/memory_files.hpp"
@@ -28,8 +28,8 @@ struct MemoryGame {
   MemoryGame(const MemoryFiles& file_set, const std::string& keys);
 
   MemoryFiles files;
-  std::istringstream in;
-  std::ostringstream out;
+  StringSource in;
+  StringSink out;
   LineConsole console{out, true};
   LineKeyboard keyboard{in, console, true};
   NullPrinter printer;

@@ -80,7 +80,7 @@ int SessionTarget(const uint8_t* data, std::size_t size) {
   MemoryGame m(fixed.files, "");
   ResetTo(m.g, fixed);
   if (mode == 2) ReplaceCommands(m.g.world, in);
-  m.in.str(FirstLines(in.Rest(), kMaxLines));
+  m.in.Reset(FirstLines(in.Rest(), kMaxLines));
   RunLikeTheProgram(m.g);
   return 0;
 }

@@ -1,17 +1,18 @@
 // The quorl program.
 #include <unistd.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "driver/run.hpp"
+#include "platform/fd_streams.hpp"
 
 int main(int argc, char** argv) {
-  // The streams keep their own buffers, and reading does not flush the output: the line mode
-  // flushes it itself when it is about to wait for input.
-  std::ios::sync_with_stdio(false);
-  std::cin.tie(nullptr);
+  // Standard output is buffered, and reading does not flush it: the line mode flushes it
+  // itself when it is about to wait for input. Standard error goes out as it is written.
+  quorl::FdSource in(STDIN_FILENO);
+  quorl::FdSink out(STDOUT_FILENO);
+  quorl::FdSink err(STDERR_FILENO, /*owned=*/false, /*unbuffered=*/true);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return quorl::RunQuorl(args, std::cin, std::cout, std::cerr, isatty(0) != 0, isatty(1) != 0);
+  return quorl::RunQuorl(args, in, out, err, isatty(STDIN_FILENO) != 0, isatty(STDOUT_FILENO) != 0);
 }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 
 #include "commands/interpreter.hpp"
 #include "driver/turn_loop.hpp"
@@ -43,14 +42,14 @@ struct LoadedGame {
   }
   void ClearScreen() {
     console.Flush();
-    out.str("");
+    out.Clear();
   }
   // A word of the last thing: the lookup goes through every noun and creature.
   std::string LastThingWord() const { return g.world.CreatureRec(g.world.LastCreature).name; }
   std::string FirstNounWord() const { return g.world.NounRec(kFirstNoun).name; }
 
-  std::istringstream in;
-  std::ostringstream out;
+  StringSource in;
+  StringSink out;
   LineConsole console;
   LineKeyboard keyboard;
   NoPrinter printer;

@@ -84,8 +84,8 @@ void Move(Game& g, const char* what, bool (*valid)(const World&, int), int low, 
 }  // namespace
 
 bool IsDebugCommand(const std::string& line) {
-  for (const char* c : {"GETNOUN", "MOVENOUN", "MOVECREATURE", "MOVEPLAYER", "LISTROOMS",
-                        "LISTNOUNS", "LISTCREATURES", "PRINT ORDER FORM"})
+  for (std::string_view c : {"GETNOUN", "MOVENOUN", "MOVECREATURE", "MOVEPLAYER", "LISTROOMS",
+                             "LISTNOUNS", "LISTCREATURES", "PRINT ORDER FORM"})
     if (line == c) return true;
   return false;
 }

@@ -1,7 +1,6 @@
 // Choosing the mode, setting up the platform and running the game to its end.
 #include "driver/run.hpp"
 
-#include <iostream>
 #include <memory>
 
 #include "driver/options.hpp"
@@ -23,20 +22,24 @@
 
 namespace quorl {
 
-int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-             std::ostream& err, bool in_is_terminal, bool out_is_terminal) {
+int RunQuorl(const std::vector<std::string>& args, ByteSource& in, ByteSink& out, ByteSink& err,
+             bool in_is_terminal, bool out_is_terminal) {
+  // Standard output goes out first, so that the two appear in order where they meet.
+  auto to_err = [&](const std::string& text) {
+    out.Flush();
+    err.Write(text);
+  };
   ParsedOptions parsed = ParseOptions(args);
   switch (parsed.outcome) {
     case OptionsOutcome::Help:
-      out << HelpText();
+      out.Write(HelpText());
       return 0;
     case OptionsOutcome::Version:
-      out << "quorl " QUORL_VERSION "\n";
+      out.Write("quorl " QUORL_VERSION "\n");
       return 0;
     case OptionsOutcome::Error:
-      err << "quorl: " << parsed.error << "\n"
-          << UsageLine() << "\n"
-          << "Try 'quorl --help' for more information.\n";
+      to_err("quorl: " + parsed.error + "\n" + UsageLine() +
+             "\nTry 'quorl --help' for more information.\n");
       return 2;
     case OptionsOutcome::Run:
       break;
@@ -56,7 +59,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
       console_owner = std::move(curses);
     } catch (const TerminalUnusable& e) {
       // A terminal that cannot show the screen still plays the game, line by line.
-      err << "quorl: " << EscapedControls(e.what()) << ": playing in the line mode\n";
+      to_err("quorl: " + EscapedControls(e.what()) + ": playing in the line mode\n");
     }
   }
   if (!console_owner) {
@@ -94,7 +97,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
         if (terminal)
           deferred_errors += line;
         else
-          err << line << std::flush;
+          to_err(line);
       });
   Game g(Platform{console, keyboard, printer, files, clock, sound, random});
   game = &g;
@@ -107,7 +110,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
     g.extras.restore_at_start = files.CurrentDirectory() + "/" + o.restore;
   if (!o.transcript.empty() && !StartTranscript(g, o.transcript, /*announce=*/false)) {
     if (terminal) terminal->Finish();
-    err << "quorl: cannot write the transcript " << o.transcript << "\n";
+    to_err("quorl: cannot write the transcript " + o.transcript + "\n");
     return 1;
   }
   g.screen.UseFullScreen();
@@ -120,7 +123,7 @@ int RunQuorl(const std::vector<std::string>& args, std::istream& in, std::ostrea
   FinishTranscript(g);
   // The messages go to the terminal as the shell has it again.
   if (terminal) terminal->Finish(/*keep_last_screen=*/true);
-  err << deferred_errors << error;
+  to_err(deferred_errors + error);
   return outcome.status;
 }
 

@@ -165,7 +165,7 @@ void TurnLoop(Game& g) {
     g.FunctionKeysActive = true;
     CommandLine typed = ReadCommandLine(g);
     g.FunctionKeysActive = false;
-    if (g.extras.transcript_file) g.extras.transcript_file->flush();
+    if (g.extras.transcript_file) g.extras.transcript_file->Flush();
     if (typed.quit_key) {
       QuitKey(g);
     } else if (IsSlashCommand(g, typed.as_typed)) {

@@ -92,7 +92,8 @@ class LineEditor {
   // An ordinary character: echoed (in capitals unless the line keeps its case) and stored.
   void Type(char c) {
     bool as_typed = !g_.EchoUpperCase || SlashLine();
-    g_.out.Echo(std::string(1, as_typed ? c : ToUpper(c)));
+    char shown = as_typed ? c : ToUpper(c);
+    g_.out.Echo(std::string_view(&shown, 1));
     ++echoed_;
     Append(buffer_, c);
     if (typed_.size() < kMaxLine) typed_ += c;

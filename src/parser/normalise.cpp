@@ -9,7 +9,7 @@
 namespace quorl {
 
 void ReplacePhrases(std::string& line) {
-  static const std::pair<const char*, const char*> kPhrases[] = {
+  static constexpr std::pair<std::string_view, std::string_view> kPhrases[] = {
       {",", " AND "},         {";", " AND "},          {"  ", " "},
       {" AND AND ", " AND "}, {" AND THEN ", " AND "}, {" IN TO ", " INTO "},
       {" NEAR BY ", " BY "},  {" NEXT TO ", " NEAR "}};

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/byte_streams.hpp"
 
 namespace quorl {
 
@@ -61,7 +62,7 @@ class Files {
   virtual std::string HomeDirectory() = 0;
   // A new text file at a path (relative to the current directory) written as it comes, in
   // place of any old one; nothing when it cannot be created.
-  virtual std::unique_ptr<std::ostream> CreateOutput(const std::string& path) = 0;
+  virtual std::unique_ptr<ByteSink> CreateOutput(const std::string& path) = 0;
 };
 
 // Whether a name matches a pattern of "*" and "?", in any case, as directory searches match.

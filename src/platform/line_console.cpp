@@ -16,7 +16,7 @@ void LineConsole::Send(std::string_view text, bool line_end) {
   utf8_.clear();
   AppendCp437AsUtf8(utf8_, text);
   if (line_end) utf8_ += '\n';
-  out_.write(utf8_.data(), static_cast<std::streamsize>(utf8_.size()));
+  out_.Write(utf8_);
 }
 
 void LineConsole::EndLine() {
@@ -32,11 +32,11 @@ void LineConsole::Write(std::string_view text, bool echo) {
     for (char c : text) {
       if (c == '\r') continue;
       if (c == '\n' || static_cast<uint8_t>(c) == kKeyBackspace)
-        out_ << c;
+        out_.Write(std::string_view(&c, 1));
       else
         Send(std::string_view(&c, 1), false);
     }
-    out_.flush();
+    out_.Flush();
     return;
   }
   auto special = [echo](char c) {
@@ -86,7 +86,7 @@ void LineConsole::ShowStatusLine(std::string_view cells) {
 void LineConsole::Flush() {
   Send(line_, false);
   line_.clear();
-  out_.flush();
+  out_.Flush();
 }
 
 }  // namespace quorl

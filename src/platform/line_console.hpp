@@ -1,10 +1,10 @@
-// The line mode: everything written goes to a stream as UTF-8 lines, with no colour or
+// The line mode: everything written goes to a byte sink as UTF-8 lines, with no colour or
 // cursor bytes, for scripts, tests and screen readers.
 #pragma once
 
-#include <ostream>
 #include <string>
 
+#include "platform/byte_streams.hpp"
 #include "platform/console.hpp"
 
 namespace quorl {
@@ -14,7 +14,7 @@ class LineConsole : public Console {
   // show_echo: write the echo of typed keys (when the input is not a terminal, which echoes
   // them itself). monochrome: report the monochrome video mode. echo_at_once: the echo goes
   // out as it comes, a backspace as a backspace (to a terminal whose keys come one by one).
-  LineConsole(std::ostream& out, bool show_echo, bool monochrome = false, bool echo_at_once = false)
+  LineConsole(ByteSink& out, bool show_echo, bool monochrome = false, bool echo_at_once = false)
       : out_(out), show_echo_(show_echo), monochrome_(monochrome), echo_at_once_(echo_at_once) {}
   ~LineConsole() override;
 
@@ -32,10 +32,10 @@ class LineConsole : public Console {
 
  private:
   void EndLine();
-  // Writes a text of the PC character set to the stream as UTF-8, with a line end if asked.
+  // Writes a text of the PC character set to the sink as UTF-8, with a line end if asked.
   void Send(std::string_view text, bool line_end);
 
-  std::ostream& out_;
+  ByteSink& out_;
   bool show_echo_;
   bool monochrome_;
   bool echo_at_once_;

@@ -10,33 +10,29 @@ namespace quorl {
 std::string LineKeyboard::NextInputLine() {
   // The screen is brought up to date before the program waits; while input is already
   // waiting, nobody is looking at it yet, and the text goes out with the next flush.
-  if (in_.rdbuf()->in_avail() <= 0) console_.Flush();
+  if (!in_.Waiting()) console_.Flush();
   std::string line;
-  if (!std::getline(in_, line) && line.empty()) throw InputEnded();
+  if (!in_.ReadLine(line)) throw InputEnded();
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return TypedUtf8ToCp437(line);
 }
 
 uint8_t LineKeyboard::ReadKey() {
-  if (keys_.empty()) {
-    std::string line = NextInputLine();
-    keys_.assign(line.begin(), line.end());
-    keys_.push_back(kKeyReturn);
+  if (next_ >= keys_.size()) {
+    keys_ = NextInputLine();
+    keys_ += static_cast<char>(kKeyReturn);
+    next_ = 0;
   }
-  uint8_t key = keys_.front();
-  keys_.pop_front();
-  return key;
+  return static_cast<uint8_t>(keys_[next_++]);
 }
 
 std::string LineKeyboard::ReadLine() {
   std::string line;
-  if (!keys_.empty()) {
+  if (next_ < keys_.size()) {
     // The rest of a line whose first keys went to the line editor.
-    while (!keys_.empty() && keys_.front() != kKeyReturn) {
-      line += static_cast<char>(keys_.front());
-      keys_.pop_front();
-    }
-    keys_.clear();
+    std::size_t end = keys_.find(static_cast<char>(kKeyReturn), next_);
+    line = keys_.substr(next_, end - next_);
+    DiscardRestOfLine();
   } else {
     line = NextInputLine();
   }

@@ -2,9 +2,9 @@
 // the PC character set) typed one by one and followed by Return.
 #pragma once
 
-#include <deque>
-#include <istream>
+#include <string>
 
+#include "platform/byte_streams.hpp"
 #include "platform/console.hpp"
 #include "platform/keyboard.hpp"
 
@@ -14,21 +14,26 @@ class LineKeyboard : public Keyboard {
  public:
   // echo_lines: the platform's line input writes the line typed and a line end (when the
   // input is not a terminal, which would have echoed it).
-  LineKeyboard(std::istream& in, Console& console, bool echo_lines)
+  LineKeyboard(ByteSource& in, Console& console, bool echo_lines)
       : in_(in), console_(console), echo_lines_(echo_lines) {}
 
   bool KeyWaiting() override { return true; }
   uint8_t ReadKey() override;
   std::string ReadLine() override;
-  void DiscardRestOfLine() override { keys_.clear(); }
+  void DiscardRestOfLine() override {
+    keys_.clear();
+    next_ = 0;
+  }
 
  private:
   std::string NextInputLine();
 
-  std::istream& in_;
+  ByteSource& in_;
   Console& console_;
   bool echo_lines_;
-  std::deque<uint8_t> keys_;  // the rest of the current input line, ending with Return
+  // The current input line and its Return; the keys from next_ on are still to come.
+  std::string keys_;
+  std::size_t next_ = 0;
 };
 
 }  // namespace quorl

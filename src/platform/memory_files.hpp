@@ -33,7 +33,7 @@ class MemoryFiles : public Files {
   FreeSpace Free() override { return {1, 1u << 20, 512}; }
   // No home directory, and no file to write as it comes (a transcript is refused).
   std::string HomeDirectory() override { return ""; }
-  std::unique_ptr<std::ostream> CreateOutput(const std::string&) override { return nullptr; }
+  std::unique_ptr<ByteSink> CreateOutput(const std::string&) override { return nullptr; }
 
  private:
   // Shared, so that copies of a file set are cheap and an open file keeps the bytes it was

@@ -2,16 +2,17 @@
 #include "platform/posix_files.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
+#include "platform/fd_streams.hpp"
 #include "text/text.hpp"
 
 namespace quorl {
@@ -59,27 +60,38 @@ class StdioText : public TextInput {
   bool ended_ = false;
 };
 
-class StdioRecords : public RecordInput {
+// Records read with pread at the position sought: no stream buffer, one system call a read.
+class FdRecords : public RecordInput {
  public:
-  StdioRecords(FILE* f, int size) : file_(f), size_(size) {}
-  ~StdioRecords() override { std::fclose(file_); }
+  FdRecords(int fd, int size) : fd_(fd), size_(size) {}
+  ~FdRecords() override { close(fd_); }
 
   int32_t RecordCount() override {
     struct stat st {};
-    if (fstat(fileno(file_), &st) != 0) return 0;
+    if (fstat(fd_, &st) != 0) return 0;
     return static_cast<int32_t>(std::min<int64_t>(st.st_size / size_, INT32_MAX));
   }
   bool Seek(int32_t record) override {
     if (record < 0) return false;
-    return std::fseek(file_, static_cast<long>(record) * size_, SEEK_SET) == 0;
+    at_ = static_cast<off_t>(record) * size_;
+    return true;
   }
   bool Read(std::span<uint8_t> out) override {
-    return std::fread(out.data(), 1, out.size(), file_) == out.size();
+    std::size_t done = 0;
+    while (done < out.size()) {
+      ssize_t n = pread(fd_, out.data() + done, out.size() - done, at_);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+      at_ += n;
+    }
+    return true;
   }
 
  private:
-  FILE* file_;
+  int fd_;
   int size_;
+  off_t at_ = 0;
 };
 
 std::vector<std::string> DirectoryNames(const std::string& dir) {
@@ -95,39 +107,77 @@ std::vector<std::string> DirectoryNames(const std::string& dir) {
   return names;
 }
 
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The parts of a path between its slashes, empty ones left out.
+std::vector<std::string> PathParts(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = std::min(path.find('/', start), path.size());
+    if (end > start) parts.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::string Joined(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  return dir.ends_with("/") ? dir + name : dir + "/" + name;
+}
+
+// The path with "." and "name/.." taken out and single slashes, by its text alone; "." for
+// nothing, with no slash at the end (but the root's own).
+std::string Normalised(const std::string& path) {
+  bool absolute = path.starts_with("/");
+  std::vector<std::string> kept;
+  for (std::string& part : PathParts(path)) {
+    if (part == ".") continue;
+    if (part == ".." && !kept.empty() && kept.back() != "..") {
+      kept.pop_back();
+    } else if (part == ".." && absolute) {
+      continue;  // nothing is above the root
+    } else {
+      kept.push_back(std::move(part));
+    }
+  }
+  std::string out = absolute ? "/" : "";
+  for (const std::string& part : kept) out = Joined(out, part);
+  return out.empty() ? "." : out;
+}
+
 }  // namespace
 
 PosixFiles::PosixFiles() {
-  std::error_code ec;
-  directory_ = std::filesystem::current_path(ec).string();
-  if (ec) directory_ = ".";
+  char* cwd = getcwd(nullptr, 0);
+  directory_ = cwd ? cwd : ".";
+  std::free(cwd);
 }
 
 bool PosixFiles::ChangeDirectory(const std::string& path) {
-  namespace fs = std::filesystem;
-  fs::path p(path);
-  if (p.is_relative()) p = fs::path(directory_) / p;
-  std::error_code ec;
-  if (!fs::is_directory(p, ec)) {
+  std::string p = path.starts_with("/") ? path : Joined(directory_, path);
+  if (!IsDirectory(p)) {
     // Names typed at a prompt arrive in capitals: find each part of the path in any case.
-    fs::path found = p.root_path();
-    for (const fs::path& part : p.relative_path()) {
-      fs::path next = found / part;
-      if (!fs::is_directory(next, ec) && part != "." && part != "..") {
-        for (const std::string& name : DirectoryNames(found.empty() ? "." : found.string())) {
-          if (UpperCased(name) == UpperCased(part.string()) && fs::is_directory(found / name, ec)) {
-            next = found / name;
+    std::string found = p.starts_with("/") ? "/" : "";
+    for (const std::string& part : PathParts(p)) {
+      std::string next = Joined(found, part);
+      if (!IsDirectory(next) && part != "." && part != "..") {
+        for (const std::string& name : DirectoryNames(found.empty() ? "." : found)) {
+          if (UpperCased(name) == UpperCased(part) && IsDirectory(Joined(found, name))) {
+            next = Joined(found, name);
             break;
           }
         }
       }
       found = next;
     }
-    if (!fs::is_directory(found, ec)) return false;
+    if (!IsDirectory(found)) return false;
     p = found;
   }
-  directory_ = p.lexically_normal().string();
-  if (directory_.size() > 1 && directory_.back() == '/') directory_.pop_back();
+  directory_ = Normalised(p);
   return true;
 }
 
@@ -164,9 +214,9 @@ std::unique_ptr<TextInput> PosixFiles::OpenText(const std::string& name) {
 std::unique_ptr<RecordInput> PosixFiles::OpenRecords(const std::string& name, int record_size) {
   auto path = Find(name);
   if (!path || record_size <= 0) return nullptr;
-  FILE* f = std::fopen(path->c_str(), "rb");
-  if (!f) return nullptr;
-  return std::make_unique<StdioRecords>(f, record_size);
+  int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  return std::make_unique<FdRecords>(fd, record_size);
 }
 
 bool PosixFiles::WriteText(const std::string& name, const std::vector<std::string>& lines) {
@@ -225,12 +275,9 @@ std::string PosixFiles::HomeDirectory() {
   return home ? home : "";
 }
 
-std::unique_ptr<std::ostream> PosixFiles::CreateOutput(const std::string& path) {
-  std::filesystem::path p(path);
-  if (p.is_relative()) p = std::filesystem::path(directory_) / p;
-  auto out = std::make_unique<std::ofstream>(p, std::ios::binary | std::ios::trunc);
-  if (!*out) return nullptr;
-  return out;
+std::unique_ptr<ByteSink> PosixFiles::CreateOutput(const std::string& path) {
+  if (path.starts_with("/")) return FdSink::Create(path);
+  return FdSink::Create(directory_ + (directory_.ends_with("/") ? "" : "/") + path);
 }
 
 }  // namespace quorl

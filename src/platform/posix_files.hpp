@@ -19,7 +19,7 @@ class PosixFiles : public Files {
   std::vector<std::string> Search(const std::string& pattern) override;
   FreeSpace Free() override;
   std::string HomeDirectory() override;
-  std::unique_ptr<std::ostream> CreateOutput(const std::string& path) override;
+  std::unique_ptr<ByteSink> CreateOutput(const std::string& path) override;
 
  private:
   std::string directory_;

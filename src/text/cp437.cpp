@@ -132,6 +132,8 @@ std::string Cp437ToUtf8(std::string_view text) {
 }
 
 std::optional<uint8_t> Cp437FromCodePoint(char32_t cp) {
+  // Below 0x80 every code point stands for its own byte (see ReverseTable).
+  if (cp < 0x80) return static_cast<uint8_t>(cp);
   const auto& table = ReverseTable();
   auto it = table.find(cp);
   if (it == table.end()) return std::nullopt;
@@ -188,6 +190,10 @@ std::string TypedUtf8ToCp437(std::string_view s) {
   std::string bytes;
   std::size_t i = 0;
   while (i < s.size()) {
+    if (static_cast<uint8_t>(s[i]) < 0x80) {
+      bytes += s[i++];  // ASCII is its own PC byte
+      continue;
+    }
     std::size_t length = 1;
     std::optional<char32_t> cp = DecodeUtf8(s, i, length);
     if (std::optional<uint8_t> byte = cp ? Cp437FromCodePoint(*cp) : std::nullopt)

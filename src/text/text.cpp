@@ -143,9 +143,11 @@ bool UpperForm(char c) {
 void ReplaceAll(std::string_view pattern, std::string_view replacement_in, std::string& line,
                 bool lower) {
   if (pattern.empty()) return;
+  bool dollar = pattern[0] == '$';
+  // Most patterns are not in the line at all (the "$" forms also look for other cases).
+  if (!dollar && line.find(pattern) == std::string::npos) return;
   std::string replacement(replacement_in);
   if (lower) LowerCase(replacement);
-  bool dollar = pattern[0] == '$';
   if (dollar) {
     LowerCase(replacement);
     if (pattern.size() > 1 && UpperForm(pattern[1]) && !replacement.empty()) {

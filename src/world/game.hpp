@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "platform/files.hpp"
@@ -34,7 +33,7 @@ struct Extras {
   std::string restore_at_start;
   // The transcript file of /script FILE or --transcript: the screen's text as UTF-8 lines.
   std::string transcript_name;
-  std::unique_ptr<std::ostream> transcript_file;
+  std::unique_ptr<ByteSink> transcript_file;
   std::unique_ptr<LineConsole> transcript;
 };
 

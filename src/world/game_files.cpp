@@ -1,7 +1,8 @@
 // Reading and writing the file set.
 #include "world/game_files.hpp"
 
-#include <fstream>
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "text/text.hpp"
@@ -33,12 +34,18 @@ void ReadRecords(Files& files, const std::string& name, int record_size,
                  std::vector<Record>& out) {
   auto in = OpenRecordFile(files, name, record_size, needed, what);
   auto size = static_cast<std::size_t>(record_size);
-  std::vector<uint8_t> bytes(size * static_cast<std::size_t>(needed));
-  if (!in->Read(bytes)) throw GameFileError(name, "the records cannot be read");
-  std::span<const uint8_t> all(bytes);
-  out.reserve(out.size() + static_cast<std::size_t>(needed));
-  for (std::size_t k = 0; k < static_cast<std::size_t>(needed); ++k)
-    out.push_back(DecodeRecord<Record>(all.subspan(k * size, size), fields));
+  auto count = static_cast<std::size_t>(needed);
+  // A few pages of records at a time, so that the file's bytes are not all held beside them.
+  std::size_t per_read = std::max<std::size_t>(1, 8192 / size);
+  std::vector<uint8_t> bytes(size * std::min(per_read, count));
+  out.reserve(out.size() + count);
+  for (std::size_t k = 0; k < count; k += per_read) {
+    std::size_t n = std::min(per_read, count - k);
+    std::span<uint8_t> chunk(bytes.data(), n * size);
+    if (!in->Read(chunk)) throw GameFileError(name, "the records cannot be read");
+    for (std::size_t j = 0; j < n; ++j)
+      out.push_back(DecodeRecord<Record>(chunk.subspan(j * size, size), fields));
+  }
 }
 
 const char* KindWord(TextKind kind) {
@@ -58,9 +65,10 @@ void CheckRef(const DescrRef& ref, int32_t lines, const std::string& file, TextK
 }
 
 void WriteBinary(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!f) throw GameFileError(path, "the file cannot be written");
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  bool ok = f && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
+  if (f) ok = std::fclose(f) == 0 && ok;
+  if (!ok) throw GameFileError(path, "the file cannot be written");
 }
 
 template <class Record>

@@ -10,13 +10,15 @@ namespace quorl {
 PagedFile::PagedFile(std::unique_ptr<RecordInput> file, std::string name)
     : file_(std::move(file)),
       name_(std::move(name)),
-      size_(static_cast<uint64_t>(std::max<int32_t>(file_->RecordCount(), 0))),
-      pages_(kPagesKept) {}
+      size_(static_cast<uint64_t>(std::max<int32_t>(file_->RecordCount(), 0))) {
+  // Room for every page, taken as pages come into use: a game that reads few holds few.
+  pages_.reserve(kPagesKept);
+}
 
 PagedFile::Page& PagedFile::Fetch(int64_t number) {
   // Reads come in runs within one page.
   if (last_ && last_->number == number) return *last_;
-  Page* oldest = &pages_[0];
+  Page* oldest = pages_.empty() ? nullptr : &pages_[0];
   for (Page& p : pages_) {
     if (p.number == number) {
       p.last_use = ++uses_;
@@ -25,6 +27,7 @@ PagedFile::Page& PagedFile::Fetch(int64_t number) {
     }
     if (p.last_use < oldest->last_use) oldest = &p;
   }
+  if (pages_.size() < kPagesKept) oldest = &pages_.emplace_back();
   auto start = static_cast<uint64_t>(number) * kPageSize;
   std::size_t length = static_cast<std::size_t>(std::min<uint64_t>(kPageSize, size_ - start));
   oldest->number = -1;

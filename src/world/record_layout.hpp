@@ -54,7 +54,7 @@ inline constexpr int kCmdRecordSize = 131;
 inline constexpr int kDescriptionRecordSize = 81;
 
 // Byte layout of one room record in NAME.DA2.
-inline const FieldSpec<Room> kRoomFields[] = {
+inline constexpr FieldSpec<Room> kRoomFields[] = {
     {"name", 0, FieldType::Text, 30, &Room::name},
     {"local_verb", 31, FieldType::Text, 22, &Room::local_verb},
     {"local_verb_words", 54, FieldType::Text, 80, &Room::local_verb_words},
@@ -72,7 +72,7 @@ inline const FieldSpec<Room> kRoomFields[] = {
 };
 
 // Byte layout of one noun record in NAME.DA3.
-inline const FieldSpec<Noun> kNounFields[] = {
+inline constexpr FieldSpec<Noun> kNounFields[] = {
     {"name", 0, FieldType::Text, 22, &Noun::name},
     {"short_descr", 23, FieldType::Text, 80, &Noun::short_descr},
     {"adjective", 104, FieldType::Text, 22, &Noun::adjective},
@@ -110,7 +110,7 @@ inline const FieldSpec<Noun> kNounFields[] = {
 };
 
 // Byte layout of one creature record in NAME.DA4.
-inline const FieldSpec<Creature> kCreatureFields[] = {
+inline constexpr FieldSpec<Creature> kCreatureFields[] = {
     {"name", 0, FieldType::Text, 22, &Creature::name},
     {"short_descr", 23, FieldType::Text, 80, &Creature::short_descr},
     {"adjective", 104, FieldType::Text, 22, &Creature::adjective},
@@ -136,7 +136,7 @@ inline constexpr int kCmdVerbWordOffset = 2;
 inline constexpr int kCmdNounWordOffset = 25;
 inline constexpr int kCmdObjectWordOffset = 48;
 inline constexpr int kCmdTokensOffset = 71;
-inline const FieldSpec<CmdEntry> kCmdFields[] = {
+inline constexpr FieldSpec<CmdEntry> kCmdFields[] = {
     {"cmd_verb", kCmdVerbOffset, FieldType::Int16, 1, &CmdEntry::cmd_verb},
     {"cmd_verb_word", kCmdVerbWordOffset, FieldType::Text, 22, &CmdEntry::cmd_verb_word},
     {"cmd_noun_word", kCmdNounWordOffset, FieldType::Text, 22, &CmdEntry::cmd_noun_word},

@@ -16,7 +16,8 @@ bool Indexable(std::string_view word) {
 }  // namespace
 
 void WordIndex::Build(const World& w) {
-  std::vector<std::pair<std::string, int16_t>> pairs;
+  // Views of the world's own texts, which outlast the building.
+  std::vector<std::pair<std::string_view, int16_t>> pairs;
   auto add_thing = [&](int n, bool has_synonyms, const std::string& name,
                        const std::string& synonyms) {
     auto thing = static_cast<int16_t>(n);
@@ -39,9 +40,12 @@ void WordIndex::Build(const World& w) {
   words_.clear();
   starts_.clear();
   things_.clear();
+  words_.reserve(pairs.size());
+  starts_.reserve(pairs.size() + 1);
+  things_.reserve(pairs.size());
   for (const auto& [word, thing] : pairs) {
     if (words_.empty() || words_.back() != word) {
-      words_.push_back(word);
+      words_.emplace_back(word);
       starts_.push_back(static_cast<uint16_t>(things_.size()));
     }
     things_.push_back(thing);

@@ -14,7 +14,7 @@ std::string Play(const LoadedGame& fixed, const std::string& keys) {
   ResetTo(m.g, fixed);
   RunLikeTheProgram(m.g);
   m.console.Flush();
-  return m.out.str();
+  return m.out.text();
 }
 
 TEST(FuzzHarness, PlaysTheDemoToItsEndAndStartsAfreshEachTime) {

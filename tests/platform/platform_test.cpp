@@ -2,8 +2,6 @@
 // printer as a file, the random numbers and the line mode keyboard.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/clock.hpp"
 #include "platform/file_printer.hpp"
 #include "platform/line_console.hpp"
@@ -129,10 +127,10 @@ TEST(Random, TheSameSeedGivesTheSameNumbersInRange) {
 }
 
 TEST(LineKeyboard, EachLineIsTypedKeyByKeyThenReturn) {
-  std::istringstream in(
+  StringSource in(
       "ab\r\n\x1B"
       "B\nrest\n");
-  std::ostringstream out;
+  StringSink out;
   LineConsole console(out, true);
   LineKeyboard keys(in, console, true);
   EXPECT_EQ(keys.ReadKey(), 'a');
@@ -144,13 +142,13 @@ TEST(LineKeyboard, EachLineIsTypedKeyByKeyThenReturn) {
   EXPECT_THROW(keys.ReadKey(), InputEnded);
   EXPECT_THROW(keys.ReadLine(), InputEnded);
   console.Flush();
-  EXPECT_EQ(out.str(), "rest\n");  // the platform's line input echoes on a pipe
+  EXPECT_EQ(out.text(), "rest\n");  // the platform's line input echoes on a pipe
 }
 
 TEST(LineKeyboard, TypedUtf8ArrivesInThePcCharacterSet) {
   // é, £ and a box corner are PC characters; the euro sign is not, nor is a stray byte.
-  std::istringstream in("caf\u00E9 \u00A3\u2510 \u20AC!\xFF\xC3\n");
-  std::ostringstream out;
+  StringSource in("caf\u00E9 \u00A3\u2510 \u20AC!\xFF\xC3\n");
+  StringSink out;
   LineConsole console(out, true);
   LineKeyboard keys(in, console, true);
   std::string typed;

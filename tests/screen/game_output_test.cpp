@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/line_console.hpp"
 #include "support/test_game.hpp"
 
@@ -14,13 +12,13 @@ namespace {
 using testing::RecordingPrinter;
 
 struct Channel {
-  std::ostringstream screen;
+  StringSink screen;
   LineConsole console{screen, true};
   RecordingPrinter printer;
   GameOutput out{console, printer};
   std::string Screen() {
     console.Flush();
-    return screen.str();
+    return screen.text();
   }
 };
 
@@ -113,7 +111,7 @@ TEST(Script, TheFirstLineThePrinterReceivesIsOkAndUnscriptIsNotPrinted) {
 }
 
 TEST(LineConsole, BackspaceInTheEchoTakesBackACharacter) {
-  std::ostringstream s;
+  StringSink s;
   {
     LineConsole console(s, true);
     console.Write("What Now? ", false);
@@ -122,38 +120,38 @@ TEST(LineConsole, BackspaceInTheEchoTakesBackACharacter) {
     console.Write("T", true);
     console.Write("\r\n", true);
   }
-  EXPECT_EQ(s.str(), "What Now? GET\n");
+  EXPECT_EQ(s.text(), "What Now? GET\n");
 }
 
 TEST(LineConsole, ControlBytesOfGameTextShowAsGlyphs) {
-  std::ostringstream s;
+  StringSink s;
   {
     LineConsole console(s, true);
     console.Write("a\x01\b\r b\n\x1B[31m\r", false);
     console.Write("\n", false);
   }
-  EXPECT_EQ(s.str(), "a☺◘♪ b◙←[31m\n");
+  EXPECT_EQ(s.text(), "a☺◘♪ b◙←[31m\n");
 }
 
 TEST(LineConsole, EchoIsLeftToATerminalThatShowsItItself) {
-  std::ostringstream s;
+  StringSink s;
   {
     LineConsole console(s, false);
     console.Write("What Now? ", false);
     console.Write("GET LAMP", true);
     console.Write(" \r\n", true);
   }
-  EXPECT_EQ(s.str(), "What Now? ");
+  EXPECT_EQ(s.text(), "What Now? ");
 }
 
 TEST(LineConsole, TheStatusLineIsALineOfItsOwnRightTrimmed) {
-  std::ostringstream s;
+  StringSink s;
   {
     LineConsole console(s, true);
     std::string cells = " Hall" + std::string(75, ' ');
     console.ShowStatusLine(cells);
   }
-  EXPECT_EQ(s.str(), " Hall\n");
+  EXPECT_EQ(s.text(), " Hall\n");
 }
 
 }  // namespace

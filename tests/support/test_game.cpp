@@ -22,7 +22,7 @@ void TestGame::Load(const std::string& toml) {
 
 std::string TestGame::Screen() {
   console.Flush();
-  return out.str();
+  return out.text();
 }
 
 }  // namespace quorl::testing

@@ -4,9 +4,9 @@
 
 #include <deque>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "platform/byte_streams.hpp"
 #include "platform/line_console.hpp"
 #include "platform/line_keyboard.hpp"
 #include "platform/posix_files.hpp"
@@ -63,8 +63,8 @@ class TestGame {
   std::string Screen();
 
   TempDir dir;
-  std::istringstream in;
-  std::ostringstream out;
+  StringSource in;
+  StringSink out;
   LineConsole console;
   LineKeyboard keyboard;
   RecordingPrinter printer;
