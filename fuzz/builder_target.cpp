@@ -1,11 +1,11 @@
 // The builder target: a game source through the real builder. A bad source is a message,
 // never a crash; a source that builds must load, and its dump must build to the same files.
+#include "format/game_file_error.hpp"
 #include "fuzz/harness.hpp"
 #include "fuzz/targets.hpp"
 #include "game_check.hpp"
 #include "game_dump.hpp"
 #include "game_source.hpp"
-#include "world/game_file_error.hpp"
 #include "world/loader.hpp"
 
 namespace quorl::fuzz {

@@ -8,12 +8,12 @@
 
 #include "driver/end_game.hpp"
 #include "driver/startup.hpp"
+#include "format/game_file_error.hpp"
+#include "format/game_files.hpp"
+#include "format/paged_file.hpp"
+#include "format/record_layout.hpp"
 #include "game_source.hpp"
-#include "world/game_file_error.hpp"
-#include "world/game_files.hpp"
 #include "world/loader.hpp"
-#include "world/paged_file.hpp"
-#include "world/record_layout.hpp"
 
 #ifndef QUORL_SOURCE_DIR
 #define QUORL_SOURCE_DIR "."

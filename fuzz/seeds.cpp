@@ -5,14 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "format/cmd_tokens.hpp"
+#include "format/header_file.hpp"
+#include "format/record_layout.hpp"
+#include "format/verb_names.hpp"
 #include "fuzz/harness.hpp"
 #include "fuzz/targets.hpp"
 #include "game_source.hpp"
-#include "world/cmd_tokens.hpp"
-#include "world/header_file.hpp"
-#include "world/record_layout.hpp"
 #include "world/saved_game.hpp"
-#include "world/verb_names.hpp"
 
 #ifndef QUORL_SOURCE_DIR
 #define QUORL_SOURCE_DIR "."

@@ -1,9 +1,9 @@
 // The session target: a fixed game played with the input as the player's keys, in the line
 // mode, without delays; or the game made for fuzzing with custom commands made of the
 // input's tokens, so that the interpreter meets token lists no author wrote.
+#include "format/cmd_tokens.hpp"
 #include "fuzz/harness.hpp"
 #include "fuzz/targets.hpp"
-#include "world/cmd_tokens.hpp"
 
 namespace quorl::fuzz {
 

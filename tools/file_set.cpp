@@ -1,10 +1,10 @@
 // Reading a built file set.
 #include "file_set.hpp"
 
+#include "format/game_file_error.hpp"
+#include "format/game_files.hpp"
+#include "format/record_layout.hpp"
 #include "platform/posix_files.hpp"
-#include "world/game_file_error.hpp"
-#include "world/game_files.hpp"
-#include "world/record_layout.hpp"
 
 namespace quorl {
 
@@ -13,6 +13,7 @@ World ReadFileSet(const std::string& dir, const std::string& base) {
   if (!files.ChangeDirectory(dir)) throw GameFileError(dir, "no such directory");
   World w;
   ReadGameFiles(files, base, w);
+  w.BuildIndexes();
   std::string dname = base + kDescriptionExt;
   auto description = files.OpenRecords(dname, kDescriptionRecordSize);
   if (!description) throw GameFileError(dname, "the file is missing or cannot be read");

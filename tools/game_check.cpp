@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "file_set.hpp"
+#include "format/cmd_tokens.hpp"
+#include "format/game_files.hpp"
+#include "format/header_file.hpp"
+#include "format/verb_names.hpp"
 #include "game_source.hpp"
 #include "text/text.hpp"
-#include "world/cmd_tokens.hpp"
-#include "world/game_files.hpp"
-#include "world/header_file.hpp"
-#include "world/verb_names.hpp"
 
 namespace quorl {
 

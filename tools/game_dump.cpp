@@ -4,16 +4,16 @@
 #include <map>
 #include <sstream>
 
+#include "format/cmd_tokens.hpp"
+#include "format/game_file_error.hpp"
+#include "format/game_files.hpp"
+#include "format/header_file.hpp"
+#include "format/record_layout.hpp"
+#include "format/verb_names.hpp"
 #include "game_source.hpp"
 #include "platform/posix_files.hpp"
 #include "text/cp437.hpp"
 #include "text/text.hpp"
-#include "world/cmd_tokens.hpp"
-#include "world/game_file_error.hpp"
-#include "world/game_files.hpp"
-#include "world/header_file.hpp"
-#include "world/record_layout.hpp"
-#include "world/verb_names.hpp"
 
 namespace quorl {
 

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
+#include "format/cmd_tokens.hpp"
 #include "game_source.hpp"
-#include "world/cmd_tokens.hpp"
 
 namespace quorl {
 

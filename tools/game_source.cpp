@@ -10,14 +10,14 @@
 #include <set>
 #include <sstream>
 
+#include "format/cmd_tokens.hpp"
+#include "format/game_files.hpp"
+#include "format/header_file.hpp"
+#include "format/record_layout.hpp"
+#include "format/scramble.hpp"
+#include "format/verb_names.hpp"
 #include "text/cp437.hpp"
 #include "text/text.hpp"
-#include "world/cmd_tokens.hpp"
-#include "world/game_files.hpp"
-#include "world/header_file.hpp"
-#include "world/record_layout.hpp"
-#include "world/scramble.hpp"
-#include "world/verb_names.hpp"
 
 namespace quorl {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "findings.hpp"
-#include "world/game_files.hpp"
+#include "format/game_files.hpp"
 #include "world/world.hpp"
 
 namespace quorl {

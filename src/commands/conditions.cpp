@@ -1,10 +1,10 @@
 // The condition tokens, and the yes-or-no question two of them ask.
 #include "commands/interpreter.hpp"
+#include "format/verb_names.hpp"
 #include "parser/line_editor.hpp"
 #include "text/text.hpp"
 #include "world/location.hpp"
 #include "world/score.hpp"
-#include "world/verb_names.hpp"
 
 namespace quorl {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "world/cmd_tokens.hpp"
+#include "format/cmd_tokens.hpp"
 #include "world/game.hpp"
 
 namespace quorl {

@@ -3,8 +3,8 @@
 
 #include "driver/end_game.hpp"
 #include "driver/startup.hpp"
+#include "format/game_file_error.hpp"
 #include "platform/keyboard.hpp"
-#include "world/game_file_error.hpp"
 
 namespace quorl {
 

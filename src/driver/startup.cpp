@@ -4,10 +4,10 @@
 #include "driver/end_game.hpp"
 #include "driver/slash_commands.hpp"
 #include "driver/turn_loop.hpp"
+#include "format/game_files.hpp"
 #include "parser/line_editor.hpp"
 #include "text/text.hpp"
 #include "world/descriptions.hpp"
-#include "world/game_files.hpp"
 #include "world/loader.hpp"
 
 #ifndef QUORL_VERSION

@@ -3,10 +3,10 @@
 
 #include <optional>
 
+#include "format/verb_names.hpp"
 #include "parser/disambiguation.hpp"
 #include "text/text.hpp"
 #include "world/location.hpp"
-#include "world/verb_names.hpp"
 
 namespace quorl {
 

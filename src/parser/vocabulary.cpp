@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "format/verb_names.hpp"
 #include "text/text.hpp"
 #include "world/location.hpp"
-#include "world/verb_names.hpp"
 
 namespace quorl {
 

@@ -1,6 +1,7 @@
 // The verb dispatcher.
 #include "verbs/dispatch.hpp"
 
+#include "format/verb_names.hpp"
 #include "screen/game_output.hpp"
 #include "text/text.hpp"
 #include "verbs/combat.hpp"
@@ -15,7 +16,6 @@
 #include "verbs/talking.hpp"
 #include "world/location.hpp"
 #include "world/score.hpp"
-#include "world/verb_names.hpp"
 
 namespace quorl {
 

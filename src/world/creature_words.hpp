@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "world/records.hpp"
+#include "format/records.hpp"
 
 namespace quorl {
 

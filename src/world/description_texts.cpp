@@ -3,11 +3,11 @@
 
 #include <array>
 
+#include "format/game_files.hpp"
+#include "format/scramble.hpp"
 #include "text/text.hpp"
 #include "world/descriptions.hpp"
-#include "world/game_files.hpp"
 #include "world/location.hpp"
-#include "world/scramble.hpp"
 
 namespace quorl {
 

@@ -1,10 +1,10 @@
 // The look-around and the lists.
 #include "world/descriptions.hpp"
 
+#include "format/verb_names.hpp"
 #include "text/text.hpp"
 #include "world/description_texts.hpp"
 #include "world/location.hpp"
-#include "world/verb_names.hpp"
 
 namespace quorl {
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "format/paged_file.hpp"
 #include "platform/files.hpp"
 #include "platform/line_console.hpp"
 #include "screen/io.hpp"
 #include "world/game_state.hpp"
-#include "world/paged_file.hpp"
 #include "world/undo_history.hpp"
 #include "world/world.hpp"
 

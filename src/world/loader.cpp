@@ -1,10 +1,10 @@
 // Loading a game.
 #include "world/loader.hpp"
 
+#include "format/game_file_error.hpp"
+#include "format/game_files.hpp"
+#include "format/record_layout.hpp"
 #include "world/description_texts.hpp"
-#include "world/game_file_error.hpp"
-#include "world/game_files.hpp"
-#include "world/record_layout.hpp"
 
 namespace quorl {
 
@@ -20,6 +20,7 @@ void LoadGame(Game& g) {
 
   World& w = g.world;
   ReadGameFiles(g.platform.files, g.BaseName, w);
+  w.BuildIndexes();
   s.CurrentRoom = w.StartRoom;
   s.CarriedCount = w.InitialCarriedCount;
   s.WornCount = w.InitialWornCount;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "format/records.hpp"
 #include "platform/clock.hpp"
 #include "world/game_state.hpp"
-#include "world/records.hpp"
 
 namespace quorl {
 

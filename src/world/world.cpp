@@ -28,4 +28,9 @@ World::ScoringThings World::ListScoringThings() const {
   return scoring;
 }
 
+void World::BuildIndexes() {
+  words.Build(*this);
+  scoring = ListScoringThings();
+}
+
 }  // namespace quorl

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "world/game_files.hpp"
+#include "format/game_files.hpp"
 
 namespace quorl::fuzz {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "format/verb_names.hpp"
 #include "parser/analysis.hpp"
 #include "support/test_game.hpp"
-#include "world/verb_names.hpp"
 
 namespace quorl {
 namespace {

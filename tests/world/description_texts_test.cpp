@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "format/scramble.hpp"
 #include "support/test_game.hpp"
-#include "world/scramble.hpp"
 
 namespace quorl {
 namespace {

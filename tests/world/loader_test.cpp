@@ -5,10 +5,10 @@
 
 #include <fstream>
 
+#include "format/game_file_error.hpp"
+#include "format/game_files.hpp"
 #include "support/fixture_game.hpp"
 #include "support/test_game.hpp"
-#include "world/game_file_error.hpp"
-#include "world/game_files.hpp"
 
 namespace quorl {
 namespace {

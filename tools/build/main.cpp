@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "format/cmd_tokens.hpp"
 #include "game_check.hpp"
 #include "game_source.hpp"
 #include "text/text.hpp"
 #include "tool_messages.hpp"
 #include "verb_guide.hpp"
 #include "walkthrough.hpp"
-#include "world/cmd_tokens.hpp"
 
 namespace {
 

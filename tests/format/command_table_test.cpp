@@ -1,12 +1,12 @@
 // The command records read in place from a file read by pages: every field as the record
 // layout decodes it, tables made by the builder and tables over a file, and the pages.
-#include "world/command_table.hpp"
+#include "format/command_table.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "world/game_file_error.hpp"
+#include "format/game_file_error.hpp"
 
 namespace quorl {
 namespace {

@@ -1,15 +1,15 @@
 // Reading and writing the file set.
-#include "world/game_files.hpp"
+#include "format/game_files.hpp"
 
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
+#include "format/game_file_error.hpp"
+#include "format/header_file.hpp"
+#include "format/record_layout.hpp"
+#include "format/scramble.hpp"
 #include "text/text.hpp"
-#include "world/game_file_error.hpp"
-#include "world/header_file.hpp"
-#include "world/record_layout.hpp"
-#include "world/scramble.hpp"
 
 namespace quorl {
 
@@ -82,7 +82,7 @@ void AppendRecords(std::vector<uint8_t>& bytes, const std::vector<Record>& recor
 
 }  // namespace
 
-void ReadGameFiles(Files& files, const std::string& base, World& w) {
+void ReadGameFiles(Files& files, const std::string& base, GameData& w) {
   std::string header = base + kHeaderExt;
   auto in = files.OpenText(header);
   if (!in) throw GameFileError(header, "the file is missing or cannot be read");
@@ -110,11 +110,9 @@ void ReadGameFiles(Files& files, const std::string& base, World& w) {
         OpenRecordFile(files, name, kCmdRecordSize, count, "command"), name);
     w.commands = CommandTable(std::move(file), static_cast<std::size_t>(count));
   }
-  w.words.Build(w);
-  w.scoring = w.ListScoringThings();
 }
 
-void CheckTextRefs(const World& w, int32_t lines, const std::string& file) {
+void CheckTextRefs(const GameData& w, int32_t lines, const std::string& file) {
   CheckRef(w.refs.At(TextKind::Intro, 0), lines, file, TextKind::Intro, 0);
   for (int m = 1; m <= kMessageCount; ++m)
     CheckRef(w.refs.At(TextKind::Message, m), lines, file, TextKind::Message, m);
@@ -156,7 +154,7 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
   WriteBinary(path, TextFileBytes(lines));
 }
 
-std::vector<FileImage> GameFileImages(const World& w,
+std::vector<FileImage> GameFileImages(const GameData& w,
                                       const std::vector<std::string>& description_lines,
                                       const std::string& base) {
   std::vector<FileImage> images;
@@ -183,7 +181,7 @@ std::vector<FileImage> GameFileImages(const World& w,
   return images;
 }
 
-void WriteGameFiles(const World& w, const std::vector<std::string>& description_lines,
+void WriteGameFiles(const GameData& w, const std::vector<std::string>& description_lines,
                     const std::string& dir, const std::string& base) {
   for (const FileImage& image : GameFileImages(w, description_lines, base))
     WriteBinary(dir + "/" + image.name, image.bytes);

@@ -1,5 +1,5 @@
 // The record layouts: every byte of every record belongs to exactly one field.
-#include "world/record_layout.hpp"
+#include "format/record_layout.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Reading and writing the fields of a record.
-#include "world/record_layout.hpp"
+#include "format/record_layout.hpp"
 
 #include <algorithm>
 

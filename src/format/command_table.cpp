@@ -1,5 +1,5 @@
 // Reading command records in place.
-#include "world/command_table.hpp"
+#include "format/command_table.hpp"
 
 #include <algorithm>
 

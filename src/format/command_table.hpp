@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "world/paged_file.hpp"
-#include "world/record_layout.hpp"
-#include "world/records.hpp"
+#include "format/paged_file.hpp"
+#include "format/record_layout.hpp"
+#include "format/records.hpp"
 
 namespace quorl {
 

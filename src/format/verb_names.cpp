@@ -1,5 +1,5 @@
 // The built-in verb names.
-#include "world/verb_names.hpp"
+#include "format/verb_names.hpp"
 
 namespace quorl {
 

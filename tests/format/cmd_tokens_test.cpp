@@ -1,5 +1,5 @@
 // The token table agrees with the parameter counts of the command format.
-#include "world/cmd_tokens.hpp"
+#include "format/cmd_tokens.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Reading and writing the header file.
-#include "world/header_file.hpp"
+#include "format/header_file.hpp"
 
 #include <optional>
 
+#include "format/game_file_error.hpp"
 #include "text/text.hpp"
-#include "world/game_file_error.hpp"
 
 namespace quorl {
 
@@ -57,7 +57,7 @@ std::string Describe(std::string_view kind, int n) {
 
 }  // namespace
 
-void ReadHeaderFile(TextInput& in, const std::string& file, World& w) {
+void ReadHeaderFile(TextInput& in, const std::string& file, GameData& w) {
   HeaderReader r(in, file);
   for (const HeaderNumber& h : kHeaderNumbers) w.*h.member = r.Number(h.name);
   if (w.LastRoom > kMaxRoom)
@@ -104,7 +104,7 @@ void ReadHeaderFile(TextInput& in, const std::string& file, World& w) {
       ReadRef(r, w.refs.At(kind, n), Describe("creature", n));
 }
 
-std::vector<std::string> HeaderFileLines(const World& w) {
+std::vector<std::string> HeaderFileLines(const GameData& w) {
   std::vector<std::string> lines;
   auto number = [&](int v) { lines.push_back(std::to_string(v)); };
   auto ref = [&](const DescrRef& d) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "format/game_data.hpp"
+#include "format/paged_file.hpp"
 #include "platform/files.hpp"
-#include "world/paged_file.hpp"
-#include "world/world.hpp"
 
 namespace quorl {
 
@@ -22,12 +22,12 @@ inline constexpr const char* kDescriptionExt = ".D$$";
 inline constexpr const char* kTitleExt = ".TTL";
 inline constexpr const char* kInstructionsExt = ".INS";
 
-// Reads NAME.DA1 to NAME.DA5 from the current directory into the world (NAME.DA4 and NAME.DA5
+// Reads NAME.DA1 to NAME.DA5 from the current directory into the game data (NAME.DA4 and NAME.DA5
 // only when the header asks for them). Every read is checked: throws GameFileError.
-void ReadGameFiles(Files& files, const std::string& base, World& world);
+void ReadGameFiles(Files& files, const std::string& base, GameData& data);
 
 // Checks that every text block lies inside a description file of that many lines.
-void CheckTextRefs(const World& world, int32_t description_lines, const std::string& file);
+void CheckTextRefs(const GameData& data, int32_t description_lines, const std::string& file);
 
 // The lines of a text block of the description file, unscrambled, one at a time; throws
 // GameFileError when a line lies past the end of the file or cannot be read.
@@ -51,7 +51,7 @@ struct FileImage {
 
 // The file set as it is written: the header, the record files and the description file with
 // its lines scrambled.
-std::vector<FileImage> GameFileImages(const World& world,
+std::vector<FileImage> GameFileImages(const GameData& data,
                                       const std::vector<std::string>& description_lines,
                                       const std::string& base);
 
@@ -60,7 +60,7 @@ std::vector<uint8_t> TextFileBytes(const std::vector<std::string>& lines);
 
 // Writes the file set into dir: the header, the record files and the description file with
 // its lines scrambled. Throws std::runtime_error when a file cannot be written.
-void WriteGameFiles(const World& world, const std::vector<std::string>& description_lines,
+void WriteGameFiles(const GameData& data, const std::vector<std::string>& description_lines,
                     const std::string& dir, const std::string& base);
 
 // Writes a text file with CR LF line ends.

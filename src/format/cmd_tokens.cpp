@@ -1,5 +1,5 @@
 // The token table.
-#include "world/cmd_tokens.hpp"
+#include "format/cmd_tokens.hpp"
 
 #include <array>
 

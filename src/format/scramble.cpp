@@ -1,5 +1,5 @@
 // Scrambling and unscrambling description lines.
-#include "world/scramble.hpp"
+#include "format/scramble.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Reading a game file by pages.
-#include "world/paged_file.hpp"
+#include "format/paged_file.hpp"
 
 #include <algorithm>
 
-#include "world/game_file_error.hpp"
+#include "format/game_file_error.hpp"
 
 namespace quorl {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/world.hpp"
+#include "format/game_data.hpp"
 
 namespace quorl {
 

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "world/records.hpp"
+#include "format/records.hpp"
 
 namespace quorl {
 
