@@ -42,6 +42,11 @@ void LineConsole::Write(std::string_view text, bool echo) {
   auto special = [echo](char c) {
     return c == '\r' || (echo && static_cast<uint8_t>(c) == kKeyBackspace);
   };
+  // One ordinary character, most often the echo of a key, goes straight onto the line.
+  if (text.size() == 1 && !pending_cr_ && !special(text[0])) {
+    line_ += text[0];
+    return;
+  }
   // Where the run of ordinary characters from p on ends.
   auto run_end = [&](std::size_t p) {
     std::size_t end = std::min(text.find('\r', p), text.size());

@@ -26,22 +26,26 @@ bool IsWordChar(char c) {
   return c == '-' || c == '_' || (c >= '0' && c <= '9') || IsUpperLetter(c) || IsLowerLetter(c);
 }
 
-void TrimUpper(std::string& text) {
-  text = Cut(text, kLineWidth);
+namespace {
+
+// The text cut to a line's width, without its leading and trailing blanks.
+std::string_view Trimmed(std::string_view text) {
+  text = text.substr(0, kLineWidth);
   std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    text.clear();
-    return;
-  }
-  std::size_t last = text.find_last_not_of(' ');
-  text = text.substr(first, last - first + 1);
-  for (char& c : text) c = ToUpper(c);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void TrimUpper(std::string& text) {
+  text = TrimmedUpper(text);
 }
 
 std::string TrimmedUpper(std::string_view text) {
-  std::string copy(text);
-  TrimUpper(copy);
-  return copy;
+  std::string out(Trimmed(text));
+  for (char& c : out) c = ToUpper(c);
+  return out;
 }
 
 void LowerCase(std::string& text) {

@@ -331,10 +331,18 @@ void DoThrow(Game& g, std::string noun, std::string preposition, std::string obj
 
 void HostileCreaturesAct(Game& g) {
   World& w = g.world;
-  for (int c = kFirstCreature; c <= w.LastCreature; ++c) {
+  // Nothing here moves the player or changes the number of creatures (a death only marks
+  // him dead), so both are read once.
+  const int16_t room = g.state.CurrentRoom;
+  const int last = w.LastCreature;
+  for (int c = kFirstCreature; c <= last; ++c) {
     Creature& cr = w.CreatureRec(c);
-    bool with_player = cr.location == g.state.CurrentRoom;
-    bool threat = with_player && cr.hostile && HasLight(g);
+    if (cr.location != room) {
+      // Most creatures are elsewhere: only their count of turns with the player goes.
+      cr.turns_with_player = 0;
+      continue;
+    }
+    bool threat = cr.hostile && HasLight(g);
     if (cr.attack_count >= cr.attack_limit && threat) {
       CreatureKillsPlayer(g, c);
     } else if (cr.patience > 0 && threat) {

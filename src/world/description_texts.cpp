@@ -2,6 +2,7 @@
 #include "world/description_texts.hpp"
 
 #include <array>
+#include <optional>
 
 #include "format/game_files.hpp"
 #include "format/scramble.hpp"
@@ -55,7 +56,9 @@ void SubstituteNumbers(std::string& line, std::string_view marker,
 
 void SubstituteWords(Game& g, std::string& line) {
   const SentenceState& s = g.sentence;
-  std::string adjective = AdjectiveOf(g, FindThing(g, s.SentenceNoun));
+  // The noun's adjective, looked up at the first marker that needs it: most lines have none.
+  // (A lookup only rewrites the disambiguation state, which the next lookup sets afresh.)
+  std::optional<std::string> adjective;
   for (int pass = 0; pass < 10; ++pass) {
     std::size_t p1 = line.find('$');
     if (p1 == std::string::npos) return;
@@ -63,9 +66,10 @@ void SubstituteWords(Game& g, std::string& line) {
     if (p2 == std::string::npos) continue;
     std::string marker = Cut(line.substr(p1, p2 - p1 + 1), kWordWidth);
     std::string upper = UpperCased(marker);
-    if (upper == "$ADJECTIVE$")
-      ReplaceAll(marker, adjective, line, true);
-    else if (upper == "$PREPOSITION$")
+    if (upper == "$ADJECTIVE$") {
+      if (!adjective) adjective = AdjectiveOf(g, FindThing(g, s.SentenceNoun));
+      ReplaceAll(marker, *adjective, line, true);
+    } else if (upper == "$PREPOSITION$")
       ReplaceAll(marker, s.SentencePrep, line, true);
     else if (upper == "$NOUN$")
       ReplaceAll(marker, s.SentenceNoun, line, true);

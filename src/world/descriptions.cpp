@@ -83,7 +83,8 @@ void ListCreatures(Game& g, int room) {
     const Creature& cr = w.CreatureRec(c);
     if (cr.location != room) continue;
     PageBeforeLine(g);
-    if (TrimmedUpper(Cut(cr.short_descr, kWordWidth)) == "INVISIBLE") continue;
+    if (TrimmedUpper(std::string_view(cr.short_descr).substr(0, kWordWidth)) == "INVISIBLE")
+      continue;
     g.out.WriteLine("  ", cr.short_descr);
     ++g.PageLineCount;
   }
