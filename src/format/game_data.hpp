@@ -2,8 +2,10 @@
 // the names of the file format.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +132,12 @@ struct GameData {
   const Noun& NounRec(int n) const { return nouns[static_cast<std::size_t>(n - kFirstNoun)]; }
   const Creature& CreatureRec(int n) const {
     return creatures[static_cast<std::size_t>(n - kFirstCreature)];
+  }
+  // The creatures from the first to the last, creature n at n - kFirstCreature: for the
+  // loops of every turn, which then need not look up each record.
+  std::span<Creature> Creatures() {
+    return {creatures.data(),
+            static_cast<std::size_t>(std::max(LastCreature - kFirstCreature + 1, 0))};
   }
 
   bool operator==(const GameData&) const = default;

@@ -1,6 +1,8 @@
 // The built-in verb names.
 #include "format/verb_names.hpp"
 
+#include <unordered_map>
+
 namespace quorl {
 
 const std::array<std::string, kVerbSlots>& VerbNames() {
@@ -46,17 +48,21 @@ const std::array<std::string, kVerbSlots>& VerbNames() {
 }
 
 int VerbNameIndex(std::string_view name) {
-  const auto& names = VerbNames();
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return static_cast<int>(i);
-  return -1;
+  // Asked several times a sentence: the first slot of each name, by name.
+  static const std::unordered_map<std::string_view, int> first_slots = [] {
+    std::unordered_map<std::string_view, int> slots;
+    const auto& names = VerbNames();
+    for (std::size_t i = 0; i < names.size(); ++i) slots.emplace(names[i], static_cast<int>(i));
+    return slots;
+  }();
+  auto it = first_slots.find(name);
+  return it == first_slots.end() ? -1 : it->second;
 }
 
 bool IsDirectionWord(std::string_view word) {
-  const auto& names = VerbNames();
-  for (int i = 1; i <= 13; ++i)
-    if (names[static_cast<std::size_t>(i)] == word) return true;
-  return false;
+  // The names of slots 0 to 13 are all different, so a name's first slot tells.
+  int slot = VerbNameIndex(word);
+  return slot >= 1 && slot <= 13;
 }
 
 }  // namespace quorl

@@ -129,12 +129,6 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> list) {
-  for (std::string_view w : list)
-    if (w == word) return true;
-  return false;
-}
-
 namespace {
 
 // Counts as upper case for the marker's case form: any character up to "Z".

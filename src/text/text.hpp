@@ -76,7 +76,11 @@ std::string EscapedControls(std::string_view text);
 std::string QuotedBytes(std::string_view bytes, std::size_t most = 40);
 
 // The word equals one of the words of the list.
-bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> list);
+inline bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> list) {
+  for (std::string_view w : list)
+    if (w == word) return true;
+  return false;
+}
 
 // Replaces every occurrence of pattern in line (kept to 80 characters). A pattern that
 // begins with "$" sets the case of the replacement by its own case form, and the all-capitals

@@ -331,12 +331,13 @@ void DoThrow(Game& g, std::string noun, std::string preposition, std::string obj
 
 void HostileCreaturesAct(Game& g) {
   World& w = g.world;
-  // Nothing here moves the player or changes the number of creatures (a death only marks
-  // him dead), so both are read once.
+  // Nothing here moves the player or changes the creatures (a death only marks him dead), so
+  // the room and the records are taken once.
   const int16_t room = g.state.CurrentRoom;
-  const int last = w.LastCreature;
-  for (int c = kFirstCreature; c <= last; ++c) {
-    Creature& cr = w.CreatureRec(c);
+  std::span<Creature> creatures = w.Creatures();
+  for (std::size_t k = 0; k < creatures.size(); ++k) {
+    Creature& cr = creatures[k];
+    int c = kFirstCreature + static_cast<int>(k);
     if (cr.location != room) {
       // Most creatures are elsewhere: only their count of turns with the player goes.
       cr.turns_with_player = 0;

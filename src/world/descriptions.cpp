@@ -78,9 +78,8 @@ void ListContents(Game& g, int loc, int level) {
 }
 
 void ListCreatures(Game& g, int room) {
-  World& w = g.world;
-  for (int c = kFirstCreature; c <= w.LastCreature; ++c) {
-    const Creature& cr = w.CreatureRec(c);
+  // Showing a creature changes no record.
+  for (const Creature& cr : g.world.Creatures()) {
     if (cr.location != room) continue;
     PageBeforeLine(g);
     if (TrimmedUpper(std::string_view(cr.short_descr).substr(0, kWordWidth)) == "INVISIBLE")

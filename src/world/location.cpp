@@ -131,11 +131,8 @@ void RelocateNoun(Game& g, int n, int16_t loc) {
 }
 
 void MoveFollowers(Game& g, int from_room, int to_room) {
-  World& w = g.world;
-  for (int c = kFirstCreature; c <= w.LastCreature; ++c) {
-    Creature& cr = w.CreatureRec(c);
+  for (Creature& cr : g.world.Creatures())
     if (cr.location == from_room && cr.follower) cr.location = static_cast<int16_t>(to_room);
-  }
 }
 
 bool HasLight(const Game& g) {

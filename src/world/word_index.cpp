@@ -13,6 +13,18 @@ bool Indexable(std::string_view word) {
   return !word.empty() && word.find(' ') == std::string_view::npos;
 }
 
+// The order of std::string (bytes as unsigned, then the shorter first), compared byte by byte
+// in place: words are short and differ early, and the search compares a dozen of them.
+bool Before(std::string_view a, std::string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto x = static_cast<unsigned char>(a[i]);
+    auto y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
 }  // namespace
 
 void WordIndex::Build(const World& w) {
@@ -69,7 +81,7 @@ void WordIndex::Build(const World& w) {
 std::optional<std::span<const int16_t>> WordIndex::ThingsAnswering(std::string_view word) const {
   if (!built_ || !Indexable(word)) return std::nullopt;
   auto it = std::lower_bound(words_.begin(), words_.end(), word,
-                             [](const std::string& a, std::string_view b) { return a < b; });
+                             [](const std::string& a, std::string_view b) { return Before(a, b); });
   if (it == words_.end() || *it != word) return std::span<const int16_t>();
   auto k = static_cast<std::size_t>(it - words_.begin());
   return std::span<const int16_t>(things_.data() + starts_[k], things_.data() + starts_[k + 1]);
@@ -79,7 +91,7 @@ std::optional<int> WordIndex::VerbSlotOf(std::string_view word) const {
   if (!built_ || !Indexable(word)) return std::nullopt;
   auto it = std::lower_bound(
       verbs_.begin(), verbs_.end(), word,
-      [](const std::pair<std::string, int>& a, std::string_view b) { return a.first < b; });
+      [](const std::pair<std::string, int>& a, std::string_view b) { return Before(a.first, b); });
   if (it == verbs_.end() || it->first != word) return 0;
   return it->second;
 }
