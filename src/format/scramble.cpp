@@ -11,6 +11,13 @@ namespace {
 
 constexpr std::size_t kLine = 80;
 
+// The shift of each position, as bytes: the loop below then works on whole vectors of them.
+constexpr std::array<uint8_t, kLine> kShifts = [] {
+  std::array<uint8_t, kLine> shifts{};
+  for (std::size_t i = 0; i < kLine; ++i) shifts[i] = static_cast<uint8_t>(i + 1);
+  return shifts;
+}();
+
 }  // namespace
 
 std::string Unscramble(std::string_view stored) {
@@ -25,7 +32,7 @@ std::string Unscramble(std::string_view stored) {
   std::array<uint8_t, kLine> line{};
   std::memcpy(line.data(), stored.data(), stored.size());
   for (std::size_t i = 0; i < kLine; ++i) {
-    auto shifted = static_cast<uint8_t>(line[i] - static_cast<uint8_t>(i + 1));
+    auto shifted = static_cast<uint8_t>(line[i] - kShifts[i]);
     line[i] = line[i] == ' ' ? line[i] : shifted;
   }
   return std::string(reinterpret_cast<const char*>(line.data()), stored.size());

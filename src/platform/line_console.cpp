@@ -82,10 +82,9 @@ void LineConsole::Write(std::string_view text, bool echo) {
 
 void LineConsole::ShowStatusLine(std::string_view cells) {
   if (!line_.empty()) EndLine();
-  std::string row(cells.substr(0, kScreenColumns));
+  std::string_view row = cells.substr(0, kScreenColumns);
   std::size_t last = row.find_last_not_of(' ');
-  row.erase(last == std::string::npos ? 0 : last + 1);
-  Send(row, true);
+  Send(row.substr(0, last == std::string_view::npos ? 0 : last + 1), true);
 }
 
 void LineConsole::Flush() {

@@ -9,23 +9,6 @@ std::string Cut(std::string_view s, std::size_t n) {
   return std::string(s.substr(0, n));
 }
 
-bool IsUpperLetter(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsLowerLetter(char c) {
-  return c >= 'a' && c <= 'z';
-}
-char ToUpper(char c) {
-  return IsLowerLetter(c) ? static_cast<char>(c - 'a' + 'A') : c;
-}
-char ToLower(char c) {
-  return IsUpperLetter(c) ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IsWordChar(char c) {
-  return c == '-' || c == '_' || (c >= '0' && c <= '9') || IsUpperLetter(c) || IsLowerLetter(c);
-}
-
 namespace {
 
 // The text cut to a line's width, without its leading and trailing blanks.

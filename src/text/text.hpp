@@ -18,13 +18,24 @@ inline constexpr std::size_t kRoomNameWidth = 30;
 // The first n characters of s (a longer value is cut, never rejected).
 std::string Cut(std::string_view s, std::size_t n);
 
-// WordChars: "-", the digits, "A" to "Z", "_" and "a" to "z".
-bool IsWordChar(char c);
+// The letters and their cases, inline: every text loop asks.
+inline bool IsUpperLetter(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+inline bool IsLowerLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
+inline char ToUpper(char c) {
+  return IsLowerLetter(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
+inline char ToLower(char c) {
+  return IsUpperLetter(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-bool IsUpperLetter(char c);
-bool IsLowerLetter(char c);
-char ToUpper(char c);
-char ToLower(char c);
+// WordChars: "-", the digits, "A" to "Z", "_" and "a" to "z".
+inline bool IsWordChar(char c) {
+  return c == '-' || c == '_' || (c >= '0' && c <= '9') || IsUpperLetter(c) || IsLowerLetter(c);
+}
 
 // Leading and trailing blanks removed (only the blank counts), then a to z turned into A to Z.
 void TrimUpper(std::string& text);

@@ -32,11 +32,11 @@ bool IsDigit(char c) {
 // written, or whose index is past the table, stays as it is and the scan goes on after it.
 void SubstituteNumbers(std::string& line, std::string_view marker,
                        const std::array<int16_t, kCounterCount>& values) {
-  std::string closed = std::string(marker) + "#";
   std::size_t from = 0;
   for (;;) {
     std::size_t p = line.find(marker, from);
     if (p == std::string::npos) return;
+    std::string closed = std::string(marker) + "#";
     std::size_t d = p + marker.size();
     std::size_t digits = 0;
     if (d + 1 < line.size() && IsDigit(line[d]) && line[d + 1] == '#')
