@@ -1,6 +1,11 @@
 // Undo and redo levels.
 #include "world/undo_history.hpp"
 
+#include <algorithm>
+#include <array>
+#include <type_traits>
+#include <utility>
+
 #include "world/game.hpp"
 
 namespace quorl {
@@ -12,30 +17,328 @@ std::size_t TextBytes(const std::string& text) {
   return text.capacity() > 15 ? text.capacity() + 1 : 0;
 }
 
-std::size_t RecordBytes(const Room& r) {
-  return sizeof r + TextBytes(r.name) + TextBytes(r.local_verb) + TextBytes(r.local_verb_words);
+std::size_t TextsBytes(const Room& r) {
+  return TextBytes(r.name) + TextBytes(r.local_verb) + TextBytes(r.local_verb_words);
 }
 
-std::size_t RecordBytes(const Noun& n) {
-  return sizeof n + TextBytes(n.name) + TextBytes(n.short_descr) + TextBytes(n.adjective) +
+std::size_t TextsBytes(const Noun& n) {
+  return TextBytes(n.name) + TextBytes(n.short_descr) + TextBytes(n.adjective) +
          TextBytes(n.position) + TextBytes(n.synonyms);
 }
 
-std::size_t RecordBytes(const Creature& c) {
-  return sizeof c + TextBytes(c.name) + TextBytes(c.short_descr) + TextBytes(c.adjective) +
+std::size_t TextsBytes(const Creature& c) {
+  return TextBytes(c.name) + TextBytes(c.short_descr) + TextBytes(c.adjective) +
          TextBytes(c.synonyms);
 }
 
 template <class Record>
 std::size_t RecordsBytes(const std::vector<Record>& records) {
-  std::size_t bytes = (records.capacity() - records.size()) * sizeof(Record);
-  for (const Record& r : records) bytes += RecordBytes(r);
+  std::size_t bytes = records.capacity() * sizeof(Record);
+  for (const Record& r : records) bytes += TextsBytes(r);
   return bytes;
+}
+
+// The same of the changed records of a level.
+template <class Change>
+std::size_t ChangesBytes(const std::vector<Change>& changes) {
+  std::size_t bytes = changes.capacity() * sizeof(Change);
+  for (const Change& c : changes) bytes += TextsBytes(c.record);
+  return bytes;
+}
+
+// What a level holds, where it stands: in the game or in a snapshot.
+struct Parts {
+  std::vector<Room>& rooms;
+  std::vector<Noun>& nouns;
+  std::vector<Creature>& creatures;
+  int16_t& TreasureRoom;
+  int16_t& MaxScore;
+  GameState& state;
+  Random& random;
+  bool& FirstVisit;
+  std::string& PronounReferent;
+  std::string& PronounAdjective;
+};
+
+Parts PartsOf(Game& g) {
+  return {g.world.rooms,
+          g.world.nouns,
+          g.world.creatures,
+          g.world.TreasureRoom,
+          g.world.MaxScore,
+          g.state,
+          g.platform.random,
+          g.FirstVisit,
+          g.sentence.PronounReferent,
+          g.sentence.PronounAdjective};
+}
+
+Parts PartsOf(Snapshot& s) {
+  return {s.rooms, s.nouns,  s.creatures,  s.TreasureRoom,    s.MaxScore,
+          s.state, s.random, s.FirstVisit, s.PronounReferent, s.PronounAdjective};
+}
+
+template <class T>
+constexpr bool kIsArray = false;
+template <class T, std::size_t N>
+constexpr bool kIsArray<std::array<T, N>> = true;
+
+// One walk over the numbers and yes/no values of the parts, the same in each: f sees the value
+// of every part at once, a table of them (the flags, counters, variables) as one. A value left
+// out here would not be taken back.
+template <class F, class... P>
+void ForEachValue(F&& f, P&... p) {
+  f(p.TreasureRoom...);
+  f(p.MaxScore...);
+  f(p.FirstVisit...);
+  f(p.state.CurrentRoom...);
+  f(p.state.PreviousRoom...);
+  f(p.state.LifeNumber...);
+  f(p.state.TurnCount...);
+  f(p.state.SaveCount...);
+  f(p.state.RestoreCount...);
+  f(p.state.AwardedPoints...);
+  f(p.state.CarriedCount...);
+  f(p.state.WornCount...);
+  f(p.state.Verbose...);
+  f(p.state.PlayerDead...);
+  f(p.state.GameWon...);
+  f(p.state.GameEnded...);
+  f(p.state.Flags...);
+  f(p.state.Counters...);
+  f(p.state.Variables...);
+  f(p.state.NumberEntered...);
+  f(p.state.AnswerMatched...);
+  f(p.state.FirstTurnPending...);
+  f(p.state.PlayStarted...);
+}
+
+// The texts, what AGAIN repeats first.
+template <class F, class... P>
+void ForEachText(F&& f, P&... p) {
+  f(p.state.PreviousCommand...);
+  f(p.PronounReferent...);
+  f(p.PronounAdjective...);
+}
+
+template <class Change>
+bool Holds(const std::vector<Change>& changes, std::size_t index) {
+  return std::any_of(changes.begin(), changes.end(),
+                     [&](const Change& c) { return static_cast<std::size_t>(c.index) == index; });
+}
+
+// When the record differs from the copy's: the copy's goes into the level (unless the level
+// holds that record already) and the copy takes the game's.
+template <class Record, class Change>
+bool GatherRecord(const std::vector<Record>& game, std::vector<Record>& copy, std::size_t i,
+                  std::vector<Change>& changes, std::size_t& copy_bytes) {
+  if (i >= game.size() || game[i] == copy[i]) return false;
+  copy_bytes -= TextsBytes(copy[i]);
+  if (Holds(changes, i))
+    copy[i] = game[i];
+  else {
+    changes.push_back({static_cast<int16_t>(i), std::move(copy[i])});
+    copy[i] = game[i];
+  }
+  copy_bytes += TextsBytes(copy[i]);
+  return true;
+}
+
+// Adds to the level what differs between the game and the copy, as the copy holds it (what the
+// level holds already stays), and brings the copy up to the game. Only the marked records can
+// differ. True when anything differed but what AGAIN repeats.
+template <class Level>
+bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::size_t& copy_bytes) {
+  bool changed = false;
+  auto record = [&](std::size_t n) {
+    if (n < static_cast<std::size_t>(kFirstNoun))
+      changed |= GatherRecord(game.rooms, copy.rooms, n, level.rooms, copy_bytes);
+    else if (n < static_cast<std::size_t>(kFirstCreature))
+      changed |= GatherRecord(game.nouns, copy.nouns, n - kFirstNoun, level.nouns, copy_bytes);
+    else
+      changed |= GatherRecord(game.creatures, copy.creatures, n - kFirstCreature, level.creatures,
+                              copy_bytes);
+  };
+  if (marks.All()) {
+    for (std::size_t r = 0; r < game.rooms.size(); ++r) record(r);
+    for (std::size_t n = 0; n < game.nouns.size(); ++n) record(n + kFirstNoun);
+    for (std::size_t c = 0; c < game.creatures.size(); ++c) record(c + kFirstCreature);
+  } else {
+    for (int16_t n : marks.List()) record(static_cast<std::size_t>(n));
+  }
+  marks.Clear();
+
+  uint16_t slot = 0;
+  bool values_changed = false;
+  auto value = [&](auto& now, auto& was) {
+    if (now != was) {
+      values_changed = true;
+      bool held = std::any_of(level.values.begin(), level.values.end(),
+                              [&](const auto& v) { return v.slot == slot; });
+      if (!held) level.values.push_back({slot, static_cast<int16_t>(was)});
+      was = now;
+    }
+    ++slot;
+  };
+  ForEachValue(
+      [&](auto& now, auto& was) {
+        if constexpr (kIsArray<std::remove_reference_t<decltype(now)>>) {
+          if (now == was)
+            slot = static_cast<uint16_t>(slot + now.size());
+          else
+            for (std::size_t i = 0; i < now.size(); ++i) value(now[i], was[i]);
+        } else {
+          value(now, was);
+        }
+      },
+      game, copy);
+  if (values_changed) {
+    std::sort(level.values.begin(), level.values.end(),
+              [](const auto& a, const auto& b) { return a.slot < b.slot; });
+    changed = true;
+  }
+
+  uint8_t text_slot = 0;
+  ForEachText(
+      [&](std::string& now, std::string& was) {
+        if (now != was) {
+          if (text_slot > 0) changed = true;
+          bool held = std::any_of(level.texts.begin(), level.texts.end(),
+                                  [&](const auto& t) { return t.slot == text_slot; });
+          copy_bytes -= TextBytes(was);
+          if (held)
+            was = now;
+          else {
+            level.texts.push_back({text_slot, std::move(was)});
+            was = now;
+          }
+          copy_bytes += TextBytes(was);
+        }
+        ++text_slot;
+      },
+      game, copy);
+
+  if (game.random.At() != copy.random.At()) {
+    if (!level.random) level.random = copy.random.At();
+    copy.random = game.random;
+    changed = true;
+  }
+  return changed;
+}
+
+// Everything the first level holds that the second does not, copied into it.
+template <class Level>
+void Merge(const Level& from, Level& into) {
+  auto records = [](const auto& source, auto& target) {
+    for (const auto& c : source)
+      if (!Holds(target, static_cast<std::size_t>(c.index))) target.push_back(c);
+  };
+  records(from.rooms, into.rooms);
+  records(from.nouns, into.nouns);
+  records(from.creatures, into.creatures);
+  for (const auto& v : from.values)
+    if (std::none_of(into.values.begin(), into.values.end(),
+                     [&](const auto& w) { return w.slot == v.slot; }))
+      into.values.push_back(v);
+  std::sort(into.values.begin(), into.values.end(),
+            [](const auto& a, const auto& b) { return a.slot < b.slot; });
+  for (const auto& t : from.texts)
+    if (std::none_of(into.texts.begin(), into.texts.end(),
+                     [&](const auto& u) { return u.slot == t.slot; }))
+      into.texts.push_back(t);
+  if (from.random && !into.random) into.random = from.random;
+}
+
+void SwapWhole(Snapshot& whole, Parts target) {
+  using std::swap;
+  swap(whole.rooms, target.rooms);
+  swap(whole.nouns, target.nouns);
+  swap(whole.creatures, target.creatures);
+  swap(whole.TreasureRoom, target.TreasureRoom);
+  swap(whole.MaxScore, target.MaxScore);
+  swap(whole.state, target.state);
+  swap(whole.random, target.random);
+  swap(whole.FirstVisit, target.FirstVisit);
+  swap(whole.PronounReferent, target.PronounReferent);
+  swap(whole.PronounAdjective, target.PronounAdjective);
+}
+
+// Puts the level's side in place in the target, and leaves in the level what it replaced: the
+// level of the way back.
+template <class Level>
+void Exchange(Level& level, Parts target) {
+  if (level.whole) {
+    SwapWhole(*level.whole, target);
+    return;
+  }
+  for (auto& c : level.rooms) std::swap(target.rooms[static_cast<std::size_t>(c.index)], c.record);
+  for (auto& c : level.nouns) std::swap(target.nouns[static_cast<std::size_t>(c.index)], c.record);
+  for (auto& c : level.creatures)
+    std::swap(target.creatures[static_cast<std::size_t>(c.index)], c.record);
+  auto next = level.values.begin();
+  uint16_t slot = 0;
+  auto value = [&](auto& v) {
+    if (next != level.values.end() && next->slot == slot) {
+      int16_t was = static_cast<int16_t>(v);
+      v = static_cast<std::remove_reference_t<decltype(v)>>(next->value);
+      next->value = was;
+      ++next;
+    }
+    ++slot;
+  };
+  ForEachValue(
+      [&](auto& v) {
+        if constexpr (kIsArray<std::remove_reference_t<decltype(v)>>) {
+          for (auto& element : v) value(element);
+        } else {
+          value(v);
+        }
+      },
+      target);
+  uint8_t text_slot = 0;
+  ForEachText(
+      [&](std::string& text) {
+        for (auto& t : level.texts)
+          if (t.slot == text_slot) std::swap(text, t.text);
+        ++text_slot;
+      },
+      target);
+  if (level.random) {
+    Random::Position was = target.random.At();
+    target.random.MoveTo(*level.random);
+    level.random = was;
+  }
+}
+
+// After the exchange of a level in the game: the copy takes what changed.
+template <class Level>
+void FollowInCopy(const Level& level, Parts game, Parts copy, std::size_t& copy_bytes) {
+  auto records = [&](const auto& changes, const auto& from, auto& to) {
+    for (const auto& c : changes) {
+      auto i = static_cast<std::size_t>(c.index);
+      copy_bytes -= TextsBytes(to[i]);
+      to[i] = from[i];
+      copy_bytes += TextsBytes(to[i]);
+    }
+  };
+  records(level.rooms, game.rooms, copy.rooms);
+  records(level.nouns, game.nouns, copy.nouns);
+  records(level.creatures, game.creatures, copy.creatures);
+  ForEachValue([](auto& from, auto& to) { to = from; }, game, copy);
+  ForEachText(
+      [&](std::string& from, std::string& to) {
+        copy_bytes -= TextBytes(to);
+        to = from;
+        copy_bytes += TextBytes(to);
+      },
+      game, copy);
+  if (level.random) copy.random = game.random;
 }
 
 }  // namespace
 
-void TakeSnapshot(const Game& g, Snapshot& s) {
+Snapshot TakeSnapshot(const Game& g) {
+  Snapshot s;
   s.rooms = g.world.rooms;
   s.nouns = g.world.nouns;
   s.creatures = g.world.creatures;
@@ -46,35 +349,7 @@ void TakeSnapshot(const Game& g, Snapshot& s) {
   s.FirstVisit = g.FirstVisit;
   s.PronounReferent = g.sentence.PronounReferent;
   s.PronounAdjective = g.sentence.PronounAdjective;
-}
-
-Snapshot TakeSnapshot(const Game& g) {
-  Snapshot s;
-  TakeSnapshot(g, s);
   return s;
-}
-
-bool MatchesSnapshot(const Game& g, const Snapshot& s) {
-  GameState state = g.state;
-  state.PreviousCommand = s.state.PreviousCommand;
-  return g.world.rooms == s.rooms && g.world.nouns == s.nouns && g.world.creatures == s.creatures &&
-         g.world.TreasureRoom == s.TreasureRoom && g.world.MaxScore == s.MaxScore &&
-         state == s.state && g.platform.random == s.random && g.FirstVisit == s.FirstVisit &&
-         g.sentence.PronounReferent == s.PronounReferent &&
-         g.sentence.PronounAdjective == s.PronounAdjective;
-}
-
-void ApplySnapshot(Game& g, const Snapshot& s) {
-  g.world.rooms = s.rooms;
-  g.world.nouns = s.nouns;
-  g.world.creatures = s.creatures;
-  g.world.TreasureRoom = s.TreasureRoom;
-  g.world.MaxScore = s.MaxScore;
-  g.state = s.state;
-  g.platform.random = s.random;
-  g.FirstVisit = s.FirstVisit;
-  g.sentence.PronounReferent = s.PronounReferent;
-  g.sentence.PronounAdjective = s.PronounAdjective;
 }
 
 std::size_t SnapshotBytes(const Snapshot& s) {
@@ -83,74 +358,172 @@ std::size_t SnapshotBytes(const Snapshot& s) {
          TextBytes(s.PronounAdjective);
 }
 
-void UndoHistory::Push(std::deque<Level>& levels, Snapshot snapshot) {
-  std::size_t bytes = SnapshotBytes(snapshot);
-  bytes_ += bytes;
-  levels.push_back(Level{std::move(snapshot), bytes});
+void UndoHistory::Recount(Level& level) {
+  if (level.whole) {
+    level.bytes = SnapshotBytes(*level.whole);
+    return;
+  }
+  level.bytes = sizeof level + ChangesBytes(level.rooms) + ChangesBytes(level.nouns) +
+                ChangesBytes(level.creatures) + level.values.capacity() * sizeof(Value) +
+                level.texts.capacity() * sizeof(Text);
+  for (const Text& t : level.texts) level.bytes += TextBytes(t.text);
 }
 
-Snapshot UndoHistory::Pop(std::deque<Level>& levels) {
+void UndoHistory::Push(std::deque<Level>& levels, Level level) {
+  Recount(level);
+  bytes_ += level.bytes;
+  levels.push_back(std::move(level));
+}
+
+UndoHistory::Level UndoHistory::Pop(std::deque<Level>& levels) {
   Level level = std::move(levels.back());
   levels.pop_back();
   bytes_ -= level.bytes;
-  return std::move(level.snapshot);
+  return level;
 }
 
 void UndoHistory::Trim() {
   // The oldest undo level goes first; the farthest redo level only when no undo level is left.
-  while (bytes_ > budget_ && !undo_.empty()) {
+  // No level depends on either: each leads from the state next to it, nearer the game.
+  while (Bytes() > budget_ && !undo_.empty()) {
     bytes_ -= undo_.front().bytes;
-    spare_ = std::move(undo_.front().snapshot);
     undo_.pop_front();
   }
-  while (bytes_ > budget_ && !redo_.empty()) {
+  while (Bytes() > budget_ && !redo_.empty()) {
     bytes_ -= redo_.front().bytes;
     redo_.pop_front();
   }
 }
 
+void UndoHistory::TakeCopy(const Game& g) {
+  copy_ = std::make_unique<Snapshot>(TakeSnapshot(g));
+  copy_bytes_ = SnapshotBytes(*copy_);
+}
+
+void UndoHistory::JoinNeighbours(const Level& changes) {
+  for (std::deque<Level>* levels : {&undo_, &redo_}) {
+    if (levels->empty() || levels->back().whole) continue;
+    Level& next = levels->back();
+    bytes_ -= next.bytes;
+    Merge(changes, next);
+    Recount(next);
+    bytes_ += next.bytes;
+  }
+  Trim();
+}
+
+void UndoHistory::Sync(Game& g) {
+  Parts game = PartsOf(g);
+  if (!copy_ || copy_->rooms.size() != game.rooms.size() ||
+      copy_->nouns.size() != game.nouns.size() ||
+      copy_->creatures.size() != game.creatures.size()) {
+    // Another world: nothing of the levels leads to it.
+    if (copy_) Clear();
+    TakeCopy(g);
+    g.world.changed.Clear();
+    return;
+  }
+  Level pending;
+  Gather(game, PartsOf(*copy_), g.world.changed, pending, copy_bytes_);
+  JoinNeighbours(pending);
+}
+
+void UndoHistory::Begin(Game& g) {
+  Sync(g);
+}
+
+bool UndoHistory::Commit(Game& g, bool always) {
+  if (!copy_) {
+    Sync(g);
+    return false;
+  }
+  Level level;
+  bool changed = false;
+  Parts game = PartsOf(g);
+  if (copy_->rooms.size() == game.rooms.size() && copy_->nouns.size() == game.nouns.size() &&
+      copy_->creatures.size() == game.creatures.size()) {
+    changed = Gather(game, PartsOf(*copy_), g.world.changed, level, copy_bytes_);
+  } else {
+    // Another world: the level is the whole of the one before.
+    level.whole = std::move(copy_);
+    TakeCopy(g);
+    g.world.changed.Clear();
+    changed = true;
+  }
+  if (!changed && !always) {
+    // Only what AGAIN repeats changed: the levels on either side learn what it was.
+    JoinNeighbours(level);
+    return false;
+  }
+  while (!redo_.empty()) Pop(redo_);
+  Push(undo_, std::move(level));
+  Trim();
+  return true;
+}
+
+bool UndoHistory::Undo(Game& g, int levels) {
+  if (undo_.empty() || levels < 1) return false;
+  Sync(g);
+  for (int i = 0; i < levels && !undo_.empty(); ++i) {
+    Level level = Pop(undo_);
+    Exchange(level, PartsOf(g));
+    if (level.whole) {
+      TakeCopy(g);
+    } else {
+      FollowInCopy(level, PartsOf(g), PartsOf(*copy_), copy_bytes_);
+    }
+    Push(redo_, std::move(level));
+  }
+  Trim();
+  return true;
+}
+
+bool UndoHistory::Redo(Game& g) {
+  if (redo_.empty()) return false;
+  Sync(g);
+  Level level = Pop(redo_);
+  Exchange(level, PartsOf(g));
+  if (level.whole)
+    TakeCopy(g);
+  else
+    FollowInCopy(level, PartsOf(g), PartsOf(*copy_), copy_bytes_);
+  Push(undo_, std::move(level));
+  Trim();
+  return true;
+}
+
 void UndoHistory::Record(Snapshot before) {
   while (!redo_.empty()) Pop(redo_);
-  Push(undo_, std::move(before));
+  Level level;
+  level.whole = std::make_unique<Snapshot>(std::move(before));
+  Push(undo_, std::move(level));
   Trim();
 }
 
 std::optional<Snapshot> UndoHistory::Undo(Snapshot current, int levels) {
   if (undo_.empty() || levels < 1) return std::nullopt;
-  for (int i = 1; i < levels && undo_.size() > 1; ++i) {
-    Snapshot skipped = Pop(undo_);
-    Push(redo_, std::move(current));
-    current = std::move(skipped);
+  for (int i = 0; i < levels && !undo_.empty(); ++i) {
+    Level level = Pop(undo_);
+    Exchange(level, PartsOf(current));
+    Push(redo_, std::move(level));
   }
-  Snapshot back = Pop(undo_);
-  Push(redo_, std::move(current));
   Trim();
-  return back;
+  return current;
 }
 
 std::optional<Snapshot> UndoHistory::Redo(Snapshot current) {
   if (redo_.empty()) return std::nullopt;
-  Snapshot forward = Pop(redo_);
-  Push(undo_, std::move(current));
+  Level level = Pop(redo_);
+  Exchange(level, PartsOf(current));
+  Push(undo_, std::move(level));
   Trim();
-  return forward;
+  return current;
 }
 
 void UndoHistory::Clear() {
   undo_.clear();
   redo_.clear();
   bytes_ = 0;
-}
-
-Snapshot UndoHistory::TakeSpare() {
-  if (!spare_) return Snapshot{};
-  Snapshot spare = std::move(*spare_);
-  spare_.reset();
-  return spare;
-}
-
-void UndoHistory::GiveBackSpare(Snapshot spare) {
-  spare_ = std::move(spare);
 }
 
 }  // namespace quorl
