@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -358,28 +359,124 @@ std::size_t SnapshotBytes(const Snapshot& s) {
          TextBytes(s.PronounAdjective);
 }
 
-void UndoHistory::Recount(Level& level) {
-  if (level.whole) {
-    level.bytes = SnapshotBytes(*level.whole);
+namespace {
+
+// The packed form: a tag byte, then the entry's bytes as the machine holds them (the levels
+// never leave the process).
+enum PackTag : char { kValueTag, kTextTag, kRandomTag };
+
+template <class T>
+void Put(std::string& into, const T& value) {
+  into.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <class T>
+T Take(const std::string& from, std::size_t& at) {
+  T value;
+  std::memcpy(&value, from.data() + at, sizeof value);
+  at += sizeof value;
+  return value;
+}
+
+}  // namespace
+
+UndoHistory::Kept UndoHistory::Pack(Level& level) {
+  Kept kept;
+  kept.whole = std::move(level.whole);
+  if (!level.rooms.empty() || !level.nouns.empty() || !level.creatures.empty()) {
+    kept.records = std::make_unique<Records>();
+    kept.records->rooms = std::move(level.rooms);
+    kept.records->nouns = std::move(level.nouns);
+    kept.records->creatures = std::move(level.creatures);
+  }
+  std::size_t size = level.values.size() * (1 + sizeof(Value)) +
+                     (level.random ? 1 + sizeof(uint32_t) + sizeof(uint64_t) : 0);
+  for (const Text& t : level.texts) size += 2 + sizeof(uint32_t) + t.text.size();
+  kept.packed.reserve(size);
+  for (const Value& v : level.values) {
+    kept.packed.push_back(kValueTag);
+    Put(kept.packed, v.slot);
+    Put(kept.packed, v.value);
+  }
+  for (const Text& t : level.texts) {
+    kept.packed.push_back(kTextTag);
+    kept.packed.push_back(static_cast<char>(t.slot));
+    Put(kept.packed, static_cast<uint32_t>(t.text.size()));
+    kept.packed += t.text;
+  }
+  if (level.random) {
+    kept.packed.push_back(kRandomTag);
+    Put(kept.packed, level.random->seed);
+    Put(kept.packed, level.random->draws);
+  }
+  Empty(level);
+  Recount(kept);
+  return kept;
+}
+
+void UndoHistory::Unpack(Kept& kept, Level& level) {
+  Empty(level);
+  level.whole = std::move(kept.whole);
+  if (kept.records) {
+    level.rooms = std::move(kept.records->rooms);
+    level.nouns = std::move(kept.records->nouns);
+    level.creatures = std::move(kept.records->creatures);
+  }
+  const std::string& p = kept.packed;
+  for (std::size_t at = 0; at < p.size();) {
+    char tag = p[at++];
+    if (tag == kValueTag) {
+      auto slot = Take<uint16_t>(p, at);
+      level.values.push_back({slot, Take<int16_t>(p, at)});
+    } else if (tag == kTextTag) {
+      auto slot = static_cast<uint8_t>(p[at++]);
+      auto size = Take<uint32_t>(p, at);
+      level.texts.push_back({slot, p.substr(at, size)});
+      at += size;
+    } else {
+      Random::Position position;
+      position.seed = Take<uint32_t>(p, at);
+      position.draws = Take<uint64_t>(p, at);
+      level.random = position;
+    }
+  }
+}
+
+void UndoHistory::Recount(Kept& kept) {
+  if (kept.whole) {
+    kept.bytes = SnapshotBytes(*kept.whole);
     return;
   }
-  level.bytes = sizeof level + ChangesBytes(level.rooms) + ChangesBytes(level.nouns) +
-                ChangesBytes(level.creatures) + level.values.capacity() * sizeof(Value) +
-                level.texts.capacity() * sizeof(Text);
-  for (const Text& t : level.texts) level.bytes += TextBytes(t.text);
+  kept.bytes = sizeof kept + TextBytes(kept.packed);
+  if (kept.records)
+    kept.bytes += sizeof(Records) + ChangesBytes(kept.records->rooms) +
+                  ChangesBytes(kept.records->nouns) + ChangesBytes(kept.records->creatures);
 }
 
-void UndoHistory::Push(std::deque<Level>& levels, Level level) {
-  Recount(level);
-  bytes_ += level.bytes;
-  levels.push_back(std::move(level));
+void UndoHistory::Push(std::deque<Kept>& levels, Level& level) {
+  levels.push_back(Pack(level));
+  bytes_ += levels.back().bytes;
 }
 
-UndoHistory::Level UndoHistory::Pop(std::deque<Level>& levels) {
-  Level level = std::move(levels.back());
+void UndoHistory::Pop(std::deque<Kept>& levels, Level& level) {
+  bytes_ -= levels.back().bytes;
+  Unpack(levels.back(), level);
   levels.pop_back();
-  bytes_ -= level.bytes;
-  return level;
+}
+
+void UndoHistory::DropRedo() {
+  for (const Kept& k : redo_) bytes_ -= k.bytes;
+  redo_.clear();
+}
+
+void UndoHistory::Empty(Level& level) {
+  level.rooms.clear();
+  level.nouns.clear();
+  level.creatures.clear();
+  level.values.clear();
+  level.texts.clear();
+  level.random.reset();
+  level.whole.reset();
 }
 
 void UndoHistory::Trim() {
@@ -401,31 +498,37 @@ void UndoHistory::TakeCopy(const Game& g) {
 }
 
 void UndoHistory::JoinNeighbours(const Level& changes) {
-  for (std::deque<Level>* levels : {&undo_, &redo_}) {
+  for (std::deque<Kept>* levels : {&undo_, &redo_}) {
     if (levels->empty() || levels->back().whole) continue;
-    Level& next = levels->back();
-    bytes_ -= next.bytes;
-    Merge(changes, next);
-    Recount(next);
-    bytes_ += next.bytes;
+    Pop(*levels, other_);
+    Merge(changes, other_);
+    Push(*levels, other_);
   }
   Trim();
 }
 
+namespace {
+
+bool SameSizes(const Snapshot& copy, const Game& g) {
+  return copy.rooms.size() == g.world.rooms.size() && copy.nouns.size() == g.world.nouns.size() &&
+         copy.creatures.size() == g.world.creatures.size();
+}
+
+}  // namespace
+
 void UndoHistory::Sync(Game& g) {
-  Parts game = PartsOf(g);
-  if (!copy_ || copy_->rooms.size() != game.rooms.size() ||
-      copy_->nouns.size() != game.nouns.size() ||
-      copy_->creatures.size() != game.creatures.size()) {
+  if (!copy_ || !SameSizes(*copy_, g)) {
     // Another world: nothing of the levels leads to it.
     if (copy_) Clear();
     TakeCopy(g);
     g.world.changed.Clear();
     return;
   }
-  Level pending;
-  Gather(game, PartsOf(*copy_), g.world.changed, pending, copy_bytes_);
-  JoinNeighbours(pending);
+  Gather(PartsOf(g), PartsOf(*copy_), g.world.changed, scratch_, copy_bytes_);
+  bool any = !scratch_.rooms.empty() || !scratch_.nouns.empty() || !scratch_.creatures.empty() ||
+             !scratch_.values.empty() || !scratch_.texts.empty() || scratch_.random;
+  if (any) JoinNeighbours(scratch_);
+  Empty(scratch_);
 }
 
 void UndoHistory::Begin(Game& g) {
@@ -437,26 +540,23 @@ bool UndoHistory::Commit(Game& g, bool always) {
     Sync(g);
     return false;
   }
-  Level level;
-  bool changed = false;
-  Parts game = PartsOf(g);
-  if (copy_->rooms.size() == game.rooms.size() && copy_->nouns.size() == game.nouns.size() &&
-      copy_->creatures.size() == game.creatures.size()) {
-    changed = Gather(game, PartsOf(*copy_), g.world.changed, level, copy_bytes_);
+  bool changed = true;
+  if (SameSizes(*copy_, g)) {
+    changed = Gather(PartsOf(g), PartsOf(*copy_), g.world.changed, scratch_, copy_bytes_);
   } else {
     // Another world: the level is the whole of the one before.
-    level.whole = std::move(copy_);
+    scratch_.whole = std::move(copy_);
     TakeCopy(g);
     g.world.changed.Clear();
-    changed = true;
   }
   if (!changed && !always) {
     // Only what AGAIN repeats changed: the levels on either side learn what it was.
-    JoinNeighbours(level);
+    JoinNeighbours(scratch_);
+    Empty(scratch_);
     return false;
   }
-  while (!redo_.empty()) Pop(redo_);
-  Push(undo_, std::move(level));
+  DropRedo();
+  Push(undo_, scratch_);
   Trim();
   return true;
 }
@@ -465,14 +565,13 @@ bool UndoHistory::Undo(Game& g, int levels) {
   if (undo_.empty() || levels < 1) return false;
   Sync(g);
   for (int i = 0; i < levels && !undo_.empty(); ++i) {
-    Level level = Pop(undo_);
-    Exchange(level, PartsOf(g));
-    if (level.whole) {
+    Pop(undo_, other_);
+    Exchange(other_, PartsOf(g));
+    if (other_.whole)
       TakeCopy(g);
-    } else {
-      FollowInCopy(level, PartsOf(g), PartsOf(*copy_), copy_bytes_);
-    }
-    Push(redo_, std::move(level));
+    else
+      FollowInCopy(other_, PartsOf(g), PartsOf(*copy_), copy_bytes_);
+    Push(redo_, other_);
   }
   Trim();
   return true;
@@ -481,31 +580,31 @@ bool UndoHistory::Undo(Game& g, int levels) {
 bool UndoHistory::Redo(Game& g) {
   if (redo_.empty()) return false;
   Sync(g);
-  Level level = Pop(redo_);
-  Exchange(level, PartsOf(g));
-  if (level.whole)
+  Pop(redo_, other_);
+  Exchange(other_, PartsOf(g));
+  if (other_.whole)
     TakeCopy(g);
   else
-    FollowInCopy(level, PartsOf(g), PartsOf(*copy_), copy_bytes_);
-  Push(undo_, std::move(level));
+    FollowInCopy(other_, PartsOf(g), PartsOf(*copy_), copy_bytes_);
+  Push(undo_, other_);
   Trim();
   return true;
 }
 
 void UndoHistory::Record(Snapshot before) {
-  while (!redo_.empty()) Pop(redo_);
+  DropRedo();
   Level level;
   level.whole = std::make_unique<Snapshot>(std::move(before));
-  Push(undo_, std::move(level));
+  Push(undo_, level);
   Trim();
 }
 
 std::optional<Snapshot> UndoHistory::Undo(Snapshot current, int levels) {
   if (undo_.empty() || levels < 1) return std::nullopt;
   for (int i = 0; i < levels && !undo_.empty(); ++i) {
-    Level level = Pop(undo_);
-    Exchange(level, PartsOf(current));
-    Push(redo_, std::move(level));
+    Pop(undo_, other_);
+    Exchange(other_, PartsOf(current));
+    Push(redo_, other_);
   }
   Trim();
   return current;
@@ -513,9 +612,9 @@ std::optional<Snapshot> UndoHistory::Undo(Snapshot current, int levels) {
 
 std::optional<Snapshot> UndoHistory::Redo(Snapshot current) {
   if (redo_.empty()) return std::nullopt;
-  Level level = Pop(redo_);
-  Exchange(level, PartsOf(current));
-  Push(undo_, std::move(level));
+  Pop(redo_, other_);
+  Exchange(other_, PartsOf(current));
+  Push(undo_, other_);
   Trim();
   return current;
 }

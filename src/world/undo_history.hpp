@@ -84,6 +84,7 @@ class UndoHistory {
     uint8_t slot;
     std::string text;
   };
+  // A level spread out, to be gathered, merged and exchanged.
   struct Level {
     std::vector<Changed<Room>> rooms;
     std::vector<Changed<Noun>> nouns;
@@ -93,11 +94,29 @@ class UndoHistory {
     std::optional<Random::Position> random;
     // A level of everything, from a whole snapshot.
     std::unique_ptr<Snapshot> whole;
+  };
+  struct Records {
+    std::vector<Changed<Room>> rooms;
+    std::vector<Changed<Noun>> nouns;
+    std::vector<Changed<Creature>> creatures;
+  };
+  // A level as it is kept: most lines change a few values and a text, packed in one string
+  // (held in place when short); the records, when any changed, apart.
+  struct Kept {
+    std::string packed;
+    std::unique_ptr<Records> records;
+    std::unique_ptr<Snapshot> whole;
     std::size_t bytes = 0;
   };
+  // Moves the level into the kept form (the level is left empty, its lists' memory kept) and
+  // back.
+  static Kept Pack(Level& level);
+  static void Unpack(Kept& kept, Level& level);
+  static void Empty(Level& level);
 
-  void Push(std::deque<Level>& levels, Level level);
-  Level Pop(std::deque<Level>& levels);
+  void Push(std::deque<Kept>& levels, Level& level);
+  void Pop(std::deque<Kept>& levels, Level& level);
+  void DropRedo();
   void Trim();
   // Brings the copy up to the game. What the game changed since without a level of its own
   // joins the levels on either side, so that each still leads to the state it stood for.
@@ -105,12 +124,15 @@ class UndoHistory {
   // What changed in the game without a level of its own, into the nearest level of each side.
   void JoinNeighbours(const Level& changes);
   void TakeCopy(const Game& g);
-  void Recount(Level& level);
+  static void Recount(Kept& level);
 
   std::size_t budget_;
   std::size_t bytes_ = 0;
-  std::deque<Level> undo_;  // the newest at the back
-  std::deque<Level> redo_;  // the next to redo at the back
+  std::deque<Kept> undo_;  // the newest at the back
+  std::deque<Kept> redo_;  // the next to redo at the back
+  // Where a level is gathered or taken apart, so that its lists' memory serves again.
+  Level scratch_;
+  Level other_;
   // The game as the newest level leaves it (after Begin, as it stands), once taken.
   std::unique_ptr<Snapshot> copy_;
   std::size_t copy_bytes_ = 0;
