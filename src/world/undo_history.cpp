@@ -388,6 +388,10 @@ UndoHistory::Kept UndoHistory::Pack(Level& level) {
     kept.records->rooms = std::move(level.rooms);
     kept.records->nouns = std::move(level.nouns);
     kept.records->creatures = std::move(level.creatures);
+    // A level is kept long: no room to spare in its lists.
+    kept.records->rooms.shrink_to_fit();
+    kept.records->nouns.shrink_to_fit();
+    kept.records->creatures.shrink_to_fit();
   }
   std::size_t size = level.values.size() * (1 + sizeof(Value)) +
                      (level.random ? 1 + sizeof(uint32_t) + sizeof(uint64_t) : 0);
