@@ -150,6 +150,12 @@ bool GatherRecord(const std::vector<Record>& game, std::vector<Record>& copy, st
 // differ. True when anything differed but what AGAIN repeats.
 template <class Level>
 bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::size_t& copy_bytes) {
+  // Most often, as after a level, nothing changed at all: seen at a glance.
+  if (!marks.All() && marks.List().empty() && game.state == copy.state &&
+      game.TreasureRoom == copy.TreasureRoom && game.MaxScore == copy.MaxScore &&
+      game.FirstVisit == copy.FirstVisit && game.PronounReferent == copy.PronounReferent &&
+      game.PronounAdjective == copy.PronounAdjective && game.random.At() == copy.random.At())
+    return false;
   bool changed = false;
   auto record = [&](std::size_t n) {
     if (n < static_cast<std::size_t>(kFirstNoun))
