@@ -1,6 +1,8 @@
 // Combat.
 #include "verbs/combat.hpp"
 
+#include <utility>
+
 #include "parser/vocabulary.hpp"
 #include "text/text.hpp"
 #include "verbs/taking.hpp"
@@ -332,19 +334,21 @@ void DoThrow(Game& g, std::string noun, std::string preposition, std::string obj
 void HostileCreaturesAct(Game& g) {
   World& w = g.world;
   for (int c = kFirstCreature; c <= w.LastCreature; ++c) {
-    Creature& cr = w.CreatureRec(c);
-    bool with_player = cr.location == g.state.CurrentRoom;
-    bool threat = with_player && cr.hostile && HasLight(g);
-    if (cr.attack_count >= cr.attack_limit && threat) {
+    // Read first: only a creature whose count changes is handed out for a change.
+    const Creature& seen = std::as_const(w).CreatureRec(c);
+    bool with_player = seen.location == g.state.CurrentRoom;
+    bool threat = with_player && seen.hostile && HasLight(g);
+    if (seen.attack_count >= seen.attack_limit && threat) {
       CreatureKillsPlayer(g, c);
-    } else if (cr.patience > 0 && threat) {
+    } else if (seen.patience > 0 && threat) {
+      Creature& cr = w.CreatureRec(c);
       ++cr.turns_with_player;
       if (cr.turns_with_player == cr.patience)
         CreatureKillsPlayer(g, c);
       else if (cr.turns_with_player > cr.patience - 3)
         g.out.WriteLine("  The ", LowerCased(cr.name), " seems to be getting angrier!");
-    } else {
-      cr.turns_with_player = 0;
+    } else if (seen.turns_with_player != 0) {
+      w.CreatureRec(c).turns_with_player = 0;
     }
   }
 }

@@ -56,7 +56,7 @@ void LookAround(Game& g) {
 }
 
 void ListContents(Game& g, int loc, int level) {
-  World& w = g.world;
+  const World& w = g.world;
   if (ItemCount(g, loc) < 1) return;
   std::string indent(static_cast<std::size_t>(2 * std::min(level, kDeepestLevel)), ' ');
   for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
@@ -78,7 +78,7 @@ void ListContents(Game& g, int loc, int level) {
 }
 
 void ListCreatures(Game& g, int room) {
-  World& w = g.world;
+  const World& w = g.world;
   for (int c = kFirstCreature; c <= w.LastCreature; ++c) {
     const Creature& cr = w.CreatureRec(c);
     if (cr.location != room) continue;

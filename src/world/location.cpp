@@ -1,6 +1,8 @@
 // The location queries and the name lookup.
 #include "world/location.hpp"
 
+#include <utility>
+
 #include "text/text.hpp"
 
 namespace quorl {
@@ -133,8 +135,10 @@ void RelocateNoun(Game& g, int n, int16_t loc) {
 void MoveFollowers(Game& g, int from_room, int to_room) {
   World& w = g.world;
   for (int c = kFirstCreature; c <= w.LastCreature; ++c) {
-    Creature& cr = w.CreatureRec(c);
-    if (cr.location == from_room && cr.follower) cr.location = static_cast<int16_t>(to_room);
+    // Read first: only a creature that moves is handed out for a change.
+    const Creature& cr = std::as_const(w).CreatureRec(c);
+    if (cr.location == from_room && cr.follower)
+      w.CreatureRec(c).location = static_cast<int16_t>(to_room);
   }
 }
 
