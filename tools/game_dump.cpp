@@ -134,7 +134,9 @@ std::optional<std::string> TokenText(const std::array<int16_t, kTokenSlots>& wor
 // makes are left out), the introduction, and the title and instructions files.
 void DumpGameTable(std::ostream& out, const World& w, Files& files, const std::string& base,
                    PagedFile& description) {
-  out << "# " << base << ", written by quorl-dump.\n\n[game]\nname = " << Quote(base) << "\n";
+  // The name is in the PC character set, as the files are named; the source is UTF-8 throughout.
+  out << "# " << Cp437ToUtf8(base) << ", written by quorl-dump.\n\n[game]\nname = " << Quote(base)
+      << "\n";
   World defaults;
   for (const HeaderNumber& h : kHeaderNumbers) {
     std::string_view n = h.name;

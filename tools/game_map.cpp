@@ -5,6 +5,7 @@
 
 #include "format/cmd_tokens.hpp"
 #include "game_source.hpp"
+#include "text/cp437.hpp"
 
 namespace quorl {
 
@@ -15,9 +16,10 @@ constexpr int kTokenLinkExit = static_cast<int>(ActionCode::LINK_EXIT);
 // The exit opposite each exit, in record order (north and south, east and west, ...).
 constexpr int kOpposite[kExitCount] = {1, 0, 3, 2, 7, 6, 5, 4, 9, 8, 11, 10};
 
+// A DOT string of a text in the PC character set: Graphviz reads UTF-8.
 std::string Escaped(const std::string& s) {
   std::string out;
-  for (char c : s) {
+  for (char c : Cp437ToUtf8(s)) {
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }

@@ -112,23 +112,19 @@ void Undo(Game& g, const std::string& argument) {
       return;
     }
   }
-  auto back = g.extras.undo.Undo(TakeSnapshot(g), levels);
-  if (!back) {
+  if (!g.extras.undo.Undo(g, levels)) {
     g.out.WriteLine("Nothing to undo.");
     return;
   }
-  ApplySnapshot(g, *back);
   GameGoesOn(g);
   g.out.WriteLine("Undone: back to move ", g.state.TurnCount, ".");
 }
 
 void Redo(Game& g) {
-  auto forward = g.extras.undo.Redo(TakeSnapshot(g));
-  if (!forward) {
+  if (!g.extras.undo.Redo(g)) {
     g.out.WriteLine("Nothing to redo.");
     return;
   }
-  ApplySnapshot(g, *forward);
   GameGoesOn(g);
   g.out.WriteLine("Redone: forward to move ", g.state.TurnCount, ".");
 }
@@ -175,11 +171,11 @@ void ShowRestored(Game& g, const std::string& shown) {
 
 // True when the game was restored.
 bool Restore(Game& g, const std::string& argument) {
-  Snapshot before = TakeSnapshot(g);
+  g.extras.undo.Begin(g);
   if (argument.empty()) {
     if (!RestoreGame(g, /*counted=*/false)) return false;
     GameGoesOn(g);
-    g.extras.undo.Record(std::move(before));
+    g.extras.undo.Commit(g, /*always=*/true);
     return true;
   }
   auto p = ResolvePath(g, argument);
@@ -207,7 +203,7 @@ bool Restore(Game& g, const std::string& argument) {
     g.out.WriteLine(refusal->message);
     return false;
   }
-  g.extras.undo.Record(std::move(before));
+  g.extras.undo.Commit(g, /*always=*/true);
   ShowRestored(g, p->shown);
   return true;
 }
@@ -289,16 +285,10 @@ void RunLineWithUndo(Game& g, const std::string& line) {
     RunInputLine(g, line);
     return;
   }
-  UndoHistory& undo = g.extras.undo;
-  Snapshot before = undo.TakeSpare();
-  TakeSnapshot(g, before);
+  g.extras.undo.Begin(g);
   RunInputLine(g, line);
-  // A line the parser refused changes only what AGAIN repeats: it is no level of its own. A
-  // line that took a turn changed the game; any other is compared in place.
-  if (g.state.TurnCount != before.state.TurnCount || !MatchesSnapshot(g, before))
-    undo.Record(std::move(before));
-  else
-    undo.GiveBackSpare(std::move(before));
+  // A line the parser refused changes only what AGAIN repeats: it is no level of its own.
+  g.extras.undo.Commit(g);
 }
 
 bool OfferLastChance(Game& g) {

@@ -111,10 +111,10 @@ void CommandLoop(Game& g) {
 void QuitKey(Game& g) {
   g.screen.HideCursor();
   g.screen.UseTextColours();
-  Snapshot before = TakeSnapshot(g);
+  g.extras.undo.Begin(g);
   g.sentence.SentenceVerb = "QUIT";
   ConfirmQuit(g);
-  if (g.sentence.SentenceVerb == "QUIT") g.extras.undo.Record(std::move(before));
+  if (g.sentence.SentenceVerb == "QUIT") g.extras.undo.Commit(g, /*always=*/true);
 }
 
 }  // namespace

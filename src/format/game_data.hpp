@@ -133,9 +133,9 @@ struct GameData {
   const Creature& CreatureRec(int n) const {
     return creatures[static_cast<std::size_t>(n - kFirstCreature)];
   }
-  // The creatures from the first to the last, creature n at n - kFirstCreature: for the
-  // loops of every turn, which then need not look up each record.
-  std::span<Creature> Creatures() {
+  // The creatures from the first to the last, creature n at n - kFirstCreature, to be read:
+  // for the loops of every turn, which then need not look up each record.
+  std::span<const Creature> Creatures() const {
     return {creatures.data(),
             static_cast<std::size_t>(std::max(LastCreature - kFirstCreature + 1, 0))};
   }

@@ -11,8 +11,15 @@ uint32_t Random::Below(uint32_t bound) {
   uint64_t draw;
   do {
     draw = engine_();
+    ++at_.draws;
   } while (draw >= limit);
   return static_cast<uint32_t>(draw % bound);
+}
+
+void Random::MoveTo(Position p) {
+  if (p.seed != at_.seed || p.draws < at_.draws) Seed(p.seed);
+  engine_.discard(p.draws - at_.draws);
+  at_ = p;
 }
 
 }  // namespace quorl

@@ -25,14 +25,29 @@ class Sound {
 // the generator is fixed by the C++ standard and the range reduction is our own.
 class Random {
  public:
-  explicit Random(uint32_t seed) : engine_(seed) {}
-  void Seed(uint32_t seed) { engine_.seed(seed); }
+  // Where the sequence stands: its seed and the numbers drawn since, which fix the generator's
+  // state, in a few bytes.
+  struct Position {
+    uint32_t seed = 0;
+    uint64_t draws = 0;
+    bool operator==(const Position&) const = default;
+  };
+
+  explicit Random(uint32_t seed) : engine_(seed), at_{seed, 0} {}
+  void Seed(uint32_t seed) {
+    engine_.seed(seed);
+    at_ = {seed, 0};
+  }
   // A number from 0 to bound - 1; 0 when bound is 1 or less.
   uint32_t Below(uint32_t bound);
+  Position At() const { return at_; }
+  // Puts the sequence where it stood: forward from here when it can, else from its seed.
+  void MoveTo(Position p);
   bool operator==(const Random&) const = default;
 
  private:
   std::mt19937 engine_;
+  Position at_;
 };
 
 }  // namespace quorl

@@ -1,6 +1,8 @@
 // Combat.
 #include "verbs/combat.hpp"
 
+#include <utility>
+
 #include "parser/vocabulary.hpp"
 #include "text/text.hpp"
 #include "verbs/taking.hpp"
@@ -331,29 +333,31 @@ void DoThrow(Game& g, std::string noun, std::string preposition, std::string obj
 
 void HostileCreaturesAct(Game& g) {
   World& w = g.world;
-  // Nothing here moves the player or changes the creatures (a death only marks him dead), so
-  // the room and the records are taken once.
+  // Nothing here moves the player or changes the number of creatures (a death only marks him
+  // dead), so the room and the records are taken once.
   const int16_t room = g.state.CurrentRoom;
-  std::span<Creature> creatures = w.Creatures();
+  std::span<const Creature> creatures = std::as_const(w).Creatures();
   for (std::size_t k = 0; k < creatures.size(); ++k) {
-    Creature& cr = creatures[k];
+    // Read first: only a creature whose count changes is handed out for a change.
+    const Creature& seen = creatures[k];
     int c = kFirstCreature + static_cast<int>(k);
-    if (cr.location != room) {
-      // Most creatures are elsewhere: only their count of turns with the player goes.
-      cr.turns_with_player = 0;
+    if (seen.location != room) {
+      // Most creatures are elsewhere: only a count of turns with the player goes.
+      if (seen.turns_with_player != 0) w.CreatureRec(c).turns_with_player = 0;
       continue;
     }
-    bool threat = cr.hostile && HasLight(g);
-    if (cr.attack_count >= cr.attack_limit && threat) {
+    bool threat = seen.hostile && HasLight(g);
+    if (seen.attack_count >= seen.attack_limit && threat) {
       CreatureKillsPlayer(g, c);
-    } else if (cr.patience > 0 && threat) {
+    } else if (seen.patience > 0 && threat) {
+      Creature& cr = w.CreatureRec(c);
       ++cr.turns_with_player;
       if (cr.turns_with_player == cr.patience)
         CreatureKillsPlayer(g, c);
       else if (cr.turns_with_player > cr.patience - 3)
         g.out.WriteLine("  The ", LowerCased(cr.name), " seems to be getting angrier!");
-    } else {
-      cr.turns_with_player = 0;
+    } else if (seen.turns_with_player != 0) {
+      w.CreatureRec(c).turns_with_player = 0;
     }
   }
 }

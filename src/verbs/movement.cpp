@@ -16,7 +16,7 @@ int ExitIndex(const std::string& direction) {
 }
 
 void DoGo(Game& g, const std::string& direction) {
-  World& w = g.world;
+  const World& w = g.world;
   GameState& s = g.state;
   int index = ExitIndex(direction);
   int value = index < 0 ? 0 : w.RoomRec(s.CurrentRoom).exits[static_cast<std::size_t>(index)];

@@ -11,7 +11,7 @@ namespace quorl {
 namespace {
 
 void ListHeld(Game& g, int16_t where) {
-  World& w = g.world;
+  const World& w = g.world;
   for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
     const Noun& noun = w.NounRec(n);
     if (noun.location != where) continue;

@@ -56,7 +56,7 @@ void LookAround(Game& g) {
 }
 
 void ListContents(Game& g, int loc, int level) {
-  World& w = g.world;
+  const World& w = g.world;
   if (ItemCount(g, loc) < 1) return;
   std::string indent(static_cast<std::size_t>(2 * std::min(level, kDeepestLevel)), ' ');
   for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
@@ -78,8 +78,7 @@ void ListContents(Game& g, int loc, int level) {
 }
 
 void ListCreatures(Game& g, int room) {
-  // Showing a creature changes no record.
-  for (const Creature& cr : g.world.Creatures()) {
+  for (const Creature& cr : std::as_const(g.world).Creatures()) {
     if (cr.location != room) continue;
     PageBeforeLine(g);
     if (TrimmedUpper(std::string_view(cr.short_descr).substr(0, kWordWidth)) == "INVISIBLE")

@@ -1,6 +1,8 @@
 // The location queries and the name lookup.
 #include "world/location.hpp"
 
+#include <utility>
+
 #include "text/text.hpp"
 
 namespace quorl {
@@ -131,8 +133,14 @@ void RelocateNoun(Game& g, int n, int16_t loc) {
 }
 
 void MoveFollowers(Game& g, int from_room, int to_room) {
-  for (Creature& cr : g.world.Creatures())
-    if (cr.location == from_room && cr.follower) cr.location = static_cast<int16_t>(to_room);
+  World& w = g.world;
+  std::span<const Creature> creatures = std::as_const(w).Creatures();
+  for (std::size_t k = 0; k < creatures.size(); ++k) {
+    // Read first: only a creature that moves is handed out for a change.
+    const Creature& cr = creatures[k];
+    if (cr.location == from_room && cr.follower)
+      w.CreatureRec(kFirstCreature + static_cast<int>(k)).location = static_cast<int16_t>(to_room);
+  }
 }
 
 bool HasLight(const Game& g) {

@@ -1,9 +1,13 @@
-// The player's undo and redo levels: snapshots of everything a turn can change, kept within a
-// memory budget by dropping the oldest.
+// The player's undo and redo levels, kept within a memory budget by dropping the oldest. The
+// history keeps one copy of the game as the newest level leaves it; each level holds only what
+// differs from the state next to it (the records, values and texts a line changed, and the
+// random numbers' position), as they stood on its own side of the line.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,13 +38,6 @@ struct Snapshot {
 };
 
 Snapshot TakeSnapshot(const Game& g);
-// The same into a snapshot already made, whose memory it reuses (no allocation when the
-// world's texts fit where the old ones stood).
-void TakeSnapshot(const Game& g, Snapshot& into);
-// The game stands as the snapshot holds it, what AGAIN repeats (PreviousCommand) aside; read in
-// place, without a copy.
-bool MatchesSnapshot(const Game& g, const Snapshot& snapshot);
-void ApplySnapshot(Game& g, const Snapshot& snapshot);
 // The memory a snapshot holds, its texts included.
 std::size_t SnapshotBytes(const Snapshot& snapshot);
 
@@ -49,38 +46,96 @@ class UndoHistory {
   static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
   explicit UndoHistory(std::size_t budget = kDefaultBudget) : budget_(budget) {}
 
-  // The state before a line that changed the game: a new undo level. What was undone can no
-  // longer be redone.
+  // Around what the player does to the game (a line, a restore, the quit key): Begin before,
+  // Commit after. Commit makes what changed in between an undo level, and says whether it did:
+  // a change of what AGAIN repeats (PreviousCommand) alone makes none, unless always. What
+  // was undone can then no longer be redone.
+  void Begin(Game& g);
+  bool Commit(Game& g, bool always = false);
+  // Goes back up to levels levels (one at least), or forward one, in the game: false when
+  // there is no level.
+  bool Undo(Game& g, int levels = 1);
+  bool Redo(Game& g);
+
+  // The same on whole snapshots. Record makes before a level of its own; Undo goes back up to
+  // levels levels from current and returns the state to put in place, or nothing when there
+  // is no level; current becomes the first redo level.
   void Record(Snapshot before);
-  // Goes back up to levels lines from current: the state to put in place, or nothing when
-  // there is no level. current becomes the first redo level.
   std::optional<Snapshot> Undo(Snapshot current, int levels = 1);
   std::optional<Snapshot> Redo(Snapshot current);
   void Clear();
 
-  // A snapshot to take the next one into: the last level the budget dropped, kept so that
-  // its memory serves again, or a new one.
-  Snapshot TakeSpare();
-  void GiveBackSpare(Snapshot spare);
-
   std::size_t UndoLevels() const { return undo_.size(); }
   std::size_t RedoLevels() const { return redo_.size(); }
-  std::size_t Bytes() const { return bytes_; }
+  // The levels' memory and that of the copy of the game, texts included.
+  std::size_t Bytes() const { return bytes_ + copy_bytes_; }
 
  private:
-  struct Level {
-    Snapshot snapshot;
-    std::size_t bytes;
+  template <class Record>
+  struct Changed {
+    int16_t index;  // in the records' vector
+    Record record;
   };
-  void Push(std::deque<Level>& levels, Snapshot snapshot);
-  Snapshot Pop(std::deque<Level>& levels);
+  struct Value {
+    uint16_t slot;  // in the order of the walk over the values
+    int16_t value;
+  };
+  struct Text {
+    uint8_t slot;
+    std::string text;
+  };
+  // A level spread out, to be gathered, merged and exchanged.
+  struct Level {
+    std::vector<Changed<Room>> rooms;
+    std::vector<Changed<Noun>> nouns;
+    std::vector<Changed<Creature>> creatures;
+    std::vector<Value> values;  // by slot
+    std::vector<Text> texts;
+    std::optional<Random::Position> random;
+    // A level of everything, from a whole snapshot.
+    std::unique_ptr<Snapshot> whole;
+  };
+  struct Records {
+    std::vector<Changed<Room>> rooms;
+    std::vector<Changed<Noun>> nouns;
+    std::vector<Changed<Creature>> creatures;
+  };
+  // A level as it is kept: most lines change a few values and a text, packed in one string
+  // (held in place when short); the records, when any changed, apart.
+  struct Kept {
+    std::string packed;
+    std::unique_ptr<Records> records;
+    std::unique_ptr<Snapshot> whole;
+    std::size_t bytes = 0;
+  };
+  // Moves the level into the kept form (the level is left empty, its lists' memory kept) and
+  // back.
+  static Kept Pack(Level& level);
+  static void Unpack(Kept& kept, Level& level);
+  static void Empty(Level& level);
+
+  void Push(std::deque<Kept>& levels, Level& level);
+  void Pop(std::deque<Kept>& levels, Level& level);
+  void DropRedo();
   void Trim();
+  // Brings the copy up to the game. What the game changed since without a level of its own
+  // joins the levels on either side, so that each still leads to the state it stood for.
+  void Sync(Game& g);
+  // What changed in the game without a level of its own, into the nearest level of each side.
+  void JoinNeighbours(const Level& changes);
+  void TakeCopy(const Game& g);
+  static void Recount(Kept& level);
 
   std::size_t budget_;
   std::size_t bytes_ = 0;
-  std::deque<Level> undo_;  // the newest at the back
-  std::deque<Level> redo_;  // the next to redo at the back
-  std::optional<Snapshot> spare_;
+  std::deque<Kept> undo_;  // the newest at the back
+  std::deque<Kept> redo_;  // the next to redo at the back
+  // Where a level is gathered or taken apart, so that its lists' memory serves again.
+  Level scratch_;
+  Level other_;
+  // The game as the newest level leaves it (after Begin, as it stands), once taken.
+  std::unique_ptr<Snapshot> copy_;
+  std::size_t copy_bytes_ = 0;
 };
 
 }  // namespace quorl

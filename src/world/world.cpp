@@ -3,6 +3,12 @@
 
 namespace quorl {
 
+void ChangedRecords::Clear() {
+  for (int16_t n : list_) marked_[static_cast<std::size_t>(n)] = false;
+  list_.clear();
+  all_ = false;
+}
+
 int16_t World::LocationOf(int n) const {
   if (IsNoun(n)) return NounRec(n).location;
   if (IsCreature(n)) return CreatureRec(n).location;

@@ -6,6 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/sentences.hpp"
 #include "support/test_game.hpp"
@@ -183,6 +187,180 @@ TEST(Undo, LinesThatChangeNothingLeaveNoLevel) {
   EXPECT_EQ(p.g.extras.undo.UndoLevels(), 0u);
 }
 
+// Plays the lines, keeping the whole state after each that made a level; then takes the levels
+// back one by one down to the first and puts them back up to the last: every state on the way
+// must be the one kept, record for record, value for value.
+void ExpectUndoAndRedoRetrace(TestGame& t, const std::vector<std::string>& lines) {
+  std::vector<Snapshot> states{TakeSnapshot(t.g)};
+  for (const std::string& line : lines) {
+    std::size_t levels = t.g.extras.undo.UndoLevels();
+    Type(t, line);
+    if (t.g.extras.undo.UndoLevels() > levels)
+      states.push_back(TakeSnapshot(t.g));
+    else
+      states.back() = TakeSnapshot(t.g);
+  }
+  ASSERT_EQ(t.g.extras.undo.UndoLevels(), states.size() - 1);
+  for (std::size_t i = states.size() - 1; i-- > 0;) {
+    SCOPED_TRACE("undone down to level " + std::to_string(i));
+    Type(t, "/undo");
+    EXPECT_TRUE(TakeSnapshot(t.g) == states[i]);
+  }
+  EXPECT_EQ(Type(t, "/undo"), "Nothing to undo.\n");
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    SCOPED_TRACE("redone up to level " + std::to_string(i));
+    Type(t, "/redo");
+    EXPECT_TRUE(TakeSnapshot(t.g) == states[i]);
+  }
+  EXPECT_EQ(Type(t, "/redo"), "Nothing to redo.\n");
+}
+
+TEST(Undo, EveryLevelLeadsBackToTheWholeStateBeforeItAndForwardAgain) {
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a record changed and changed back by later lines",
+       {"get lamp", "drop lamp", "get lamp", "drop lamp"}},
+      {"a record changed and changed back within one line", {"get lamp and drop lamp", "north"}},
+      {"lines the parser refused in between", {"north", "frobnicate", "south", "xyzzy", "again"}},
+      {"flags, counters, variables and the random numbers",
+       {"press", "roll", "press", "tally", "roll", "roll", "north", "roll"}},
+      {"a hundred and more levels",
+       [] {
+         std::vector<std::string> lines;
+         for (int i = 0; i < 60; ++i) {
+           lines.push_back(i % 2 ? "drop lamp" : "get lamp");
+           lines.push_back(i % 2 ? "south" : "north");
+         }
+         return lines;
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Playing p;
+    ExpectUndoAndRedoRetrace(p.t, c.lines);
+  }
+}
+
+// The demo game from the jetty to its last room: the levels of every verb it takes.
+TEST(Undo, EveryLevelOfTheDemoWalkthroughLeadsBackAndForward) {
+  std::ifstream source(QUORL_SOURCE_DIR "/games/demo/demo.toml");
+  std::stringstream toml;
+  toml << source.rdbuf();
+  TestGame t("the mainland\n");
+  StartPlaying(t, toml.str());
+  ExpectUndoAndRedoRetrace(t, {"get lamp and north",
+                               "n",
+                               "get logbook",
+                               "read logbook",
+                               "s",
+                               "ne",
+                               "n",
+                               "wear coat",
+                               "s",
+                               "ne",
+                               "talk to maggie",
+                               "ask maggie about rat",
+                               "sw",
+                               "n",
+                               "e",
+                               "d",
+                               "get key",
+                               "u",
+                               "shoot rat with pistol",
+                               "u",
+                               "open door",
+                               "unlock door with key",
+                               "open door",
+                               "e",
+                               "get can",
+                               "put logbook in crate",
+                               "open chest",
+                               "unlock chest with key",
+                               "open chest",
+                               "inventory",
+                               "get medal",
+                               "w",
+                               "up",
+                               "kindle",
+                               "fill lamp",
+                               "score"});
+  EXPECT_GE(t.g.state.TurnCount, 30);
+}
+
+TEST(Undo, SeveralLevelsAtOnceThenRedoOneByOne) {
+  Playing p;
+  std::vector<Snapshot> states{TakeSnapshot(p.g)};
+  for (const char* line : {"get lamp", "north", "press", "drop lamp", "roll"}) {
+    Type(p.t, line);
+    states.push_back(TakeSnapshot(p.g));
+  }
+  EXPECT_EQ(Type(p.t, "/undo 4"), "Undone: back to move 1.\n");
+  EXPECT_TRUE(TakeSnapshot(p.g) == states[1]);
+  for (std::size_t i = 2; i < states.size(); ++i) {
+    SCOPED_TRACE(i);
+    Type(p.t, "/redo");
+    EXPECT_TRUE(TakeSnapshot(p.g) == states[i]);
+  }
+  Type(p.t, "/undo 9");
+  EXPECT_TRUE(TakeSnapshot(p.g) == states[0]);
+}
+
+TEST(Undo, ARestoreInBetweenIsALevelLikeTheOthers) {
+  Playing p;
+  std::vector<Snapshot> states{TakeSnapshot(p.g)};
+  auto play = [&](const std::string& line) {
+    Type(p.t, line);
+    states.push_back(TakeSnapshot(p.g));
+  };
+  play("get lamp");
+  play("press");
+  Type(p.t, "/save Kept");
+  play("north");
+  play("drop lamp");
+  play("/restore Kept");
+  EXPECT_EQ(p.g.state.CurrentRoom, 2);
+  // The restore looked around: what that changed is the state the next line starts from.
+  states.back() = TakeSnapshot(p.g);
+  play("north");
+  for (std::size_t i = states.size() - 1; i-- > 0;) {
+    SCOPED_TRACE("undone down to level " + std::to_string(i));
+    Type(p.t, "/undo");
+    EXPECT_TRUE(TakeSnapshot(p.g) == states[i]);
+  }
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    SCOPED_TRACE("redone up to level " + std::to_string(i));
+    Type(p.t, "/redo");
+    EXPECT_TRUE(TakeSnapshot(p.g) == states[i]);
+  }
+}
+
+TEST(Undo, TheBudgetDropsTheOldestLevelsAndTheOthersStillLeadBack) {
+  Playing p;
+  Type(p.t, "get lamp");
+  // Room for the copy of the game and a few levels.
+  std::size_t budget = p.g.extras.undo.Bytes() + 3000;
+  p.g.extras.undo = UndoHistory(budget);
+  std::vector<Snapshot> states{TakeSnapshot(p.g)};
+  for (int i = 0; i < 80; ++i) {
+    Type(p.t, i % 4 == 0 ? "drop lamp" : i % 4 == 1 ? "north" : i % 4 == 2 ? "south" : "get lamp");
+    states.push_back(TakeSnapshot(p.g));
+    EXPECT_LE(p.g.extras.undo.Bytes(), budget);
+  }
+  std::size_t kept = p.g.extras.undo.UndoLevels();
+  EXPECT_GT(kept, 2u);
+  EXPECT_LT(kept, 80u);
+  // The redo levels share the budget: going back may drop the oldest levels still.
+  std::size_t undone = 0;
+  while (Type(p.t, "/undo") != "Nothing to undo.\n") {
+    ++undone;
+    SCOPED_TRACE("undone " + std::to_string(undone));
+    EXPECT_TRUE(TakeSnapshot(p.g) == states[states.size() - 1 - undone]);
+  }
+  EXPECT_GE(undone, kept / 2);
+}
+
 // The largest world the file format allows, every text at its longest.
 Snapshot LargestSnapshot() {
   Snapshot s;
@@ -205,6 +383,43 @@ Snapshot LargestSnapshot() {
 
 TEST(UndoHistory, AHundredLevelsOfTheLargestWorldFitTheBudget) {
   EXPECT_LE(100 * SnapshotBytes(LargestSnapshot()), UndoHistory::kDefaultBudget);
+}
+
+TEST(UndoHistory, AHundredLevelsThatChangeAllOfTheLargestWorldFitTheBudgetBesideItsCopy) {
+  TestGame t;
+  Game& g = t.g;
+  Snapshot largest = LargestSnapshot();
+  g.world.rooms = largest.rooms;
+  g.world.nouns = largest.nouns;
+  g.world.creatures = largest.creatures;
+  g.state = largest.state;
+  UndoHistory history;
+  for (int level = 0; level < 100; ++level) {
+    history.Begin(g);
+    bool odd = level % 2 != 0;
+    for (int r = 0; r <= kMaxRoom; ++r) g.world.RoomRec(r).visited = odd;
+    for (int n = kFirstNoun; n <= kMaxNoun; ++n) {
+      g.world.NounRec(n).location = static_cast<int16_t>(level + 2);
+      g.world.NounRec(n).position = std::string(22, odd ? 'O' : 'E');
+    }
+    for (int c = kFirstCreature; c <= kMaxCreature; ++c)
+      g.world.CreatureRec(c).location = static_cast<int16_t>(level + 2);
+    g.state.Flags.fill(odd);
+    g.state.Counters.fill(static_cast<int16_t>(level + 1));
+    g.state.Variables.fill(static_cast<int16_t>(level + 1));
+    g.state.TurnCount = static_cast<int16_t>(level + 1);
+    g.state.PreviousCommand = std::string(80, odd ? 'O' : 'E');
+    g.platform.random.Below(6);
+    ASSERT_TRUE(history.Commit(g));
+  }
+  EXPECT_EQ(history.UndoLevels(), 100u);
+  EXPECT_LE(history.Bytes(), UndoHistory::kDefaultBudget);
+  EXPECT_TRUE(history.Undo(g, 100));
+  EXPECT_TRUE(TakeSnapshot(g) == [&] {
+    Snapshot s = largest;
+    s.random = t.random;
+    return s;
+  }());
 }
 
 TEST(UndoHistory, DropsTheOldestLevelsBeyondItsBudget) {

@@ -2,6 +2,8 @@
 // printer as a file, the random numbers and the line mode keyboard.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/clock.hpp"
 #include "platform/file_printer.hpp"
 #include "platform/line_console.hpp"
@@ -124,6 +126,31 @@ TEST(Random, TheSameSeedGivesTheSameNumbersInRange) {
   EXPECT_TRUE(differs);
   EXPECT_EQ(a.Below(1), 0u);
   EXPECT_EQ(a.Below(0), 0u);
+}
+
+TEST(Random, PutBackWhereItStoodItGivesTheSameNumbersAgain) {
+  quorl::Random r(7);
+  r.Below(6);
+  quorl::Random::Position at = r.At();
+  std::vector<uint32_t> first;
+  for (int i = 0; i < 700; ++i) first.push_back(r.Below(1000));  // past a refill of its state
+  quorl::Random::Position later = r.At();
+  // Back from further on, from another seed, and forward from before.
+  const struct {
+    const char* what;
+    uint32_t seed;
+    int draws;
+  } starts[] = {{"further on", 7, 800}, {"another seed", 8, 3}, {"before", 7, 0}};
+  for (const auto& s : starts) {
+    SCOPED_TRACE(s.what);
+    quorl::Random other(s.seed);
+    for (int i = 0; i < s.draws; ++i) other.Below(1000);
+    other.MoveTo(at);
+    EXPECT_TRUE(other.At() == at);
+    for (uint32_t x : first) EXPECT_EQ(other.Below(1000), x);
+    EXPECT_TRUE(other == r);
+    EXPECT_TRUE(other.At() == later);
+  }
 }
 
 TEST(LineKeyboard, EachLineIsTypedKeyByKeyThenReturn) {

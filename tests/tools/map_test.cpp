@@ -97,5 +97,22 @@ tokens = "IN_ROOM 2 LINK_EXIT 3 3 DONE"
   EXPECT_NE(dot.out.find("r4 [label=\"Pit\\n4 (dark, deadly)\""), std::string::npos) << dot.out;
 }
 
+// The records hold the PC character set; Graphviz reads UTF-8.
+TEST(Map, NamesAreWrittenInUtf8) {
+  testing::TempDir dir;
+  GameSource s = ParseGameSource(R"([game]
+name = "CAFÉ"
+start_room = 2
+[rooms.2]
+name = "Café"
+)",
+                                 "m.toml", "M");
+  WriteGame(s, dir.str());
+  auto dot = testing::RunProgram(QUORL_DUMP_BINARY, {"--map", dir.str() + "/" + s.name}, "");
+  ASSERT_EQ(dot.status, 0) << dot.err;
+  EXPECT_NE(dot.out.find("digraph \"CAFÉ\""), std::string::npos) << dot.out;
+  EXPECT_NE(dot.out.find("r2 [label=\"Café\\n2"), std::string::npos) << dot.out;
+}
+
 }  // namespace
 }  // namespace quorl
