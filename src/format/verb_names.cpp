@@ -1,6 +1,7 @@
 // The built-in verb names.
 #include "format/verb_names.hpp"
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace quorl {
@@ -47,10 +48,23 @@ const std::array<std::string, kVerbSlots>& VerbNames() {
   return names;
 }
 
+namespace {
+
+// A hash of a short name that costs a few instructions a character (FNV-1a).
+struct NameHash {
+  std::size_t operator()(std::string_view name) const noexcept {
+    uint64_t h = 14695981039346656037ULL;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return static_cast<std::size_t>(h);
+  }
+};
+
+}  // namespace
+
 int VerbNameIndex(std::string_view name) {
   // Asked several times a sentence: the first slot of each name, by name.
-  static const std::unordered_map<std::string_view, int> first_slots = [] {
-    std::unordered_map<std::string_view, int> slots;
+  static const std::unordered_map<std::string_view, int, NameHash> first_slots = [] {
+    std::unordered_map<std::string_view, int, NameHash> slots;
     const auto& names = VerbNames();
     for (std::size_t i = 0; i < names.size(); ++i) slots.emplace(names[i], static_cast<int>(i));
     return slots;

@@ -2,16 +2,21 @@
 #include "screen/game_output.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quorl {
 
 void GameOutput::Put(std::string_view text) {
   // As many characters at a time as the buffer takes before it is full and flushed.
   while (!text.empty()) {
-    std::size_t n = std::min(text.size(), kBufferSize - buffer_.size());
-    buffer_.append(text.substr(0, n));
+    std::size_t n = std::min(text.size(), kBufferSize - used_);
+    if (n == 1)
+      buffer_[used_] = text[0];  // most often a typed key's echo
+    else
+      std::memcpy(buffer_.data() + used_, text.data(), n);
+    used_ += n;
     text.remove_prefix(n);
-    if (buffer_.size() == kBufferSize) Flush();
+    if (used_ == kBufferSize) Flush();
   }
 }
 
@@ -22,14 +27,15 @@ void GameOutput::Echo(std::string_view text) {
 }
 
 void GameOutput::Flush() {
-  if (buffer_.empty()) return;
+  if (used_ == 0) return;
+  std::string_view held(buffer_.data(), used_);
   // A buffer that begins with a blank line shows only its line end: the blank of the
   // program's blank line never reaches the screen.
-  std::string_view shown = buffer_.starts_with(" \r\n") ? std::string_view("\r\n") : buffer_;
+  std::string_view shown = held.starts_with(" \r\n") ? std::string_view("\r\n") : held;
   console_.Write(shown, echo_);
   if (transcript) transcript->Write(shown, echo_);
   if (ScriptOn) {
-    for (char c : buffer_) {
+    for (char c : held) {
       uint8_t status = printer_.PrintChar(kPort, static_cast<uint8_t>(c));
       if ((status & kPrinterSelected) == 0) {
         // The rest of this buffer is not printed. The transcript stops, and the player is
@@ -41,7 +47,7 @@ void GameOutput::Flush() {
       }
     }
   }
-  buffer_.clear();
+  used_ = 0;
 }
 
 bool PrinterReady(Printer& printer) {

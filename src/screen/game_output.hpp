@@ -2,6 +2,7 @@
 // screen and, while the transcript is on, to the printer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,7 +62,9 @@ class GameOutput {
 
   Console& console_;
   Printer& printer_;
-  std::string buffer_;
+  // The buffer's characters, buffer_[0] up to used_: a fixed array, filled without calls.
+  std::array<char, kBufferSize> buffer_{};
+  std::size_t used_ = 0;
   bool echo_ = false;
 };
 
