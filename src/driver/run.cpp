@@ -2,6 +2,7 @@
 #include "driver/run.hpp"
 
 #include <memory>
+#include <optional>
 
 #include "driver/options.hpp"
 #include "driver/play_to_end.hpp"
@@ -22,14 +23,29 @@
 
 namespace quorl {
 
-int RunQuorl(const std::vector<std::string>& args, ByteSource& in, ByteSink& out, ByteSink& err,
-             bool in_is_terminal, bool out_is_terminal) {
-  // Standard output goes out first, so that the two appear in order where they meet.
-  auto to_err = [&](const std::string& text) {
-    out.Flush();
-    err.Write(text);
-  };
-  ParsedOptions parsed = ParseOptions(args);
+namespace {
+
+// Standard error, written after standard output so that the two appear in order where they
+// meet; while the full screen is up, its lines wait for the shell's screen.
+class ErrorOutput {
+ public:
+  ErrorOutput(ByteSink& out, ByteSink& err) : out_(out), err_(err) {}
+  void Write(const std::string& text) {
+    out_.Flush();
+    err_.Write(text);
+  }
+  void WriteLater(const std::string& text) { deferred_ += text; }
+  void WriteDeferred() { Write(deferred_); }
+
+ private:
+  ByteSink& out_;
+  ByteSink& err_;
+  std::string deferred_;
+};
+
+// The help, the version or a usage error: the exit status when the options ask for no game.
+std::optional<int> AnswerWithoutPlaying(const ParsedOptions& parsed, ByteSink& out,
+                                        ErrorOutput& err) {
   switch (parsed.outcome) {
     case OptionsOutcome::Help:
       out.Write(HelpText());
@@ -38,46 +54,81 @@ int RunQuorl(const std::vector<std::string>& args, ByteSource& in, ByteSink& out
       out.Write("quorl " QUORL_VERSION "\n");
       return 0;
     case OptionsOutcome::Error:
-      to_err("quorl: " + parsed.error + "\n" + UsageLine() +
-             "\nTry 'quorl --help' for more information.\n");
+      err.Write("quorl: " + parsed.error + "\n" + UsageLine() +
+                "\nTry 'quorl --help' for more information.\n");
       return 2;
     case OptionsOutcome::Run:
       break;
   }
-  const Options& o = parsed.options;
+  return std::nullopt;
+}
 
-  // The full-screen terminal when both ends are terminals (and it is large enough), the line
-  // mode otherwise.
-  std::unique_ptr<Console> console_owner;
-  std::unique_ptr<Keyboard> keyboard_owner;
-  CursesConsole* terminal = nullptr;
+struct PlayerConsole {
+  std::unique_ptr<Console> console;
+  std::unique_ptr<Keyboard> keyboard;
+  CursesConsole* terminal = nullptr;  // the full screen, when it is the console
+};
+
+// The full-screen terminal when both ends are terminals (and it is large enough), the line
+// mode otherwise.
+PlayerConsole ChooseConsole(const Options& o, ByteSource& in, ByteSink& out, bool in_is_terminal,
+                            bool out_is_terminal, ErrorOutput& err) {
+  PlayerConsole pc;
   if (in_is_terminal && out_is_terminal && !o.plain) {
     try {
       auto curses = std::make_unique<CursesConsole>(o.mono);
-      terminal = curses.get();
-      keyboard_owner = std::make_unique<CursesKeyboard>(*curses, /*scrolling=*/!o.classic);
-      console_owner = std::move(curses);
+      pc.terminal = curses.get();
+      pc.keyboard = std::make_unique<CursesKeyboard>(*curses, /*scrolling=*/!o.classic);
+      pc.console = std::move(curses);
+      return pc;
     } catch (const TerminalUnusable& e) {
       // A terminal that cannot show the screen still plays the game, line by line.
-      to_err("quorl: " + EscapedControls(e.what()) + ": playing in the line mode\n");
+      err.Write("quorl: " + EscapedControls(e.what()) + ": playing in the line mode\n");
     }
   }
-  if (!console_owner) {
-    // On a terminal the keys come one by one, so that the history and line keys work, and
-    // the game echoes them; --classic leaves the terminal its own line editing.
-    bool keys_at_once = in_is_terminal && !o.classic;
-    auto line = std::make_unique<LineConsole>(out, /*show_echo=*/!in_is_terminal || keys_at_once,
-                                              o.mono, /*echo_at_once=*/keys_at_once);
-    if (keys_at_once)
-      keyboard_owner = std::make_unique<TerminalKeyboard>(*line);
-    else
-      keyboard_owner = std::make_unique<LineKeyboard>(in, *line, /*echo_lines=*/!in_is_terminal);
-    console_owner = std::move(line);
-  }
-  Console& console = *console_owner;
-  Keyboard& keyboard = *keyboard_owner;
+  // On a terminal the keys come one by one, so that the history and line keys work, and the
+  // game echoes them; --classic leaves the terminal its own line editing.
+  bool keys_at_once = in_is_terminal && !o.classic;
+  auto line = std::make_unique<LineConsole>(out, /*show_echo=*/!in_is_terminal || keys_at_once,
+                                            o.mono, /*echo_at_once=*/keys_at_once);
+  if (keys_at_once)
+    pc.keyboard = std::make_unique<TerminalKeyboard>(*line);
+  else
+    pc.keyboard = std::make_unique<LineKeyboard>(in, *line, /*echo_lines=*/!in_is_terminal);
+  pc.console = std::move(line);
+  return pc;
+}
+
+// What goes beyond the original game, as the options set it.
+void SetUpExtras(Game& g, const Options& o, Files& files, bool full_screen) {
+  g.extras.on = !o.classic;
+  g.extras.full_screen = full_screen;
+  // Start-up moves into the game's directory: a saved game named on the command line is
+  // found from the directory the program was started in.
+  g.extras.restore_at_start = o.restore;
+  if (!o.restore.empty() && !o.restore.starts_with("/") && !o.restore.starts_with("~"))
+    g.extras.restore_at_start = files.CurrentDirectory() + "/" + o.restore;
+}
+
+// The line for standard error on why the game stopped, if it stopped on an error.
+std::string StopMessage(const PlayOutcome& outcome) {
+  if (outcome.file_error) return "quorl: " + EscapedControls(*outcome.file_error) + "\n";
+  if (!outcome.stop_reason.empty()) return "quorl: " + EscapedControls(outcome.stop_reason) + "\n";
+  return "";
+}
+
+}  // namespace
+
+int RunQuorl(const std::vector<std::string>& args, ByteSource& in, ByteSink& out, ByteSink& err,
+             bool in_is_terminal, bool out_is_terminal) {
+  ErrorOutput errors(out, err);
+  ParsedOptions parsed = ParseOptions(args);
+  if (auto status = AnswerWithoutPlaying(parsed, out, errors)) return *status;
+  const Options& o = parsed.options;
+
+  PlayerConsole pc = ChooseConsole(o, in, out, in_is_terminal, out_is_terminal, errors);
+  CursesConsole* terminal = pc.terminal;
   PosixFiles files;
-  std::string deferred_errors;  // lines for standard error once the terminal is given back
   // A script on standard input answers every pause at once: waiting would only slow it.
   SystemClock clock(o.no_delay || !in_is_terminal);
   SilentSound sound;
@@ -95,35 +146,25 @@ int RunQuorl(const std::vector<std::string>& args, ByteSource& in, ByteSink& out
         std::string line =
             "quorl: cannot open the printer file " + EscapedControls(path) + ": " + why + "\n";
         if (terminal)
-          deferred_errors += line;
+          errors.WriteLater(line);
         else
-          to_err(line);
+          errors.Write(line);
       });
-  Game g(Platform{console, keyboard, printer, files, clock, sound, random});
+  Game g(Platform{*pc.console, *pc.keyboard, printer, files, clock, sound, random});
   game = &g;
-  g.extras.on = !o.classic;
-  g.extras.full_screen = terminal != nullptr;
-  // Start-up moves into the game's directory: a saved game named on the command line is
-  // found from the directory the program was started in.
-  g.extras.restore_at_start = o.restore;
-  if (!o.restore.empty() && !o.restore.starts_with("/") && !o.restore.starts_with("~"))
-    g.extras.restore_at_start = files.CurrentDirectory() + "/" + o.restore;
+  SetUpExtras(g, o, files, terminal != nullptr);
   if (!o.transcript.empty() && !StartTranscript(g, o.transcript, /*announce=*/false)) {
     if (terminal) terminal->Finish();
-    to_err("quorl: cannot write the transcript " + o.transcript + "\n");
+    errors.Write("quorl: cannot write the transcript " + o.transcript + "\n");
     return 1;
   }
   g.screen.UseFullScreen();
   PlayOutcome outcome = PlayToEnd(g, o.positional, o.seed.has_value());
-  std::string error;
-  if (outcome.file_error)
-    error = "quorl: " + EscapedControls(*outcome.file_error) + "\n";
-  else if (!outcome.stop_reason.empty())
-    error = "quorl: " + EscapedControls(outcome.stop_reason) + "\n";
   FinishTranscript(g);
   // The messages go to the terminal as the shell has it again.
   if (terminal) terminal->Finish(/*keep_last_screen=*/true);
-  to_err(deferred_errors + error);
+  errors.WriteDeferred();
+  errors.Write(StopMessage(outcome));
   return outcome.status;
 }
 
