@@ -571,18 +571,21 @@ bool UndoHistory::Commit(Game& g, bool always) {
   return true;
 }
 
+// The newest level of from put in place; what it replaced becomes the newest level of to.
+void UndoHistory::Step(std::deque<Kept>& from, std::deque<Kept>& to, Game& g) {
+  Pop(from, other_);
+  Exchange(other_, PartsOf(g));
+  if (other_.whole)
+    TakeCopy(g);
+  else
+    FollowInCopy(other_, PartsOf(g), PartsOf(*copy_), copy_bytes_);
+  Push(to, other_);
+}
+
 bool UndoHistory::Undo(Game& g, int levels) {
   if (undo_.empty() || levels < 1) return false;
   Sync(g);
-  for (int i = 0; i < levels && !undo_.empty(); ++i) {
-    Pop(undo_, other_);
-    Exchange(other_, PartsOf(g));
-    if (other_.whole)
-      TakeCopy(g);
-    else
-      FollowInCopy(other_, PartsOf(g), PartsOf(*copy_), copy_bytes_);
-    Push(redo_, other_);
-  }
+  for (int i = 0; i < levels && !undo_.empty(); ++i) Step(undo_, redo_, g);
   Trim();
   return true;
 }
@@ -590,13 +593,7 @@ bool UndoHistory::Undo(Game& g, int levels) {
 bool UndoHistory::Redo(Game& g) {
   if (redo_.empty()) return false;
   Sync(g);
-  Pop(redo_, other_);
-  Exchange(other_, PartsOf(g));
-  if (other_.whole)
-    TakeCopy(g);
-  else
-    FollowInCopy(other_, PartsOf(g), PartsOf(*copy_), copy_bytes_);
-  Push(undo_, other_);
+  Step(redo_, undo_, g);
   Trim();
   return true;
 }

@@ -116,6 +116,7 @@ class UndoHistory {
 
   void Push(std::deque<Kept>& levels, Level& level);
   void Pop(std::deque<Kept>& levels, Level& level);
+  void Step(std::deque<Kept>& from, std::deque<Kept>& to, Game& g);
   void DropRedo();
   void Trim();
   // Brings the copy up to the game. What the game changed since without a level of its own
