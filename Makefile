@@ -73,13 +73,15 @@ web-site:
 web-serve: web
 	@python3 scripts/serve-web.py build-web/site
 
-# The benchmark against the peer interpreter, then the micro-benchmarks of the hot paths
-# (not part of make test). ROUNDS sets the rounds of each measure.
+# The benchmark against the peer interpreter, playing as the original (--classic) and with
+# the undo levels, then the micro-benchmarks of the hot paths (not part of make test). ROUNDS
+# sets the rounds of each measure.
 ROUNDS ?= 7
 bench: deps
 	@bash scripts/install-deps.sh bench
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORL_BENCH=ON >/dev/null
 	@cmake --build build -j $(JOBS)
+	python3 bench/run_bench.py --bin-dir build --rounds $(ROUNDS) --classic
 	python3 bench/run_bench.py --bin-dir build --rounds $(ROUNDS)
 	QUORL_BENCH_GAME=build/bench/games/BENCHMAX/BENCHMAX ./build/quorl_bench
 

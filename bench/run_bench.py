@@ -76,8 +76,11 @@ def prepare(bin_dir, work, sentences):
     for name in GAMES:
         out = os.path.join(work, "games", name)
         os.makedirs(out, exist_ok=True)
-        subprocess.run([builder, os.path.join(src, name.lower() + ".toml"), out], check=True,
-                       stdout=subprocess.DEVNULL)
+        # The games' commands match no sentence on purpose: the builder's warnings say so.
+        r = subprocess.run([builder, os.path.join(src, name.lower() + ".toml"), out],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        if r.returncode != 0:
+            sys.exit(f"bench: quorl-build {name}: {r.stderr.decode(errors='replace')}")
     story = os.path.join(work, "bench.z5")
     subprocess.run([INFORM, "-q", f"+include_path={INFORM_LIBRARY}", os.path.join(src, "bench.inf"),
                     story], check=True, stdout=subprocess.DEVNULL)
