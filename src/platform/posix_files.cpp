@@ -182,12 +182,12 @@ bool PosixFiles::ChangeDirectory(const std::string& path) {
 }
 
 std::optional<std::string> PosixFiles::Find(const std::string& name) {
-  std::string exact = directory_ + "/" + name;
+  std::string exact = Joined(directory_, name);
   struct stat st {};
   if (stat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return exact;
   for (const std::string& n : DirectoryNames(directory_)) {
     if (n.size() == name.size() && UpperCased(n) == UpperCased(name)) {
-      std::string path = directory_ + "/" + n;
+      std::string path = Joined(directory_, n);
       if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return path;
     }
   }
@@ -220,7 +220,7 @@ std::unique_ptr<RecordInput> PosixFiles::OpenRecords(const std::string& name, in
 }
 
 bool PosixFiles::WriteText(const std::string& name, const std::vector<std::string>& lines) {
-  std::string path = Find(name).value_or(directory_ + "/" + name);
+  std::string path = Find(name).value_or(Joined(directory_, name));
   // The temporary file is made new, with a name of its own, beside the target: never through a
   // file or link that is already there.
   std::string temp = path + ".XXXXXX";
@@ -253,7 +253,7 @@ std::vector<std::string> PosixFiles::Search(const std::string& pattern) {
   // Files only: a directory that happens to match is no saved game.
   for (const std::string& n : DirectoryNames(directory_)) {
     struct stat st {};
-    if (WildcardMatch(pattern, n) && stat((directory_ + "/" + n).c_str(), &st) == 0 &&
+    if (WildcardMatch(pattern, n) && stat(Joined(directory_, n).c_str(), &st) == 0 &&
         S_ISREG(st.st_mode))
       found.push_back(n);
   }
@@ -276,8 +276,7 @@ std::string PosixFiles::HomeDirectory() {
 }
 
 std::unique_ptr<ByteSink> PosixFiles::CreateOutput(const std::string& path) {
-  if (path.starts_with("/")) return FdSink::Create(path);
-  return FdSink::Create(directory_ + (directory_.ends_with("/") ? "" : "/") + path);
+  return FdSink::Create(path.starts_with("/") ? path : Joined(directory_, path));
 }
 
 }  // namespace quorl
