@@ -66,11 +66,15 @@ class KeyHelp(ScreenTest):
             top = "    \u250c" + "\u2500" * 9 + "\u252c" + "\u2500" * 9 + "\u2510     \u250c" + \
                   ("\u2500" * 9 + "\u252c") * 3 + "\u2500" * 9 + "\u2510"
             t.wait_for_row(top)
-            texts = t.texts()
+            # The table is drawn row by row: read it once its last row has come.
+            score_row = "    \u2502  SCORE  \u2502  HELP   \u2502"
+            def table_drawn(cells):
+                texts = [row_text(r) for r in cells]
+                return score_row in texts and texts
+            texts = t.wait_for(table_drawn, "the last row of the key table")
             self.assertIn("        FUNCTION KEYS                        CURSOR KEYS", texts)
             self.assertIn("    \u2502    F1   \u2502   F2    \u2502     \u2502  Home   \u2502    ^    "
                           "\u2502  Pg Up  \u2502    -    \u2502", texts)
-            self.assertIn("    \u2502  SCORE  \u2502  HELP   \u2502", texts)
             t.wait_for_row(PAUSE_LINE)
             t.keys("Enter")
             # The key help answers LOOK: the room is described in full.
