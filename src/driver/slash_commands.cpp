@@ -203,8 +203,8 @@ bool Restore(Game& g, const std::string& argument) {
     g.out.WriteLine(refusal->message);
     return false;
   }
-  g.extras.undo.Commit(g, /*always=*/true);
   ShowRestored(g, p->shown);
+  g.extras.undo.Commit(g, /*always=*/true);
   return true;
 }
 

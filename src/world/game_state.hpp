@@ -5,13 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace quorl {
 
 inline constexpr int kFlagCount = 256;
 inline constexpr int kCounterCount = 26;
 
-struct GameState {
+// The numbers and yes/no values, apart from the texts: plain bytes without gaps, so that the
+// undo levels can compare and keep them as bytes.
+struct GameValues {
   int16_t CurrentRoom = 0;
   // The room of the last look-around; any other value makes the next one a new arrival.
   int16_t PreviousRoom = 1000;
@@ -37,8 +40,18 @@ struct GameState {
 
   // Start-up and turn-loop state.
   bool FirstTurnPending = true;
-  std::string PreviousCommand = " ";
   bool PlayStarted = false;
+  // Fills the last 16-bit word, so that the values have no padding.
+  uint8_t spare = 0;
+
+  bool operator==(const GameValues&) const = default;
+};
+static_assert(std::has_unique_object_representations_v<GameValues>,
+              "the values have no gaps between them");
+
+struct GameState : GameValues {
+  // What AGAIN repeats.
+  std::string PreviousCommand = " ";
 
   bool operator==(const GameState&) const = default;
 };

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <type_traits>
+#include <span>
 #include <utility>
 
 #include "world/game.hpp"
@@ -79,39 +79,49 @@ Parts PartsOf(Snapshot& s) {
           s.state, s.random, s.FirstVisit, s.PronounReferent, s.PronounAdjective};
 }
 
-template <class T>
-constexpr bool kIsArray = false;
-template <class T, std::size_t N>
-constexpr bool kIsArray<std::array<T, N>> = true;
+// The numbers and yes/no values of the parts as bytes, in their order: a level holds those a
+// line changed. The values of the state are one block without gaps between them.
+std::array<std::span<uint8_t>, 4> ValueBytes(Parts p) {
+  auto bytes = [](auto& value) {
+    return std::span<uint8_t>(reinterpret_cast<uint8_t*>(&value), sizeof value);
+  };
+  return {bytes(static_cast<GameValues&>(p.state)), bytes(p.TreasureRoom), bytes(p.MaxScore),
+          bytes(p.FirstVisit)};
+}
 
-// One walk over the numbers and yes/no values of the parts, the same in each: f sees the value
-// of every part at once, a table of them (the flags, counters, variables) as one. A value left
-// out here would not be taken back.
-template <class F, class... P>
-void ForEachValue(F&& f, P&... p) {
-  f(p.TreasureRoom...);
-  f(p.MaxScore...);
-  f(p.FirstVisit...);
-  f(p.state.CurrentRoom...);
-  f(p.state.PreviousRoom...);
-  f(p.state.LifeNumber...);
-  f(p.state.TurnCount...);
-  f(p.state.SaveCount...);
-  f(p.state.RestoreCount...);
-  f(p.state.AwardedPoints...);
-  f(p.state.CarriedCount...);
-  f(p.state.WornCount...);
-  f(p.state.Verbose...);
-  f(p.state.PlayerDead...);
-  f(p.state.GameWon...);
-  f(p.state.GameEnded...);
-  f(p.state.Flags...);
-  f(p.state.Counters...);
-  f(p.state.Variables...);
-  f(p.state.NumberEntered...);
-  f(p.state.AnswerMatched...);
-  f(p.state.FirstTurnPending...);
-  f(p.state.PlayStarted...);
+bool SameValues(Parts game, Parts copy) {
+  return std::memcmp(&static_cast<GameValues&>(game.state), &static_cast<GameValues&>(copy.state),
+                     sizeof(GameValues)) == 0 &&
+         game.TreasureRoom == copy.TreasureRoom && game.MaxScore == copy.MaxScore &&
+         game.FirstVisit == copy.FirstVisit;
+}
+
+// Calls f with the place of every byte in which now differs from was: whole blocks and words at
+// a time past the equal ones, as a line changes a few values of hundreds.
+template <class F>
+void ForEachDifferentByte(std::span<const uint8_t> now, std::span<const uint8_t> was, F&& f) {
+  constexpr std::size_t kBlock = 128;
+  std::size_t size = now.size();
+  if (size < 8) {
+    for (std::size_t i = 0; i < size; ++i)
+      if (now[i] != was[i]) f(i);
+    return;
+  }
+  for (std::size_t block = 0; block < size; block += kBlock) {
+    std::size_t end = std::min(size, block + kBlock);
+    if (std::memcmp(now.data() + block, was.data() + block, end - block) == 0) continue;
+    std::size_t i = block;
+    for (; i + 8 <= end; i += 8) {
+      uint64_t a, b;
+      std::memcpy(&a, now.data() + i, 8);
+      std::memcpy(&b, was.data() + i, 8);
+      if (a != b)
+        for (std::size_t j = i; j < i + 8; ++j)
+          if (now[j] != was[j]) f(j);
+    }
+    for (; i < end; ++i)
+      if (now[i] != was[i]) f(i);
+  }
 }
 
 // The texts, what AGAIN repeats first.
@@ -151,9 +161,9 @@ bool GatherRecord(const std::vector<Record>& game, std::vector<Record>& copy, st
 template <class Level>
 bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::size_t& copy_bytes) {
   // Most often, as after a level, nothing changed at all: seen at a glance.
-  if (!marks.All() && marks.List().empty() && game.state == copy.state &&
-      game.TreasureRoom == copy.TreasureRoom && game.MaxScore == copy.MaxScore &&
-      game.FirstVisit == copy.FirstVisit && game.PronounReferent == copy.PronounReferent &&
+  if (!marks.All() && marks.List().empty() && SameValues(game, copy) &&
+      game.state.PreviousCommand == copy.state.PreviousCommand &&
+      game.PronounReferent == copy.PronounReferent &&
       game.PronounAdjective == copy.PronounAdjective && game.random.At() == copy.random.At())
     return false;
   bool changed = false;
@@ -175,30 +185,22 @@ bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::si
   }
   marks.Clear();
 
-  uint16_t slot = 0;
   bool values_changed = false;
-  auto value = [&](auto& now, auto& was) {
-    if (now != was) {
+  auto now_bytes = ValueBytes(game);
+  auto was_bytes = ValueBytes(copy);
+  uint16_t base = 0;
+  for (std::size_t part = 0; part < now_bytes.size(); ++part) {
+    std::span<uint8_t> now = now_bytes[part], was = was_bytes[part];
+    ForEachDifferentByte(now, was, [&](std::size_t i) {
       values_changed = true;
+      auto slot = static_cast<uint16_t>(base + i);
       bool held = std::any_of(level.values.begin(), level.values.end(),
                               [&](const auto& v) { return v.slot == slot; });
-      if (!held) level.values.push_back({slot, static_cast<int16_t>(was)});
-      was = now;
-    }
-    ++slot;
-  };
-  ForEachValue(
-      [&](auto& now, auto& was) {
-        if constexpr (kIsArray<std::remove_reference_t<decltype(now)>>) {
-          if (now == was)
-            slot = static_cast<uint16_t>(slot + now.size());
-          else
-            for (std::size_t i = 0; i < now.size(); ++i) value(now[i], was[i]);
-        } else {
-          value(now, was);
-        }
-      },
-      game, copy);
+      if (!held) level.values.push_back({slot, was[i]});
+      was[i] = now[i];
+    });
+    base = static_cast<uint16_t>(base + now.size());
+  }
   if (values_changed) {
     std::sort(level.values.begin(), level.values.end(),
               [](const auto& a, const auto& b) { return a.slot < b.slot; });
@@ -282,26 +284,13 @@ void Exchange(Level& level, Parts target) {
   for (auto& c : level.nouns) std::swap(target.nouns[static_cast<std::size_t>(c.index)], c.record);
   for (auto& c : level.creatures)
     std::swap(target.creatures[static_cast<std::size_t>(c.index)], c.record);
-  auto next = level.values.begin();
-  uint16_t slot = 0;
-  auto value = [&](auto& v) {
-    if (next != level.values.end() && next->slot == slot) {
-      int16_t was = static_cast<int16_t>(v);
-      v = static_cast<std::remove_reference_t<decltype(v)>>(next->value);
-      next->value = was;
-      ++next;
-    }
-    ++slot;
-  };
-  ForEachValue(
-      [&](auto& v) {
-        if constexpr (kIsArray<std::remove_reference_t<decltype(v)>>) {
-          for (auto& element : v) value(element);
-        } else {
-          value(v);
-        }
-      },
-      target);
+  auto bytes = ValueBytes(target);
+  std::size_t part = 0, base = 0;
+  for (auto& v : level.values) {
+    // The values are in the order of their slots.
+    while (v.slot >= base + bytes[part].size()) base += bytes[part++].size();
+    std::swap(bytes[part][v.slot - base], v.value);
+  }
   uint8_t text_slot = 0;
   ForEachText(
       [&](std::string& text) {
@@ -331,7 +320,10 @@ void FollowInCopy(const Level& level, Parts game, Parts copy, std::size_t& copy_
   records(level.rooms, game.rooms, copy.rooms);
   records(level.nouns, game.nouns, copy.nouns);
   records(level.creatures, game.creatures, copy.creatures);
-  ForEachValue([](auto& from, auto& to) { to = from; }, game, copy);
+  auto from = ValueBytes(game);
+  auto to = ValueBytes(copy);
+  for (std::size_t i = 0; i < from.size(); ++i)
+    std::memcpy(to[i].data(), from[i].data(), from[i].size());
   ForEachText(
       [&](std::string& from, std::string& to) {
         copy_bytes -= TextBytes(to);
@@ -367,116 +359,100 @@ std::size_t SnapshotBytes(const Snapshot& s) {
 
 namespace {
 
-// The packed form: a tag byte, then the entry's bytes as the machine holds them (the levels
-// never leave the process).
-enum PackTag : char { kValueTag, kTextTag, kRandomTag };
-
-template <class T>
-void Put(std::string& into, const T& value) {
-  into.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-template <class T>
-T Take(const std::string& from, std::size_t& at) {
-  T value;
-  std::memcpy(&value, from.data() + at, sizeof value);
-  at += sizeof value;
-  return value;
-}
+// A level's packed form: a byte of what it holds, the values (each slot as the step from the one
+// before, as a number of seven-bit groups, and the byte), the texts, then the random numbers'
+// position. The levels never leave the process.
+enum PackedHolds : uint8_t { kHoldsRandom = 1, kHoldsSeed = 2 };
 
 }  // namespace
 
-UndoHistory::Kept UndoHistory::Pack(Level& level) {
-  Kept kept;
-  kept.whole = std::move(level.whole);
-  if (!level.rooms.empty() || !level.nouns.empty() || !level.creatures.empty()) {
-    kept.records = std::make_unique<Records>();
-    kept.records->rooms = std::move(level.rooms);
-    kept.records->nouns = std::move(level.nouns);
-    kept.records->creatures = std::move(level.creatures);
+void UndoHistory::Push(Levels& levels, Level& level) {
+  std::unique_ptr<Apart> apart;
+  if (!level.rooms.empty() || !level.nouns.empty() || !level.creatures.empty() || level.whole) {
+    apart = std::make_unique<Apart>();
+    apart->whole = std::move(level.whole);
+    apart->rooms = std::move(level.rooms);
+    apart->nouns = std::move(level.nouns);
+    apart->creatures = std::move(level.creatures);
     // A level is kept long: no room to spare in its lists.
-    kept.records->rooms.shrink_to_fit();
-    kept.records->nouns.shrink_to_fit();
-    kept.records->creatures.shrink_to_fit();
+    apart->rooms.shrink_to_fit();
+    apart->nouns.shrink_to_fit();
+    apart->creatures.shrink_to_fit();
+    apart->bytes = sizeof(Apart) + ChangesBytes(apart->rooms) + ChangesBytes(apart->nouns) +
+                   ChangesBytes(apart->creatures) +
+                   (apart->whole ? SnapshotBytes(*apart->whole) : 0);
   }
-  std::size_t size = level.values.size() * (1 + sizeof(Value)) +
-                     (level.random ? 1 + sizeof(uint32_t) + sizeof(uint64_t) : 0);
-  for (const Text& t : level.texts) size += 2 + sizeof(uint32_t) + t.text.size();
-  kept.packed.reserve(size);
+  // Room for the most the level can take, cut to what it took.
+  constexpr std::size_t kNumber = 10;
+  std::size_t most = 1 + kNumber + level.values.size() * (kNumber + 1) + kNumber + 2 * kNumber;
+  for (const Text& t : level.texts) most += 1 + kNumber + t.text.size();
+  std::string& p = packed_;
+  p.resize(most);
+  char* out = p.data();
+  uint8_t holds = 0;
+  if (level.random) {
+    holds |= kHoldsRandom;
+    if (level.random->seed != seed_) holds |= kHoldsSeed;
+  }
+  *out++ = static_cast<char>(holds);
+  out = PutVarint(out, level.values.size());
+  uint16_t slot = 0;
   for (const Value& v : level.values) {
-    kept.packed.push_back(kValueTag);
-    Put(kept.packed, v.slot);
-    Put(kept.packed, v.value);
+    out = PutVarint(out, static_cast<uint16_t>(v.slot - slot));
+    *out++ = static_cast<char>(v.value);
+    slot = v.slot;
   }
+  out = PutVarint(out, level.texts.size());
   for (const Text& t : level.texts) {
-    kept.packed.push_back(kTextTag);
-    kept.packed.push_back(static_cast<char>(t.slot));
-    Put(kept.packed, static_cast<uint32_t>(t.text.size()));
-    kept.packed += t.text;
+    *out++ = static_cast<char>(t.slot);
+    out = PutVarint(out, t.text.size());
+    if (!t.text.empty()) std::memcpy(out, t.text.data(), t.text.size());
+    out += t.text.size();
   }
   if (level.random) {
-    kept.packed.push_back(kRandomTag);
-    Put(kept.packed, level.random->seed);
-    Put(kept.packed, level.random->draws);
+    out = PutVarint(out, level.random->draws);
+    if (holds & kHoldsSeed) out = PutVarint(out, level.random->seed);
   }
+  p.resize(static_cast<std::size_t>(out - p.data()));
+  levels.Push(p, std::move(apart));
   Empty(level);
-  Recount(kept);
-  return kept;
 }
 
-void UndoHistory::Unpack(Kept& kept, Level& level) {
+void UndoHistory::Pop(Levels& levels, Level& level) {
   Empty(level);
-  level.whole = std::move(kept.whole);
-  if (kept.records) {
-    level.rooms = std::move(kept.records->rooms);
-    level.nouns = std::move(kept.records->nouns);
-    level.creatures = std::move(kept.records->creatures);
+  std::unique_ptr<Apart> apart = levels.Pop(packed_);
+  if (apart) {
+    level.whole = std::move(apart->whole);
+    level.rooms = std::move(apart->rooms);
+    level.nouns = std::move(apart->nouns);
+    level.creatures = std::move(apart->creatures);
   }
-  const std::string& p = kept.packed;
-  for (std::size_t at = 0; at < p.size();) {
-    char tag = p[at++];
-    if (tag == kValueTag) {
-      auto slot = Take<uint16_t>(p, at);
-      level.values.push_back({slot, Take<int16_t>(p, at)});
-    } else if (tag == kTextTag) {
-      auto slot = static_cast<uint8_t>(p[at++]);
-      auto size = Take<uint32_t>(p, at);
-      level.texts.push_back({slot, p.substr(at, size)});
-      at += size;
-    } else {
-      Random::Position position;
-      position.seed = Take<uint32_t>(p, at);
-      position.draws = Take<uint64_t>(p, at);
-      level.random = position;
-    }
+  std::string_view p = packed_;
+  std::size_t at = 0;
+  auto holds = static_cast<uint8_t>(p[at++]);
+  auto values = TakeVarint(p, at);
+  uint16_t slot = 0;
+  for (uint64_t i = 0; i < values; ++i) {
+    slot = static_cast<uint16_t>(slot + TakeVarint(p, at));
+    level.values.push_back({slot, static_cast<uint8_t>(p[at++])});
   }
-}
-
-void UndoHistory::Recount(Kept& kept) {
-  if (kept.whole) {
-    kept.bytes = SnapshotBytes(*kept.whole);
-    return;
+  auto texts = TakeVarint(p, at);
+  for (uint64_t i = 0; i < texts; ++i) {
+    auto text_slot = static_cast<uint8_t>(p[at++]);
+    auto size = static_cast<std::size_t>(TakeVarint(p, at));
+    level.texts.push_back({text_slot, std::string(p.substr(at, size))});
+    at += size;
   }
-  kept.bytes = sizeof kept + TextBytes(kept.packed);
-  if (kept.records)
-    kept.bytes += sizeof(Records) + ChangesBytes(kept.records->rooms) +
-                  ChangesBytes(kept.records->nouns) + ChangesBytes(kept.records->creatures);
-}
-
-void UndoHistory::Push(std::deque<Kept>& levels, Level& level) {
-  levels.push_back(Pack(level));
-  bytes_ += levels.back().bytes;
-}
-
-void UndoHistory::Pop(std::deque<Kept>& levels, Level& level) {
-  bytes_ -= levels.back().bytes;
-  Unpack(levels.back(), level);
-  levels.pop_back();
+  if (holds & kHoldsRandom) {
+    Random::Position position;
+    position.draws = TakeVarint(p, at);
+    position.seed = holds & kHoldsSeed ? static_cast<uint32_t>(TakeVarint(p, at)) : *seed_;
+    level.random = position;
+  }
 }
 
 void UndoHistory::DropRedo() {
-  for (const Kept& k : redo_) bytes_ -= k.bytes;
-  redo_.clear();
+  redo_.Clear();
 }
 
 void UndoHistory::Empty(Level& level) {
@@ -492,26 +468,23 @@ void UndoHistory::Empty(Level& level) {
 void UndoHistory::Trim() {
   // The oldest undo level goes first; the farthest redo level only when no undo level is left.
   // No level depends on either: each leads from the state next to it, nearer the game.
-  while (Bytes() > budget_ && !undo_.empty()) {
-    bytes_ -= undo_.front().bytes;
-    undo_.pop_front();
-  }
-  while (Bytes() > budget_ && !redo_.empty()) {
-    bytes_ -= redo_.front().bytes;
-    redo_.pop_front();
-  }
+  auto over = [&] { return Bytes() > budget_ || undo_.size() + redo_.size() > kMaxLevels; };
+  while (over() && !undo_.empty()) undo_.DropOldest();
+  while (over() && !redo_.empty()) redo_.DropOldest();
 }
 
 void UndoHistory::TakeCopy(const Game& g) {
   copy_ = std::make_unique<Snapshot>(TakeSnapshot(g));
+  if (!seed_) seed_ = copy_->random.At().seed;
   copy_bytes_ = SnapshotBytes(*copy_);
 }
 
 void UndoHistory::JoinNeighbours(const Level& changes) {
-  for (std::deque<Kept>* levels : {&undo_, &redo_}) {
-    if (levels->empty() || levels->back().whole) continue;
+  for (Levels* levels : {&undo_, &redo_}) {
+    if (levels->empty()) continue;
     Pop(*levels, other_);
-    Merge(changes, other_);
+    // A level of another world leads to it whole already.
+    if (!other_.whole) Merge(changes, other_);
     Push(*levels, other_);
   }
   Trim();
@@ -542,12 +515,18 @@ void UndoHistory::Sync(Game& g) {
 }
 
 void UndoHistory::Begin(Game& g) {
-  Sync(g);
+  // After a level, what the game changes before the next line joins that line's level: the
+  // copy need not be compared twice in a row.
+  if (!since_level_) {
+    Sync(g);
+    since_level_ = true;
+  }
 }
 
 bool UndoHistory::Commit(Game& g, bool always) {
   if (!copy_) {
     Sync(g);
+    since_level_ = true;
     return false;
   }
   bool changed = true;
@@ -572,7 +551,7 @@ bool UndoHistory::Commit(Game& g, bool always) {
 }
 
 // The newest level of from put in place; what it replaced becomes the newest level of to.
-void UndoHistory::Step(std::deque<Kept>& from, std::deque<Kept>& to, Game& g) {
+void UndoHistory::Step(Levels& from, Levels& to, Game& g) {
   Pop(from, other_);
   Exchange(other_, PartsOf(g));
   if (other_.whole)
@@ -587,6 +566,7 @@ bool UndoHistory::Undo(Game& g, int levels) {
   Sync(g);
   for (int i = 0; i < levels && !undo_.empty(); ++i) Step(undo_, redo_, g);
   Trim();
+  since_level_ = false;
   return true;
 }
 
@@ -595,41 +575,14 @@ bool UndoHistory::Redo(Game& g) {
   Sync(g);
   Step(redo_, undo_, g);
   Trim();
+  since_level_ = false;
   return true;
 }
 
-void UndoHistory::Record(Snapshot before) {
-  DropRedo();
-  Level level;
-  level.whole = std::make_unique<Snapshot>(std::move(before));
-  Push(undo_, level);
-  Trim();
-}
-
-std::optional<Snapshot> UndoHistory::Undo(Snapshot current, int levels) {
-  if (undo_.empty() || levels < 1) return std::nullopt;
-  for (int i = 0; i < levels && !undo_.empty(); ++i) {
-    Pop(undo_, other_);
-    Exchange(other_, PartsOf(current));
-    Push(redo_, other_);
-  }
-  Trim();
-  return current;
-}
-
-std::optional<Snapshot> UndoHistory::Redo(Snapshot current) {
-  if (redo_.empty()) return std::nullopt;
-  Pop(redo_, other_);
-  Exchange(other_, PartsOf(current));
-  Push(undo_, other_);
-  Trim();
-  return current;
-}
-
 void UndoHistory::Clear() {
-  undo_.clear();
-  redo_.clear();
-  bytes_ = 0;
+  undo_.Clear();
+  redo_.Clear();
+  since_level_ = false;
 }
 
 }  // namespace quorl

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "format/records.hpp"
 #include "platform/clock.hpp"
 #include "world/game_state.hpp"
+#include "world/level_stack.hpp"
 
 namespace quorl {
 
@@ -44,12 +44,15 @@ std::size_t SnapshotBytes(const Snapshot& snapshot);
 class UndoHistory {
  public:
   static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
+  // Undo and redo levels together: more than a player takes back, and a long session's history
+  // stays a few tens of kilobytes.
+  static constexpr std::size_t kMaxLevels = 1000;
   explicit UndoHistory(std::size_t budget = kDefaultBudget) : budget_(budget) {}
 
   // Around what the player does to the game (a line, a restore, the quit key): Begin before,
-  // Commit after. Commit makes what changed in between an undo level, and says whether it did:
-  // a change of what AGAIN repeats (PreviousCommand) alone makes none, unless always. What
-  // was undone can then no longer be redone.
+  // Commit after. Commit makes what changed since the last level an undo level, and says
+  // whether it did: a change of what AGAIN repeats (PreviousCommand) alone makes none, unless
+  // always. What was undone can then no longer be redone.
   void Begin(Game& g);
   bool Commit(Game& g, bool always = false);
   // Goes back up to levels levels (one at least), or forward one, in the game: false when
@@ -57,18 +60,12 @@ class UndoHistory {
   bool Undo(Game& g, int levels = 1);
   bool Redo(Game& g);
 
-  // The same on whole snapshots. Record makes before a level of its own; Undo goes back up to
-  // levels levels from current and returns the state to put in place, or nothing when there
-  // is no level; current becomes the first redo level.
-  void Record(Snapshot before);
-  std::optional<Snapshot> Undo(Snapshot current, int levels = 1);
-  std::optional<Snapshot> Redo(Snapshot current);
   void Clear();
 
   std::size_t UndoLevels() const { return undo_.size(); }
   std::size_t RedoLevels() const { return redo_.size(); }
   // The levels' memory and that of the copy of the game, texts included.
-  std::size_t Bytes() const { return bytes_ + copy_bytes_; }
+  std::size_t Bytes() const { return undo_.Bytes() + redo_.Bytes() + copy_bytes_; }
 
  private:
   template <class Record>
@@ -77,8 +74,8 @@ class UndoHistory {
     Record record;
   };
   struct Value {
-    uint16_t slot;  // in the order of the walk over the values
-    int16_t value;
+    uint16_t slot;  // the byte's place in the values, in the order of ValueBytes
+    uint8_t value;
   };
   struct Text {
     uint8_t slot;
@@ -92,31 +89,26 @@ class UndoHistory {
     std::vector<Value> values;  // by slot
     std::vector<Text> texts;
     std::optional<Random::Position> random;
-    // A level of everything, from a whole snapshot.
+    // A level of everything: the whole of another world.
     std::unique_ptr<Snapshot> whole;
   };
-  struct Records {
+  // What a level holds apart from its packed values, texts and random position: the records,
+  // when any changed, or the whole of another world.
+  struct Apart {
     std::vector<Changed<Room>> rooms;
     std::vector<Changed<Noun>> nouns;
     std::vector<Changed<Creature>> creatures;
-  };
-  // A level as it is kept: most lines change a few values and a text, packed in one string
-  // (held in place when short); the records, when any changed, apart.
-  struct Kept {
-    std::string packed;
-    std::unique_ptr<Records> records;
     std::unique_ptr<Snapshot> whole;
     std::size_t bytes = 0;
   };
-  // Moves the level into the kept form (the level is left empty, its lists' memory kept) and
+  using Levels = LevelStack<Apart>;
+  // Moves the level onto the levels (the level is left empty, its lists' memory kept) and
   // back.
-  static Kept Pack(Level& level);
-  static void Unpack(Kept& kept, Level& level);
+  void Push(Levels& levels, Level& level);
+  void Pop(Levels& levels, Level& level);
   static void Empty(Level& level);
 
-  void Push(std::deque<Kept>& levels, Level& level);
-  void Pop(std::deque<Kept>& levels, Level& level);
-  void Step(std::deque<Kept>& from, std::deque<Kept>& to, Game& g);
+  void Step(Levels& from, Levels& to, Game& g);
   void DropRedo();
   void Trim();
   // Brings the copy up to the game. What the game changed since without a level of its own
@@ -125,12 +117,18 @@ class UndoHistory {
   // What changed in the game without a level of its own, into the nearest level of each side.
   void JoinNeighbours(const Level& changes);
   void TakeCopy(const Game& g);
-  static void Recount(Kept& level);
 
   std::size_t budget_;
-  std::size_t bytes_ = 0;
-  std::deque<Kept> undo_;  // the newest at the back
-  std::deque<Kept> redo_;  // the next to redo at the back
+  Levels undo_;  // the newest last
+  Levels redo_;  // the next to redo last
+  // A level's packed bytes, as they are made or taken apart.
+  std::string packed_;
+  // The copy is the game as a level (or Commit without one) left it: what the game changed
+  // since then joins the next level. Not so after an undo or a redo, which are levels of
+  // their own.
+  bool since_level_ = false;
+  // The random numbers' seed that levels need not write: the one they nearly all share.
+  std::optional<uint32_t> seed_;
   // Where a level is gathered or taken apart, so that its lists' memory serves again.
   Level scratch_;
   Level other_;

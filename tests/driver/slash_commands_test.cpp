@@ -423,20 +423,94 @@ TEST(UndoHistory, AHundredLevelsThatChangeAllOfTheLargestWorldFitTheBudgetBeside
 }
 
 TEST(UndoHistory, DropsTheOldestLevelsBeyondItsBudget) {
-  Snapshot s = LargestSnapshot();
-  std::size_t size = SnapshotBytes(s);
-  UndoHistory history(10 * size);
+  TestGame t;
+  Game& g = t.g;
+  Snapshot largest = LargestSnapshot();
+  g.world.rooms = largest.rooms;
+  g.world.nouns = largest.nouns;
+  g.world.creatures = largest.creatures;
+  // Each level changes every record, and by as many bytes as the others.
+  auto line = [&](int16_t turn) {
+    for (int n = kFirstNoun; n <= kMaxNoun; ++n)
+      g.world.NounRec(n).position = std::string(22, turn % 2 != 0 ? 'O' : 'E');
+    g.state.TurnCount = turn;
+  };
+  UndoHistory measuring;
+  measuring.Begin(g);
+  std::size_t copy = measuring.Bytes();
+  line(1);
+  ASSERT_TRUE(measuring.Commit(g));
+  std::size_t level = measuring.Bytes() - copy;
+
+  g.state.TurnCount = 0;
+  UndoHistory history(copy + 10 * level + level / 2);
   for (int16_t turn = 1; turn <= 15; ++turn) {
-    s.state.TurnCount = turn;
-    history.Record(s);
-    EXPECT_LE(history.Bytes(), 10 * size);
+    history.Begin(g);
+    line(turn);
+    ASSERT_TRUE(history.Commit(g));
+    EXPECT_LE(history.Bytes(), copy + 10 * level + level / 2);
   }
   EXPECT_EQ(history.UndoLevels(), 10u);
-  // The newest ten are kept: the oldest left is the one of turn 6.
-  auto back = history.Undo(s, 10);
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->state.TurnCount, 6);
-  EXPECT_FALSE(history.Undo(*back));
+  // The newest ten are kept: the oldest left leads back to turn 5.
+  EXPECT_TRUE(history.Undo(g, 20));
+  EXPECT_EQ(g.state.TurnCount, 5);
+  EXPECT_EQ(g.world.nouns[0].position, std::string(22, 'O'));
+  EXPECT_FALSE(history.Undo(g));
+}
+
+TEST(UndoHistory, WhatChangesBetweenLinesGoesBackWithTheNextLine) {
+  TestGame t;
+  Game& g = t.g;
+  UndoHistory history;
+  auto line = [&](int16_t room) {
+    history.Begin(g);
+    g.state.CurrentRoom = room;
+    g.state.TurnCount = static_cast<int16_t>(g.state.TurnCount + 1);
+    ASSERT_TRUE(history.Commit(g));
+  };
+  Snapshot start = TakeSnapshot(g);
+  line(2);
+  Snapshot first = TakeSnapshot(g);
+  // As the key help does at the prompt.
+  g.state.PreviousRoom = 0;
+  g.state.Flags[7] = true;
+  line(3);
+  Snapshot second = TakeSnapshot(g);
+  ASSERT_TRUE(history.Undo(g));
+  EXPECT_TRUE(TakeSnapshot(g) == first);
+  ASSERT_TRUE(history.Undo(g));
+  EXPECT_TRUE(TakeSnapshot(g) == start);
+  ASSERT_TRUE(history.Redo(g));
+  EXPECT_TRUE(TakeSnapshot(g) == first);
+  // Changed after a redo, the next redo still leads to the state it stood for, and undoing
+  // it to the state before it.
+  g.state.Counters[1] = 9;
+  Snapshot changed = TakeSnapshot(g);
+  ASSERT_TRUE(history.Redo(g));
+  EXPECT_TRUE(TakeSnapshot(g) == second);
+  ASSERT_TRUE(history.Undo(g));
+  EXPECT_TRUE(TakeSnapshot(g) == changed);
+}
+
+TEST(UndoHistory, KeepsTheNewestThousandLevels) {
+  TestGame t;
+  Game& g = t.g;
+  UndoHistory history;
+  for (int16_t turn = 1; turn <= 1010; ++turn) {
+    history.Begin(g);
+    g.state.TurnCount = turn;
+    g.state.Counters[3] = static_cast<int16_t>(-turn);
+    ASSERT_TRUE(history.Commit(g));
+  }
+  EXPECT_EQ(history.UndoLevels(), UndoHistory::kMaxLevels);
+  EXPECT_TRUE(history.Undo(g, 400));
+  EXPECT_EQ(history.RedoLevels(), 400u);
+  EXPECT_TRUE(history.Undo(g, 2000));
+  EXPECT_EQ(g.state.TurnCount, 10);
+  EXPECT_EQ(g.state.Counters[3], -10);
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(history.Redo(g));
+  EXPECT_EQ(g.state.TurnCount, 1010);
+  EXPECT_EQ(g.state.Counters[3], -1010);
 }
 
 TEST(SlashCommands, NoneIsATurnAndAgainNeverRepeatsOne) {
