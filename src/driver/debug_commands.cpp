@@ -84,8 +84,11 @@ void Move(Game& g, const char* what, bool (*valid)(const World&, int), int low, 
 }  // namespace
 
 bool IsDebugCommand(const std::string& line) {
-  for (std::string_view c : {"GETNOUN", "MOVENOUN", "MOVECREATURE", "MOVEPLAYER", "LISTROOMS",
-                             "LISTNOUNS", "LISTCREATURES", "PRINT ORDER FORM"})
+  // Asked of every line: the lengths are known before it runs.
+  static constexpr std::string_view kCommands[] = {
+      "GETNOUN",   "MOVENOUN",  "MOVECREATURE",  "MOVEPLAYER",
+      "LISTROOMS", "LISTNOUNS", "LISTCREATURES", "PRINT ORDER FORM"};
+  for (std::string_view c : kCommands)
     if (line == c) return true;
   return false;
 }

@@ -1,6 +1,8 @@
 // The turn loop.
 #include "driver/turn_loop.hpp"
 
+#include <utility>
+
 #include "commands/interpreter.hpp"
 #include "driver/debug_commands.hpp"
 #include "driver/resurrection.hpp"
@@ -79,7 +81,7 @@ void RunTurn(Game& g) {
     DispatchVerb(g, s.SentenceVerb, s.SentenceNoun, s.SentencePrep, s.SentenceObject);
   LookAround(g);
   EndOfTurn(g);
-  const Room& room = g.world.RoomRec(state.CurrentRoom);
+  const Room& room = std::as_const(g.world).RoomRec(state.CurrentRoom);
   state.GameWon = room.wins_game;
   state.GameEnded = room.ends_game;
   if (!state.PlayerDead) state.PlayerDead = room.kills_player;

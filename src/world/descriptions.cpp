@@ -1,6 +1,8 @@
 // The look-around and the lists.
 #include "world/descriptions.hpp"
 
+#include <utility>
+
 #include "format/verb_names.hpp"
 #include "text/text.hpp"
 #include "world/description_texts.hpp"
@@ -24,7 +26,8 @@ void LookAround(Game& g) {
   World& w = g.world;
   GameState& s = g.state;
   if (!w.IsRoom(s.CurrentRoom)) return;
-  Room& room = w.RoomRec(s.CurrentRoom);
+  // Read only: the room is handed out for a change on a first visit alone.
+  const Room& room = std::as_const(w).RoomRec(s.CurrentRoom);
   bool arrived = s.CurrentRoom != s.PreviousRoom;
   if (arrived) g.FirstVisit = !room.visited;
 
@@ -52,7 +55,7 @@ void LookAround(Game& g) {
     }
   }
   s.PreviousRoom = s.CurrentRoom;
-  room.visited = true;
+  if (!room.visited) w.RoomRec(s.CurrentRoom).visited = true;
 }
 
 void ListContents(Game& g, int loc, int level) {

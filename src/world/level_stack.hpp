@@ -40,9 +40,7 @@ class LevelStack {
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   // The levels' memory: their bytes, and what they hold apart.
-  std::size_t Bytes() const {
-    return bytes_.size() - front_ + extras_.size() * sizeof(void*) + extra_bytes_;
-  }
+  std::size_t Bytes() const { return bytes_.size() - front_ + extra_bytes_; }
 
   void Push(std::string_view level, std::unique_ptr<Extra> extra) {
     // The level's length, with whether it holds an extra, before it and after it (backwards),
@@ -57,7 +55,7 @@ class LevelStack {
     if (!level.empty()) std::memcpy(out + count, level.data(), level.size());
     for (std::size_t i = 0; i < count; ++i) out[count + level.size() + i] = groups[count - 1 - i];
     if (extra) {
-      extra_bytes_ += extra->bytes;
+      extra_bytes_ += extra->bytes + sizeof(void*);
       extras_.push_back(std::move(extra));
     }
     ++count_;
@@ -84,7 +82,7 @@ class LevelStack {
     if (frame & 1) {
       extra = std::move(extras_.back());
       extras_.pop_back();
-      extra_bytes_ -= extra->bytes;
+      extra_bytes_ -= extra->bytes + sizeof(void*);
     }
     if (count_ == 0) Clear();
     return extra;
@@ -96,7 +94,7 @@ class LevelStack {
     uint64_t frame = TakeVarint(live, at);
     front_ += 2 * at + static_cast<std::size_t>(frame >> 1);
     if (frame & 1) {
-      extra_bytes_ -= extras_.front()->bytes;
+      extra_bytes_ -= extras_.front()->bytes + sizeof(void*);
       extras_.pop_front();
     }
     --count_;

@@ -57,8 +57,11 @@ int16_t CarriedSum(const Game& g, int16_t Noun::*field) {
   return sum;
 }
 
-int16_t* CountFor(Game& g, int loc) {
-  World& w = g.world;
+// Where the count of things at loc is kept. A const game's is only read, and its record is not
+// marked as changed.
+template <class GameOrConst>
+auto CountFor(GameOrConst& g, int loc) -> decltype(&g.state.WornCount) {
+  auto& w = g.world;
   if (loc == LOC_WORN) return &g.state.WornCount;
   if (loc == LOC_CARRIED) return &g.state.CarriedCount;
   if (w.IsRoom(loc)) return &w.RoomRec(loc).item_count;
@@ -81,7 +84,7 @@ void AdjustItemCount(Game& g, int loc, int delta) {
 }
 
 int16_t ItemCount(const Game& g, int loc) {
-  int16_t* count = CountFor(const_cast<Game&>(g), loc);
+  const int16_t* count = CountFor(g, loc);
   return count ? *count : 0;
 }
 

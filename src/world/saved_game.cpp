@@ -145,7 +145,8 @@ std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::s
   if (reader.problem)
     return RestoreRefusal{"The saved game is damaged (" + *reader.problem + ") - can't restore"};
   if (counted) s.RestoreCount = static_cast<int16_t>(s.RestoreCount + 1);
-  g.world = std::move(w);
+  // The records through their accessors, so that the undo levels see what changed.
+  g.world.TakeRecordsOf(std::move(w));
   g.state = std::move(s);
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -89,13 +90,6 @@ std::array<std::span<uint8_t>, 4> ValueBytes(Parts p) {
           bytes(p.FirstVisit)};
 }
 
-bool SameValues(Parts game, Parts copy) {
-  return std::memcmp(&static_cast<GameValues&>(game.state), &static_cast<GameValues&>(copy.state),
-                     sizeof(GameValues)) == 0 &&
-         game.TreasureRoom == copy.TreasureRoom && game.MaxScore == copy.MaxScore &&
-         game.FirstVisit == copy.FirstVisit;
-}
-
 // Calls f with the place of every byte in which now differs from was: whole blocks and words at
 // a time past the equal ones, as a line changes a few values of hundreds.
 template <class F>
@@ -124,7 +118,7 @@ void ForEachDifferentByte(std::span<const uint8_t> now, std::span<const uint8_t>
   }
 }
 
-// The texts, what AGAIN repeats first.
+// The texts, what AGAIN repeats first: as many as UndoHistory::kTextCount.
 template <class F, class... P>
 void ForEachText(F&& f, P&... p) {
   f(p.state.PreviousCommand...);
@@ -138,54 +132,35 @@ bool Holds(const std::vector<Change>& changes, std::size_t index) {
                      [&](const Change& c) { return static_cast<std::size_t>(c.index) == index; });
 }
 
-// When the record differs from the copy's: the copy's goes into the level (unless the level
-// holds that record already) and the copy takes the game's.
-template <class Record, class Change>
-bool GatherRecord(const std::vector<Record>& game, std::vector<Record>& copy, std::size_t i,
-                  std::vector<Change>& changes, std::size_t& copy_bytes) {
-  if (i >= game.size() || game[i] == copy[i]) return false;
-  copy_bytes -= TextsBytes(copy[i]);
-  if (Holds(changes, i))
-    copy[i] = game[i];
-  else {
-    changes.push_back({static_cast<int16_t>(i), std::move(copy[i])});
-    copy[i] = game[i];
+// The records that differ from their forms before the line: those forms go into the level,
+// unless it holds those records already.
+template <class Record>
+bool GatherRecords(const std::vector<Record>& game, std::vector<KeptRecord<Record>>& before,
+                   std::vector<KeptRecord<Record>>& changes) {
+  bool changed = false;
+  for (KeptRecord<Record>& b : before) {
+    auto i = static_cast<std::size_t>(b.index);
+    if (i >= game.size() || game[i] == b.record) continue;
+    changed = true;
+    if (!Holds(changes, i)) changes.push_back(std::move(b));
   }
-  copy_bytes += TextsBytes(copy[i]);
-  return true;
+  return changed;
 }
 
-// Adds to the level what differs between the game and the copy, as the copy holds it (what the
-// level holds already stays), and brings the copy up to the game. Only the marked records can
-// differ. True when anything differed but what AGAIN repeats.
+// Adds to the level what differs between the game and the copy (for the records, their forms
+// when first marked), as it was (what the level holds already stays), and brings the copy up
+// to the game. Only the marked records can differ, and the marks know their earlier forms (the
+// caller sees to it that they do). True when anything differed but what AGAIN repeats.
 template <class Level>
 bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::size_t& copy_bytes) {
-  // Most often, as after a level, nothing changed at all: seen at a glance.
-  if (!marks.All() && marks.List().empty() && SameValues(game, copy) &&
-      game.state.PreviousCommand == copy.state.PreviousCommand &&
-      game.PronounReferent == copy.PronounReferent &&
-      game.PronounAdjective == copy.PronounAdjective && game.random.At() == copy.random.At())
-    return false;
-  bool changed = false;
-  auto record = [&](std::size_t n) {
-    if (n < static_cast<std::size_t>(kFirstNoun))
-      changed |= GatherRecord(game.rooms, copy.rooms, n, level.rooms, copy_bytes);
-    else if (n < static_cast<std::size_t>(kFirstCreature))
-      changed |= GatherRecord(game.nouns, copy.nouns, n - kFirstNoun, level.nouns, copy_bytes);
-    else
-      changed |= GatherRecord(game.creatures, copy.creatures, n - kFirstCreature, level.creatures,
-                              copy_bytes);
-  };
-  if (marks.All()) {
-    for (std::size_t r = 0; r < game.rooms.size(); ++r) record(r);
-    for (std::size_t n = 0; n < game.nouns.size(); ++n) record(n + kFirstNoun);
-    for (std::size_t c = 0; c < game.creatures.size(); ++c) record(c + kFirstCreature);
-  } else {
-    for (int16_t n : marks.List()) record(static_cast<std::size_t>(n));
-  }
+  bool changed = GatherRecords(game.rooms, marks.rooms_before, level.rooms);
+  changed |= GatherRecords(game.nouns, marks.nouns_before, level.nouns);
+  changed |= GatherRecords(game.creatures, marks.creatures_before, level.creatures);
   marks.Clear();
 
   bool values_changed = false;
+  // Found in the order of their slots, the values need sorting only beside those held already.
+  bool values_held = !level.values.empty();
   auto now_bytes = ValueBytes(game);
   auto was_bytes = ValueBytes(copy);
   uint16_t base = 0;
@@ -202,8 +177,9 @@ bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::si
     base = static_cast<uint16_t>(base + now.size());
   }
   if (values_changed) {
-    std::sort(level.values.begin(), level.values.end(),
-              [](const auto& a, const auto& b) { return a.slot < b.slot; });
+    if (values_held)
+      std::sort(level.values.begin(), level.values.end(),
+                [](const auto& a, const auto& b) { return a.slot < b.slot; });
     changed = true;
   }
 
@@ -212,15 +188,12 @@ bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::si
       [&](std::string& now, std::string& was) {
         if (now != was) {
           if (text_slot > 0) changed = true;
-          bool held = std::any_of(level.texts.begin(), level.texts.end(),
-                                  [&](const auto& t) { return t.slot == text_slot; });
-          copy_bytes -= TextBytes(was);
-          if (held)
-            was = now;
-          else {
-            level.texts.push_back({text_slot, std::move(was)});
-            was = now;
+          if (!level.texts.Holds(text_slot)) {
+            level.texts.text[text_slot].assign(was);
+            level.texts.held = static_cast<uint8_t>(level.texts.held | 1u << text_slot);
           }
+          copy_bytes -= TextBytes(was);
+          was.assign(now);
           copy_bytes += TextBytes(was);
         }
         ++text_slot;
@@ -251,35 +224,18 @@ void Merge(const Level& from, Level& into) {
       into.values.push_back(v);
   std::sort(into.values.begin(), into.values.end(),
             [](const auto& a, const auto& b) { return a.slot < b.slot; });
-  for (const auto& t : from.texts)
-    if (std::none_of(into.texts.begin(), into.texts.end(),
-                     [&](const auto& u) { return u.slot == t.slot; }))
-      into.texts.push_back(t);
+  for (std::size_t t = 0; t < from.texts.text.size(); ++t)
+    if (from.texts.Holds(t) && !into.texts.Holds(t)) {
+      into.texts.text[t] = from.texts.text[t];
+      into.texts.held = static_cast<uint8_t>(into.texts.held | 1u << t);
+    }
   if (from.random && !into.random) into.random = from.random;
-}
-
-void SwapWhole(Snapshot& whole, Parts target) {
-  using std::swap;
-  swap(whole.rooms, target.rooms);
-  swap(whole.nouns, target.nouns);
-  swap(whole.creatures, target.creatures);
-  swap(whole.TreasureRoom, target.TreasureRoom);
-  swap(whole.MaxScore, target.MaxScore);
-  swap(whole.state, target.state);
-  swap(whole.random, target.random);
-  swap(whole.FirstVisit, target.FirstVisit);
-  swap(whole.PronounReferent, target.PronounReferent);
-  swap(whole.PronounAdjective, target.PronounAdjective);
 }
 
 // Puts the level's side in place in the target, and leaves in the level what it replaced: the
 // level of the way back.
 template <class Level>
 void Exchange(Level& level, Parts target) {
-  if (level.whole) {
-    SwapWhole(*level.whole, target);
-    return;
-  }
   for (auto& c : level.rooms) std::swap(target.rooms[static_cast<std::size_t>(c.index)], c.record);
   for (auto& c : level.nouns) std::swap(target.nouns[static_cast<std::size_t>(c.index)], c.record);
   for (auto& c : level.creatures)
@@ -294,8 +250,7 @@ void Exchange(Level& level, Parts target) {
   uint8_t text_slot = 0;
   ForEachText(
       [&](std::string& text) {
-        for (auto& t : level.texts)
-          if (t.slot == text_slot) std::swap(text, t.text);
+        if (level.texts.Holds(text_slot)) std::swap(text, level.texts.text[text_slot]);
         ++text_slot;
       },
       target);
@@ -306,20 +261,10 @@ void Exchange(Level& level, Parts target) {
   }
 }
 
-// After the exchange of a level in the game: the copy takes what changed.
+// After the exchange of a level in the game: the copy takes what changed (it holds no records:
+// the marks keep what the levels need of them).
 template <class Level>
 void FollowInCopy(const Level& level, Parts game, Parts copy, std::size_t& copy_bytes) {
-  auto records = [&](const auto& changes, const auto& from, auto& to) {
-    for (const auto& c : changes) {
-      auto i = static_cast<std::size_t>(c.index);
-      copy_bytes -= TextsBytes(to[i]);
-      to[i] = from[i];
-      copy_bytes += TextsBytes(to[i]);
-    }
-  };
-  records(level.rooms, game.rooms, copy.rooms);
-  records(level.nouns, game.nouns, copy.nouns);
-  records(level.creatures, game.creatures, copy.creatures);
   auto from = ValueBytes(game);
   auto to = ValueBytes(copy);
   for (std::size_t i = 0; i < from.size(); ++i)
@@ -368,9 +313,8 @@ enum PackedHolds : uint8_t { kHoldsRandom = 1, kHoldsSeed = 2 };
 
 void UndoHistory::Push(Levels& levels, Level& level) {
   std::unique_ptr<Apart> apart;
-  if (!level.rooms.empty() || !level.nouns.empty() || !level.creatures.empty() || level.whole) {
+  if (!level.rooms.empty() || !level.nouns.empty() || !level.creatures.empty()) {
     apart = std::make_unique<Apart>();
-    apart->whole = std::move(level.whole);
     apart->rooms = std::move(level.rooms);
     apart->nouns = std::move(level.nouns);
     apart->creatures = std::move(level.creatures);
@@ -379,13 +323,13 @@ void UndoHistory::Push(Levels& levels, Level& level) {
     apart->nouns.shrink_to_fit();
     apart->creatures.shrink_to_fit();
     apart->bytes = sizeof(Apart) + ChangesBytes(apart->rooms) + ChangesBytes(apart->nouns) +
-                   ChangesBytes(apart->creatures) +
-                   (apart->whole ? SnapshotBytes(*apart->whole) : 0);
+                   ChangesBytes(apart->creatures);
   }
   // Room for the most the level can take, cut to what it took.
   constexpr std::size_t kNumber = 10;
   std::size_t most = 1 + kNumber + level.values.size() * (kNumber + 1) + kNumber + 2 * kNumber;
-  for (const Text& t : level.texts) most += 1 + kNumber + t.text.size();
+  for (std::size_t t = 0; t < kTextCount; ++t)
+    if (level.texts.Holds(t)) most += 1 + kNumber + level.texts.text[t].size();
   std::string& p = packed_;
   p.resize(most);
   char* out = p.data();
@@ -402,12 +346,14 @@ void UndoHistory::Push(Levels& levels, Level& level) {
     *out++ = static_cast<char>(v.value);
     slot = v.slot;
   }
-  out = PutVarint(out, level.texts.size());
-  for (const Text& t : level.texts) {
-    *out++ = static_cast<char>(t.slot);
-    out = PutVarint(out, t.text.size());
-    if (!t.text.empty()) std::memcpy(out, t.text.data(), t.text.size());
-    out += t.text.size();
+  out = PutVarint(out, static_cast<unsigned>(std::popcount(level.texts.held)));
+  for (std::size_t t = 0; t < kTextCount; ++t) {
+    if (!level.texts.Holds(t)) continue;
+    const std::string& text = level.texts.text[t];
+    *out++ = static_cast<char>(t);
+    out = PutVarint(out, text.size());
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    out += text.size();
   }
   if (level.random) {
     out = PutVarint(out, level.random->draws);
@@ -422,7 +368,6 @@ void UndoHistory::Pop(Levels& levels, Level& level) {
   Empty(level);
   std::unique_ptr<Apart> apart = levels.Pop(packed_);
   if (apart) {
-    level.whole = std::move(apart->whole);
     level.rooms = std::move(apart->rooms);
     level.nouns = std::move(apart->nouns);
     level.creatures = std::move(apart->creatures);
@@ -440,7 +385,8 @@ void UndoHistory::Pop(Levels& levels, Level& level) {
   for (uint64_t i = 0; i < texts; ++i) {
     auto text_slot = static_cast<uint8_t>(p[at++]);
     auto size = static_cast<std::size_t>(TakeVarint(p, at));
-    level.texts.push_back({text_slot, std::string(p.substr(at, size))});
+    level.texts.text[text_slot].assign(p.substr(at, size));
+    level.texts.held = static_cast<uint8_t>(level.texts.held | 1u << text_slot);
     at += size;
   }
   if (holds & kHoldsRandom) {
@@ -452,7 +398,7 @@ void UndoHistory::Pop(Levels& levels, Level& level) {
 }
 
 void UndoHistory::DropRedo() {
-  redo_.Clear();
+  if (!redo_.empty()) redo_.Clear();
 }
 
 void UndoHistory::Empty(Level& level) {
@@ -460,56 +406,62 @@ void UndoHistory::Empty(Level& level) {
   level.nouns.clear();
   level.creatures.clear();
   level.values.clear();
-  level.texts.clear();
+  level.texts.held = 0;
   level.random.reset();
-  level.whole.reset();
 }
 
 void UndoHistory::Trim() {
   // The oldest undo level goes first; the farthest redo level only when no undo level is left.
   // No level depends on either: each leads from the state next to it, nearer the game.
-  auto over = [&] { return Bytes() > budget_ || undo_.size() + redo_.size() > kMaxLevels; };
+  auto over = [&] { return undo_.size() + redo_.size() > kMaxLevels || Bytes() > budget_; };
+  if (!over()) return;
   while (over() && !undo_.empty()) undo_.DropOldest();
   while (over() && !redo_.empty()) redo_.DropOldest();
 }
 
-void UndoHistory::TakeCopy(const Game& g) {
-  copy_ = std::make_unique<Snapshot>(TakeSnapshot(g));
+void UndoHistory::TakeCopy(Game& g) {
+  // All but the records: the marks keep the forms of those that change from here on.
+  copy_ = std::make_unique<Snapshot>();
+  copy_->TreasureRoom = g.world.TreasureRoom;
+  copy_->MaxScore = g.world.MaxScore;
+  copy_->state = g.state;
+  copy_->random = g.platform.random;
+  copy_->FirstVisit = g.FirstVisit;
+  copy_->PronounReferent = g.sentence.PronounReferent;
+  copy_->PronounAdjective = g.sentence.PronounAdjective;
+  sizes_ = {g.world.rooms.size(), g.world.nouns.size(), g.world.creatures.size()};
   if (!seed_) seed_ = copy_->random.At().seed;
   copy_bytes_ = SnapshotBytes(*copy_);
+  g.world.changed.Clear();
+  g.world.changed.KeepBefore(true);
 }
 
 void UndoHistory::JoinNeighbours(const Level& changes) {
   for (Levels* levels : {&undo_, &redo_}) {
     if (levels->empty()) continue;
     Pop(*levels, other_);
-    // A level of another world leads to it whole already.
-    if (!other_.whole) Merge(changes, other_);
+    Merge(changes, other_);
     Push(*levels, other_);
   }
   Trim();
 }
 
-namespace {
-
-bool SameSizes(const Snapshot& copy, const Game& g) {
-  return copy.rooms.size() == g.world.rooms.size() && copy.nouns.size() == g.world.nouns.size() &&
-         copy.creatures.size() == g.world.creatures.size();
+bool UndoHistory::SameWorld(const Game& g) const {
+  const World& w = g.world;
+  return copy_ && !w.changed.All() && w.changed.KeepsBefore() &&
+         sizes_ == std::array<std::size_t, 3>{w.rooms.size(), w.nouns.size(), w.creatures.size()};
 }
 
-}  // namespace
-
 void UndoHistory::Sync(Game& g) {
-  if (!copy_ || !SameSizes(*copy_, g)) {
-    // Another world: nothing of the levels leads to it.
+  if (!SameWorld(g)) {
+    // Another world, or this one put in place whole: nothing of the levels leads to it.
     if (copy_) Clear();
     TakeCopy(g);
-    g.world.changed.Clear();
     return;
   }
   Gather(PartsOf(g), PartsOf(*copy_), g.world.changed, scratch_, copy_bytes_);
   bool any = !scratch_.rooms.empty() || !scratch_.nouns.empty() || !scratch_.creatures.empty() ||
-             !scratch_.values.empty() || !scratch_.texts.empty() || scratch_.random;
+             !scratch_.values.empty() || scratch_.texts.held != 0 || scratch_.random;
   if (any) JoinNeighbours(scratch_);
   Empty(scratch_);
 }
@@ -524,20 +476,12 @@ void UndoHistory::Begin(Game& g) {
 }
 
 bool UndoHistory::Commit(Game& g, bool always) {
-  if (!copy_) {
+  if (!SameWorld(g)) {
     Sync(g);
     since_level_ = true;
     return false;
   }
-  bool changed = true;
-  if (SameSizes(*copy_, g)) {
-    changed = Gather(PartsOf(g), PartsOf(*copy_), g.world.changed, scratch_, copy_bytes_);
-  } else {
-    // Another world: the level is the whole of the one before.
-    scratch_.whole = std::move(copy_);
-    TakeCopy(g);
-    g.world.changed.Clear();
-  }
+  bool changed = Gather(PartsOf(g), PartsOf(*copy_), g.world.changed, scratch_, copy_bytes_);
   if (!changed && !always) {
     // Only what AGAIN repeats changed: the levels on either side learn what it was.
     JoinNeighbours(scratch_);
@@ -554,16 +498,14 @@ bool UndoHistory::Commit(Game& g, bool always) {
 void UndoHistory::Step(Levels& from, Levels& to, Game& g) {
   Pop(from, other_);
   Exchange(other_, PartsOf(g));
-  if (other_.whole)
-    TakeCopy(g);
-  else
-    FollowInCopy(other_, PartsOf(g), PartsOf(*copy_), copy_bytes_);
+  FollowInCopy(other_, PartsOf(g), PartsOf(*copy_), copy_bytes_);
   Push(to, other_);
 }
 
 bool UndoHistory::Undo(Game& g, int levels) {
   if (undo_.empty() || levels < 1) return false;
   Sync(g);
+  if (undo_.empty()) return false;
   for (int i = 0; i < levels && !undo_.empty(); ++i) Step(undo_, redo_, g);
   Trim();
   since_level_ = false;
@@ -573,6 +515,7 @@ bool UndoHistory::Undo(Game& g, int levels) {
 bool UndoHistory::Redo(Game& g) {
   if (redo_.empty()) return false;
   Sync(g);
+  if (redo_.empty()) return false;
   Step(redo_, undo_, g);
   Trim();
   since_level_ = false;

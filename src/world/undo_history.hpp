@@ -1,9 +1,11 @@
 // The player's undo and redo levels, kept within a memory budget by dropping the oldest. The
-// history keeps one copy of the game as the newest level leaves it; each level holds only what
-// differs from the state next to it (the records, values and texts a line changed, and the
-// random numbers' position), as they stood on its own side of the line.
+// history keeps a copy of the game's values and texts as the newest level leaves it, and the
+// world's marks keep the earlier forms of the records a line changes; each level holds only
+// what differs from the state next to it (the records, values and texts a line changed, and
+// the random numbers' position), as they stood on its own side of the line.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "platform/clock.hpp"
 #include "world/game_state.hpp"
 #include "world/level_stack.hpp"
+#include "world/world.hpp"
 
 namespace quorl {
 
@@ -69,17 +72,17 @@ class UndoHistory {
 
  private:
   template <class Record>
-  struct Changed {
-    int16_t index;  // in the records' vector
-    Record record;
-  };
+  using Changed = KeptRecord<Record>;
   struct Value {
     uint16_t slot;  // the byte's place in the values, in the order of ValueBytes
     uint8_t value;
   };
-  struct Text {
-    uint8_t slot;
-    std::string text;
+  // The texts a level can hold, in the order of the walk over them.
+  static constexpr std::size_t kTextCount = 3;
+  struct Texts {
+    std::array<std::string, kTextCount> text;
+    uint8_t held = 0;  // a bit for each text the level holds
+    bool Holds(std::size_t slot) const { return (held >> slot & 1) != 0; }
   };
   // A level spread out, to be gathered, merged and exchanged.
   struct Level {
@@ -87,18 +90,16 @@ class UndoHistory {
     std::vector<Changed<Noun>> nouns;
     std::vector<Changed<Creature>> creatures;
     std::vector<Value> values;  // by slot
-    std::vector<Text> texts;
+    // Kept between levels with their memory, so that a line's texts are copied, not made.
+    Texts texts;
     std::optional<Random::Position> random;
-    // A level of everything: the whole of another world.
-    std::unique_ptr<Snapshot> whole;
   };
   // What a level holds apart from its packed values, texts and random position: the records,
-  // when any changed, or the whole of another world.
+  // when any changed.
   struct Apart {
     std::vector<Changed<Room>> rooms;
     std::vector<Changed<Noun>> nouns;
     std::vector<Changed<Creature>> creatures;
-    std::unique_ptr<Snapshot> whole;
     std::size_t bytes = 0;
   };
   using Levels = LevelStack<Apart>;
@@ -116,7 +117,9 @@ class UndoHistory {
   void Sync(Game& g);
   // What changed in the game without a level of its own, into the nearest level of each side.
   void JoinNeighbours(const Level& changes);
-  void TakeCopy(const Game& g);
+  void TakeCopy(Game& g);
+  // The copy stands for this game's world, and its marks know their records' earlier forms.
+  bool SameWorld(const Game& g) const;
 
   std::size_t budget_;
   Levels undo_;  // the newest last
@@ -132,8 +135,9 @@ class UndoHistory {
   // Where a level is gathered or taken apart, so that its lists' memory serves again.
   Level scratch_;
   Level other_;
-  // The game as the newest level leaves it (after Begin, as it stands), once taken.
+  // The game as the newest level leaves it, once taken: all but its records.
   std::unique_ptr<Snapshot> copy_;
+  std::array<std::size_t, 3> sizes_{};  // of the world's rooms, nouns and creatures
   std::size_t copy_bytes_ = 0;
 };
 

@@ -1,12 +1,32 @@
 // The shared accessors of the world.
 #include "world/world.hpp"
 
+#include <utility>
+
 namespace quorl {
 
 void ChangedRecords::Clear() {
   for (int16_t n : list_) marked_[static_cast<std::size_t>(n)] = false;
   list_.clear();
+  rooms_before.clear();
+  nouns_before.clear();
+  creatures_before.clear();
   all_ = false;
+}
+
+void World::TakeRecordsOf(World&& other) {
+  for (int r = 0; r < static_cast<int>(rooms.size()) && r < static_cast<int>(other.rooms.size());
+       ++r)
+    if (rooms[static_cast<std::size_t>(r)] != other.rooms[static_cast<std::size_t>(r)])
+      RoomRec(r) = std::move(other.rooms[static_cast<std::size_t>(r)]);
+  for (std::size_t i = 0; i < nouns.size() && i < other.nouns.size(); ++i)
+    if (nouns[i] != other.nouns[i])
+      NounRec(kFirstNoun + static_cast<int>(i)) = std::move(other.nouns[i]);
+  for (std::size_t i = 0; i < creatures.size() && i < other.creatures.size(); ++i)
+    if (creatures[i] != other.creatures[i])
+      CreatureRec(kFirstCreature + static_cast<int>(i)) = std::move(other.creatures[i]);
+  TreasureRoom = other.TreasureRoom;
+  MaxScore = other.MaxScore;
 }
 
 int16_t World::LocationOf(int n) const {

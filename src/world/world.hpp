@@ -11,24 +11,35 @@
 
 namespace quorl {
 
+// A record as it stood, with its index in its vector.
+template <class Record>
+struct KeptRecord {
+  int16_t index;
+  Record record;
+  bool operator==(const KeptRecord&) const = default;
+};
+
 // The records handed out for a change since the undo levels last looked at them: no other
-// record can differ from what the levels hold. A world copied or put in place whole counts as
-// changed throughout. The marks are no part of the world: any two compare equal.
+// record can differ from what it was then. When asked, each keeps a copy of itself as it was
+// when first handed out, which is all the undo levels need of the records. A world copied or
+// put in place whole counts as changed throughout, its records' earlier forms unknown. The
+// marks are no part of the world: any two compare equal.
 class ChangedRecords {
  public:
   ChangedRecords() = default;
-  ChangedRecords(const ChangedRecords&) : all_(true) {}
+  ChangedRecords(const ChangedRecords& other) : all_(true), keep_before_(other.keep_before_) {}
   ChangedRecords& operator=(const ChangedRecords&) {
+    Clear();
     all_ = true;
     return *this;
   }
-  // n is a room, noun or creature number.
-  void Mark(int n) {
+  // n is a room, noun or creature number; true on its first mark since Clear.
+  bool Mark(int n) {
     auto i = static_cast<std::size_t>(n);
-    if (i < marked_.size() && !marked_[i]) {
-      marked_[i] = true;
-      list_.push_back(static_cast<int16_t>(n));
-    }
+    if (i >= marked_.size() || marked_[i]) return false;
+    marked_[i] = true;
+    list_.push_back(static_cast<int16_t>(n));
+    return true;
   }
   bool All() const { return all_; }
   // The marked numbers, in the order of their first mark.
@@ -36,10 +47,18 @@ class ChangedRecords {
   void Clear();
   bool operator==(const ChangedRecords&) const { return true; }
 
+  // The records as they were when first marked, kept only when asked for.
+  void KeepBefore(bool keep) { keep_before_ = keep; }
+  bool KeepsBefore() const { return keep_before_; }
+  std::vector<KeptRecord<Room>> rooms_before;
+  std::vector<KeptRecord<Noun>> nouns_before;
+  std::vector<KeptRecord<Creature>> creatures_before;
+
  private:
   std::array<bool, kMaxCreature + 1> marked_{};
   std::vector<int16_t> list_;
   bool all_ = false;
+  bool keep_before_ = false;
 };
 
 struct World : GameData {
@@ -66,17 +85,26 @@ struct World : GameData {
   using GameData::NounRec;
   using GameData::RoomRec;
   Room& RoomRec(int n) {
-    changed.Mark(n);
-    return GameData::RoomRec(n);
+    Room& r = GameData::RoomRec(n);
+    if (changed.Mark(n) && changed.KeepsBefore())
+      changed.rooms_before.push_back({static_cast<int16_t>(n), r});
+    return r;
   }
   Noun& NounRec(int n) {
-    changed.Mark(n);
-    return GameData::NounRec(n);
+    Noun& r = GameData::NounRec(n);
+    if (changed.Mark(n) && changed.KeepsBefore())
+      changed.nouns_before.push_back({static_cast<int16_t>(n - kFirstNoun), r});
+    return r;
   }
   Creature& CreatureRec(int n) {
-    changed.Mark(n);
-    return GameData::CreatureRec(n);
+    Creature& r = GameData::CreatureRec(n);
+    if (changed.Mark(n) && changed.KeepsBefore())
+      changed.creatures_before.push_back({static_cast<int16_t>(n - kFirstCreature), r});
+    return r;
   }
+  // Puts the records and values of other in place through the accessors above, as a restore
+  // does: the world stays this one, with its records marked where they change.
+  void TakeRecordsOf(World&& other);
   ChangedRecords changed;
 
   bool operator==(const World&) const = default;

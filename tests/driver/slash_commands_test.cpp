@@ -492,6 +492,30 @@ TEST(UndoHistory, WhatChangesBetweenLinesGoesBackWithTheNextLine) {
   EXPECT_TRUE(TakeSnapshot(g) == changed);
 }
 
+TEST(UndoHistory, AWorldPutInPlaceWholeStartsAfresh) {
+  // Its records' earlier forms are unknown: no level may lead into it.
+  Playing p;
+  Game& g = p.g;
+  UndoHistory history;
+  for (int16_t turn = 1; turn <= 3; ++turn) {
+    history.Begin(g);
+    g.world.NounRec(kFirstNoun).location = turn;
+    g.state.TurnCount = turn;
+    ASSERT_TRUE(history.Commit(g));
+  }
+  World elsewhere = g.world;
+  elsewhere.nouns[0].location = 7;
+  g.world = elsewhere;
+  EXPECT_FALSE(history.Undo(g));
+  EXPECT_EQ(history.UndoLevels(), 0u);
+  // From there on, levels are kept again.
+  history.Begin(g);
+  g.world.NounRec(kFirstNoun).location = 8;
+  ASSERT_TRUE(history.Commit(g));
+  ASSERT_TRUE(history.Undo(g));
+  EXPECT_EQ(g.world.nouns[0].location, 7);
+}
+
 TEST(UndoHistory, KeepsTheNewestThousandLevels) {
   TestGame t;
   Game& g = t.g;
