@@ -90,31 +90,37 @@ std::array<std::span<uint8_t>, 4> ValueBytes(Parts p) {
           bytes(p.FirstVisit)};
 }
 
-// Calls f with the place of every byte in which now differs from was: whole blocks and words at
-// a time past the equal ones, as a line changes a few values of hundreds.
+// Calls f with the place of every byte from begin to end in which now differs from was, a word
+// at a time past the equal ones.
+template <class F>
+void WalkWords(const uint8_t* now, const uint8_t* was, std::size_t begin, std::size_t end, F& f) {
+  std::size_t i = begin;
+  for (; i + 8 <= end; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, now + i, 8);
+    std::memcpy(&y, was + i, 8);
+    if (x == y) continue;
+    for (std::size_t j = i; j < i + 8; ++j)
+      if (now[j] != was[j]) f(j);
+  }
+  for (; i < end; ++i)
+    if (now[i] != was[i]) f(i);
+}
+
+// The same of all the bytes. A line changes a few values, most of them the numbers at the head
+// (the room, the turn): those are looked at a word at a time, the rest seen equal at a glance.
 template <class F>
 void ForEachDifferentByte(std::span<const uint8_t> now, std::span<const uint8_t> was, F&& f) {
-  constexpr std::size_t kBlock = 128;
+  constexpr std::size_t kHead = 32, kBlock = 64;
+  const uint8_t* a = now.data();
+  const uint8_t* b = was.data();
   std::size_t size = now.size();
-  if (size < 8) {
-    for (std::size_t i = 0; i < size; ++i)
-      if (now[i] != was[i]) f(i);
-    return;
-  }
-  for (std::size_t block = 0; block < size; block += kBlock) {
+  std::size_t head = std::min(size, kHead);
+  WalkWords(a, b, 0, head, f);
+  if (size == head || std::memcmp(a + head, b + head, size - head) == 0) return;
+  for (std::size_t block = head; block < size; block += kBlock) {
     std::size_t end = std::min(size, block + kBlock);
-    if (std::memcmp(now.data() + block, was.data() + block, end - block) == 0) continue;
-    std::size_t i = block;
-    for (; i + 8 <= end; i += 8) {
-      uint64_t a, b;
-      std::memcpy(&a, now.data() + i, 8);
-      std::memcpy(&b, was.data() + i, 8);
-      if (a != b)
-        for (std::size_t j = i; j < i + 8; ++j)
-          if (now[j] != was[j]) f(j);
-    }
-    for (; i < end; ++i)
-      if (now[i] != was[i]) f(i);
+    if (std::memcmp(a + block, b + block, end - block) != 0) WalkWords(a, b, block, end, f);
   }
 }
 
