@@ -1,5 +1,5 @@
 // The quorl program in a web page: the game on the page's platform, started by the page with
-// the game's path (and --no-delay, --seed N, --mono) as its arguments.
+// the game's path (and --no-delay, --seed N, --mono, --classic) as its arguments.
 #include <string>
 #include <vector>
 
@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
   Game g(Platform{console, keyboard, printer, files, clock, sound, random});
   game = &g;
   g.screen.UseFullScreen();
+  // The page is a full screen: the game's end offers its last prompt there too.
+  g.extras.on = !o.classic;
+  g.extras.full_screen = true;
   PlayOutcome outcome = PlayToEnd(g, o.positional, o.seed.has_value());
   console.Present();
   ReportGameOver(outcome.file_error.value_or(""));

@@ -493,6 +493,7 @@
     if (params.has("no-delay")) args.push("--no-delay");
     if (params.has("mono")) args.push("--mono");
     if (params.has("seed")) args.push("--seed", params.get("seed"));
+    if (params.has("classic")) args.push("--classic");
     args.push(`${gameFolder(game)}/${game.name}`);
     const thisRun = {game, module: null, host: null, playing: true};
     // How many games this page has started: a test sees a new one begin.

@@ -12,6 +12,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from support import (INSTRUCTIONS_QUESTION, PAUSE_LINE, PROMPT, WebTest, demo, row_text)
 
+LAST_PROMPT = "The game is over: /undo or /restore [FILE] to go back, Return to end."
+
 # Colours of the demo: its title file's line "color lightgray yellow blue".
 TEXT = (7, 1)
 TYPED = (14, 1)
@@ -33,6 +35,9 @@ class DemoInTheBrowser(WebTest):
     def start_room(self):
         game = demo()
         return game["rooms"][str(game["game"]["start_room"])]
+
+    def north(self):
+        return demo()["rooms"][str(self.start_room()["exits"]["north"])]
 
     def status_shows(self, browser, name):
         return browser.wait_for(
@@ -173,17 +178,45 @@ class DemoInTheBrowser(WebTest):
         browser.line("cliff")
         self.status_shows(browser, north["name"])
 
-        # QUIT ends the game with its last screen and a button to play again.
+        # QUIT ends the game, after the last prompt, with its last screen and a button to play
+        # again.
         browser.wait_until_waiting()
         browser.line("quit")
         browser.wait_until_waiting()
         browser.line("y")
+        browser.wait_for_text(LAST_PROMPT)
+        browser.wait_until_waiting()
+        browser.line("")
         browser.wait_for(lambda: browser.driver.find_element(By.ID, "game-over").is_displayed(),
                          "the play-again button")
         self.assertNotEqual([t for t in browser.texts() if t], [])
         browser.screenshot("after-quit.png")
         browser.driver.find_element(By.ID, "play-again").click()
         browser.wait_for_row(PAUSE_LINE)
+
+    def test_undo_at_the_last_prompt_and_classic_without_it(self):
+        browser = self.browser()
+        browser.open(self.site.address + "?no-delay")
+        self.answer_intro(browser, read_instructions=False)
+        browser.wait_until_waiting()
+        browser.line("north")
+        self.status_shows(browser, self.north()["name"])
+        browser.wait_until_waiting()
+        browser.line("quit")
+        browser.wait_until_waiting()
+        browser.line("y")
+        browser.wait_for_text(LAST_PROMPT)
+        browser.wait_until_waiting()
+        browser.line("/undo")
+        browser.wait_for_text("Undone: back to move 1.")
+        self.status_shows(browser, self.north()["name"])
+
+        # With ?classic the page plays as the original did: a "/" line is the game's.
+        browser.open(self.site.address + "?no-delay&classic")
+        self.answer_intro(browser, read_instructions=False)
+        browser.wait_until_waiting()
+        browser.line("/undo")
+        browser.wait_for_text("I don't understand UNDO as a verb.")
 
 
 if __name__ == "__main__":
