@@ -458,15 +458,23 @@ TEST(UndoHistory, DropsTheOldestLevelsBeyondItsBudget) {
   EXPECT_FALSE(history.Undo(g));
 }
 
+// One line's change between Begin and Commit, which must make a level.
+template <class Change>
+void CommitLine(UndoHistory& history, Game& g, Change change) {
+  history.Begin(g);
+  change();
+  ASSERT_TRUE(history.Commit(g));
+}
+
 TEST(UndoHistory, WhatChangesBetweenLinesGoesBackWithTheNextLine) {
   TestGame t;
   Game& g = t.g;
   UndoHistory history;
   auto line = [&](int16_t room) {
-    history.Begin(g);
-    g.state.CurrentRoom = room;
-    g.state.TurnCount = static_cast<int16_t>(g.state.TurnCount + 1);
-    ASSERT_TRUE(history.Commit(g));
+    CommitLine(history, g, [&] {
+      g.state.CurrentRoom = room;
+      g.state.TurnCount = static_cast<int16_t>(g.state.TurnCount + 1);
+    });
   };
   Snapshot start = TakeSnapshot(g);
   line(2);
@@ -497,21 +505,18 @@ TEST(UndoHistory, AWorldPutInPlaceWholeStartsAfresh) {
   Playing p;
   Game& g = p.g;
   UndoHistory history;
-  for (int16_t turn = 1; turn <= 3; ++turn) {
-    history.Begin(g);
-    g.world.NounRec(kFirstNoun).location = turn;
-    g.state.TurnCount = turn;
-    ASSERT_TRUE(history.Commit(g));
-  }
+  for (int16_t turn = 1; turn <= 3; ++turn)
+    CommitLine(history, g, [&] {
+      g.world.NounRec(kFirstNoun).location = turn;
+      g.state.TurnCount = turn;
+    });
   World elsewhere = g.world;
   elsewhere.nouns[0].location = 7;
   g.world = elsewhere;
   EXPECT_FALSE(history.Undo(g));
   EXPECT_EQ(history.UndoLevels(), 0u);
   // From there on, levels are kept again.
-  history.Begin(g);
-  g.world.NounRec(kFirstNoun).location = 8;
-  ASSERT_TRUE(history.Commit(g));
+  CommitLine(history, g, [&] { g.world.NounRec(kFirstNoun).location = 8; });
   ASSERT_TRUE(history.Undo(g));
   EXPECT_EQ(g.world.nouns[0].location, 7);
 }
@@ -520,12 +525,11 @@ TEST(UndoHistory, KeepsTheNewestThousandLevels) {
   TestGame t;
   Game& g = t.g;
   UndoHistory history;
-  for (int16_t turn = 1; turn <= 1010; ++turn) {
-    history.Begin(g);
-    g.state.TurnCount = turn;
-    g.state.Counters[3] = static_cast<int16_t>(-turn);
-    ASSERT_TRUE(history.Commit(g));
-  }
+  for (int16_t turn = 1; turn <= 1010; ++turn)
+    CommitLine(history, g, [&] {
+      g.state.TurnCount = turn;
+      g.state.Counters[3] = static_cast<int16_t>(-turn);
+    });
   EXPECT_EQ(history.UndoLevels(), UndoHistory::kMaxLevels);
   EXPECT_TRUE(history.Undo(g, 400));
   EXPECT_EQ(history.RedoLevels(), 400u);

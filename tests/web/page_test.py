@@ -39,6 +39,14 @@ class DemoInTheBrowser(WebTest):
     def north(self):
         return demo()["rooms"][str(self.start_room()["exits"]["north"])]
 
+    def quit_to_last_prompt(self, browser):
+        browser.wait_until_waiting()
+        browser.line("quit")
+        browser.wait_until_waiting()
+        browser.line("y")
+        browser.wait_for_text(LAST_PROMPT)
+        browser.wait_until_waiting()
+
     def status_shows(self, browser, name):
         return browser.wait_for(
             lambda: name in row_text(browser.cells()[0]) and browser.cells()[0],
@@ -180,12 +188,7 @@ class DemoInTheBrowser(WebTest):
 
         # QUIT ends the game, after the last prompt, with its last screen and a button to play
         # again.
-        browser.wait_until_waiting()
-        browser.line("quit")
-        browser.wait_until_waiting()
-        browser.line("y")
-        browser.wait_for_text(LAST_PROMPT)
-        browser.wait_until_waiting()
+        self.quit_to_last_prompt(browser)
         browser.line("")
         browser.wait_for(lambda: browser.driver.find_element(By.ID, "game-over").is_displayed(),
                          "the play-again button")
@@ -201,12 +204,7 @@ class DemoInTheBrowser(WebTest):
         browser.wait_until_waiting()
         browser.line("north")
         self.status_shows(browser, self.north()["name"])
-        browser.wait_until_waiting()
-        browser.line("quit")
-        browser.wait_until_waiting()
-        browser.line("y")
-        browser.wait_for_text(LAST_PROMPT)
-        browser.wait_until_waiting()
+        self.quit_to_last_prompt(browser)
         browser.line("/undo")
         browser.wait_for_text("Undone: back to move 1.")
         self.status_shows(browser, self.north()["name"])
