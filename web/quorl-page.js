@@ -79,11 +79,67 @@
     const at = performance.now();
     if (drawTimes.first === null) drawTimes.first = at;
     drawTimes.last = at;
-    for (let r = 0; r < ROWS; ++r) drawRow(r, cells);
-    cursor.style.setProperty("--row", row);
-    cursor.style.setProperty("--column", column);
-    cursor.dataset.shape = ["hidden", "block", "normal"][shape] || "normal";
+    liveScreen = {cells, row, column, shape};
+    if (scrolledBack > 0) drawView();
+    else drawLive();
     if (text.trim() !== "") speak(text);
+  }
+
+  // ---- The scrollback --------------------------------------------------------------------
+
+  // The rows that left the text window (the last thousand), and how many rows back the view
+  // stands; the status line stays as it is.
+  const SCROLLBACK_ROWS = 1000;
+  const ROW_BYTES = COLUMNS * 3;
+  const TEXT_TOP = 1;
+  let scrollback = [];
+  let scrolledBack = 0;
+  let liveScreen = null;
+
+  function drawLive() {
+    if (!liveScreen) return;
+    for (let r = 0; r < ROWS; ++r) drawRow(r, liveScreen.cells);
+    cursor.style.setProperty("--row", liveScreen.row);
+    cursor.style.setProperty("--column", liveScreen.column);
+    cursor.dataset.shape = ["hidden", "block", "normal"][liveScreen.shape] || "normal";
+  }
+
+  // The text window as it stood scrolledBack rows ago: the kept rows, then the live ones.
+  function drawView() {
+    const cells = new Uint8Array(liveScreen.cells);
+    const first = scrollback.length - scrolledBack;
+    for (let r = TEXT_TOP; r < ROWS; ++r) {
+      const line = first + r - TEXT_TOP;
+      const from = line < scrollback.length ? scrollback[line]
+          : liveScreen.cells.subarray((TEXT_TOP + line - scrollback.length) * ROW_BYTES,
+                                 (TEXT_TOP + line - scrollback.length + 1) * ROW_BYTES);
+      cells.set(from, r * ROW_BYTES);
+    }
+    for (let r = 0; r < ROWS; ++r) drawRow(r, cells);
+    cursor.dataset.shape = "hidden";
+    screenBox.dataset.scrolledBack = String(scrolledBack);
+  }
+
+  function keepScrolledOff(bytes) {
+    for (let at = 0; at + ROW_BYTES <= bytes.length; at += ROW_BYTES)
+      scrollback.push(bytes.slice(at, at + ROW_BYTES));
+    if (scrollback.length > SCROLLBACK_ROWS)
+      scrollback = scrollback.slice(scrollback.length - SCROLLBACK_ROWS);
+  }
+
+  function scrollBy(rows) {
+    if (!liveScreen) return;
+    const back = Math.max(0, Math.min(scrolledBack + rows, scrollback.length));
+    if (back === scrolledBack) return;
+    scrolledBack = back;
+    if (back === 0) toLive();
+    else drawView();
+  }
+
+  function toLive() {
+    scrolledBack = 0;
+    screenBox.dataset.scrolledBack = "0";
+    drawLive();
   }
 
   // What the game says, for a screen reader: one paragraph for each stretch of output.
@@ -158,6 +214,8 @@
 
   function typeKey(code) {
     startAudio();
+    // Any key of the game's brings the view back to the live screen, and is typed there.
+    if (scrolledBack > 0) toLive();
     if (run && run.playing) run.host.keys.push(code);
   }
 
@@ -169,12 +227,26 @@
 
   document.addEventListener("keydown", (event) => {
     if (!gameHasFocus() || !run || !run.playing) return;
+    // Shift with Page Up or Page Down looks back over what left the screen: no key of the
+    // game's own (it has none with Shift).
+    if (event.shiftKey && (event.key === "PageUp" || event.key === "PageDown")) {
+      event.preventDefault();
+      scrollBy((event.key === "PageUp" ? 1 : -1) * (ROWS - 2));
+      return;
+    }
     const code = codeOfKey(event);
     if (code === null) return;
     // The keys are the game's: no help page on F1, no reload on F5, no scrolling on arrows.
     event.preventDefault();
     typeKey(code);
   });
+
+  // The mouse wheel over the screen looks back too.
+  screenBox.addEventListener("wheel", (event) => {
+    if (!run || event.deltaY === 0) return;
+    event.preventDefault();
+    scrollBy(event.deltaY < 0 ? 3 : -3);
+  }, {passive: false});
 
   // A phone's on-screen keyboard types into a hidden field.
   $("touch-input").addEventListener("input", (event) => {
@@ -449,6 +521,9 @@
       draw: (...args) => {
         if (current()) draw(...args);
       },
+      scrolledOff: (bytes) => {
+        if (current()) keepScrolledOff(bytes);
+      },
       takeKey: () => (current() ? keys.take() : -1),
       waitKey: (timeout) => {
         if (!current()) return never;
@@ -486,6 +561,9 @@
     }
     silence();
     showMessage("");
+    scrollback = [];
+    scrolledBack = 0;
+    liveScreen = null;
     $("game-over").hidden = true;
     $("game-name").textContent = game.name;
     document.title = `${game.name} - quorl`;

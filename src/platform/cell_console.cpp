@@ -74,6 +74,12 @@ void CellConsole::BlankRow(int row) {
   for (int c = 0; c < kScreenColumns; ++c) Mutable(row, c) = Cell{' ', foreground_, background_};
 }
 
+int CellConsole::LastTextRowOfWindow() const {
+  int last = bottom_;
+  while (last >= std::max(top_, kTextTop) && RowIsBlank(last)) --last;
+  return last >= std::max(top_, kTextTop) ? last : -1;
+}
+
 bool CellConsole::RowIsBlank(int row) const {
   for (int c = 0; c < kScreenColumns; ++c)
     if (At(row, c).byte != ' ' && At(row, c).byte != 0) return false;

@@ -63,6 +63,10 @@ class CellConsole : public Console {
   virtual void ScrollingOff(int /*row*/) {}
   // Called just before ClearWindow blanks the window, its cells still there.
   virtual void Clearing() {}
+  // Row 1, the status line, stays while the rows below it scroll back; a clear takes out of
+  // sight the window's rows below it down to the last that holds text (-1 when none does).
+  static constexpr int kTextTop = 1;
+  int LastTextRowOfWindow() const;
 
   // Takes the screen to rows rows (kScreenRows or kLeastScreenRows): the current window gains
   // a blank row at its bottom, or loses its last row, or its top row when the cursor is on the

@@ -25,9 +25,6 @@ namespace quorl {
 
 namespace {
 
-// Row 1, the status line, stays while the rows below it scroll back.
-constexpr int kTextTop = 1;
-
 // What the signal handler needs to give the terminal back, prepared beforehand because a
 // handler may only call the few async-signal-safe functions.
 struct termios g_saved_termios;
@@ -298,9 +295,7 @@ void CursesConsole::DrawNotice() {
 }
 
 void CursesConsole::Clearing() {
-  int last = WindowBottom();
-  while (last >= WindowTop() && RowIsBlank(last)) --last;
-  for (int r = std::max(WindowTop(), kTextTop); r <= last; ++r) Keep(r);
+  for (int r = std::max(WindowTop(), kTextTop); r <= LastTextRowOfWindow(); ++r) Keep(r);
 }
 
 void CursesConsole::SetCursorShape(CursorShape shape) {

@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
 
 #include "text/cp437.hpp"
@@ -12,6 +13,9 @@ EM_JS(void, quorl_js_draw, (const void* cells, int size, int row, int column, in
                            const char* text), {
   Module.quorlHost.draw(HEAPU8.slice(cells, cells + size), row, column, shape,
                         UTF8ToString(text));
+});
+EM_JS(void, quorl_js_scrolled_off, (const void* cells, int size), {
+  Module.quorlHost.scrolledOff(HEAPU8.slice(cells, cells + size));
 });
 EM_JS(int, quorl_js_take_key, (), {
   return Module.quorlHost.takeKey();
@@ -46,7 +50,23 @@ std::optional<KeyPress> FromCode(int code) {
 
 }  // namespace
 
+void WebConsole::Keep(int row) {
+  const Cell* first = &At(row, 0);
+  gone_.append(reinterpret_cast<const char*>(first), sizeof(Row));
+  // The page keeps the last thousand rows; more between two waits would only be dropped.
+  constexpr std::size_t kMostPending = 1000 * sizeof(Row);
+  if (gone_.size() > kMostPending) gone_.erase(0, gone_.size() - kMostPending);
+}
+
+void WebConsole::Clearing() {
+  for (int r = std::max(WindowTop(), kTextTop); r <= LastTextRowOfWindow(); ++r) Keep(r);
+}
+
 void WebConsole::Present() {
+  if (!gone_.empty()) {
+    quorl_js_scrolled_off(gone_.data(), static_cast<int>(gone_.size()));
+    gone_.clear();
+  }
   if (!changed_) return;
   changed_ = false;
   std::string text = TakeNewText();

@@ -14,7 +14,8 @@
 namespace quorl {
 
 // The cell grid, handed to the page whenever the game is about to wait (only then can the
-// browser draw anyway), with the new text for the page's screen-reader region.
+// browser draw anyway), with the new text for the page's screen-reader region and the rows
+// that left the text window since, for the page's scrollback.
 class WebConsole : public CellConsole {
  public:
   explicit WebConsole(bool monochrome) : CellConsole(monochrome) {}
@@ -22,9 +23,13 @@ class WebConsole : public CellConsole {
 
  protected:
   void Show() override { changed_ = true; }
+  void ScrollingOff(int row) override { Keep(row); }
+  void Clearing() override;
 
  private:
+  void Keep(int row);
   bool changed_ = true;
+  std::string gone_;  // the cells of the rows that left, three bytes a cell
 };
 
 // Keys from the page; a wait gives the browser its turn until a key comes.

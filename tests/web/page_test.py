@@ -216,6 +216,28 @@ class DemoInTheBrowser(WebTest):
         browser.line("/undo")
         browser.wait_for_text("I don't understand UNDO as a verb.")
 
+    def test_shift_page_up_shows_what_left_the_screen(self):
+        browser = self.browser()
+        browser.open(self.site.address + "?no-delay")
+        self.answer_intro(browser, read_instructions=False)
+        first = self.start_room()["room_descr"].split("\n")[0]
+        for _ in range(8):
+            browser.wait_until_waiting()
+            browser.line("wait")
+        browser.wait_for(lambda: browser.texts()[0].endswith("MOVE: 8"), "eight turns")
+        browser.wait_until_waiting()
+        self.assertNotIn(first, browser.texts())
+        status = browser.texts()[0]
+        browser.keys(Keys.SHIFT + Keys.PAGE_UP + Keys.NULL)
+        browser.wait_for_row(first)
+        self.assertEqual(browser.texts()[0], status)
+        # Any key of the game's returns to the live screen, and is typed there.
+        browser.keys("l")
+        self.wait_for_prompt_with(browser, "L")
+        self.assertNotIn(first, browser.texts())
+        browser.line("ook")
+        browser.wait_for_row(first)
+
 
 if __name__ == "__main__":
     unittest.main()
