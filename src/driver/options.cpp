@@ -2,6 +2,9 @@
 #include "driver/options.hpp"
 
 #include <charconv>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace quorl {
 
@@ -11,6 +14,49 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, seed);
   return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// The options without a value, and the field each one sets.
+constexpr std::pair<std::string_view, bool Options::*> kSwitches[] = {
+    {"--plain", &Options::plain},
+    {"--no-delay", &Options::no_delay},
+    {"--printer-pc", &Options::printer_pc},
+    {"--mono", &Options::mono},
+    {"--classic", &Options::classic}};
+
+// The options that take a file name.
+constexpr std::pair<std::string_view, std::string Options::*> kFileOptions[] = {
+    {"--restore", &Options::restore},
+    {"--transcript", &Options::transcript},
+    {"--printer", &Options::printer}};
+
+// One option given as typed (a), its name and the value after its "=", if any; take_value
+// gives the value, from the "=" or the next argument. The error, if it is wrong.
+template <class TakeValue>
+std::optional<std::string> TakeOption(Options& o, const std::string& a, const std::string& name,
+                                      const std::optional<std::string>& value,
+                                      TakeValue take_value) {
+  for (auto [option, field] : kSwitches) {
+    if (name != option || value) continue;
+    o.*field = true;
+    return std::nullopt;
+  }
+  for (auto [option, field] : kFileOptions) {
+    if (name != option) continue;
+    auto v = take_value();
+    if (!v || v->empty()) return "option '" + name + "' needs a file name";
+    o.*field = *v;
+    return std::nullopt;
+  }
+  if (name == "--seed") {
+    auto v = take_value();
+    uint32_t seed = 0;
+    if (!v) return std::string("option '--seed' needs a number");
+    if (!ParseSeed(*v, seed)) return "option '--seed' needs a number, not '" + *v + "'";
+    o.seed = seed;
+    return std::nullopt;
+  }
+  return "unknown option '" + a + "'";
 }
 
 }  // namespace
@@ -87,39 +133,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (i + 1 < args.size()) return args[++i];
       return std::nullopt;
     };
-    if (name == "--help" && !value) {
-      result.outcome = OptionsOutcome::Help;
+    if ((name == "--help" || name == "--version") && !value) {
+      result.outcome = name == "--help" ? OptionsOutcome::Help : OptionsOutcome::Version;
       return result;
-    } else if (name == "--version" && !value) {
-      result.outcome = OptionsOutcome::Version;
-      return result;
-    } else if (name == "--plain" && !value) {
-      o.plain = true;
-    } else if (name == "--no-delay" && !value) {
-      o.no_delay = true;
-    } else if (name == "--printer-pc" && !value) {
-      o.printer_pc = true;
-    } else if (name == "--mono" && !value) {
-      o.mono = true;
-    } else if (name == "--seed") {
-      auto v = take_value();
-      uint32_t seed = 0;
-      if (!v) return fail("option '--seed' needs a number");
-      if (!ParseSeed(*v, seed)) return fail("option '--seed' needs a number, not '" + *v + "'");
-      o.seed = seed;
-    } else if (name == "--classic" && !value) {
-      o.classic = true;
-    } else if (name == "--restore" || name == "--transcript") {
-      auto v = take_value();
-      if (!v || v->empty()) return fail("option '" + name + "' needs a file name");
-      (name == "--restore" ? o.restore : o.transcript) = *v;
-    } else if (name == "--printer") {
-      auto v = take_value();
-      if (!v || v->empty()) return fail("option '--printer' needs a file name");
-      o.printer = *v;
-    } else {
-      return fail("unknown option '" + a + "'");
     }
+    if (auto error = TakeOption(o, a, name, value, take_value)) return fail(*error);
   }
   if (o.classic && (!o.restore.empty() || !o.transcript.empty()))
     return fail(std::string("option '") + (o.restore.empty() ? "--transcript" : "--restore") +
