@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/text.hpp"
@@ -242,6 +244,77 @@ CommandLine ReadCommandLine(Game& g) {
   return ReadLineWith(g, g.extras.on);
 }
 
+namespace {
+
+// The key help's two boxes, drawn with code page 437's single-line box characters.
+constexpr std::string_view kRule = "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4";
+constexpr char kTopLeft = '\xDA', kTopTee = '\xC2', kTopRight = '\xBF', kLeftTee = '\xC3',
+               kCross = '\xC5', kRightTee = '\xB4', kBottomLeft = '\xC0', kBottomTee = '\xC1',
+               kBottomRight = '\xD9';
+
+// A rule across a row of cells cells, with its corners or tees.
+std::string BoxLine(char left, char mid, char right, int cells) {
+  std::string s(1, left);
+  for (int i = 0; i < cells; ++i) {
+    s += kRule;
+    s += i + 1 < cells ? mid : right;
+  }
+  return s;
+}
+
+std::string BoxCells(std::initializer_list<const char*> texts) {
+  std::string s = "\xB3";
+  for (const char* t : texts) s += std::string(t) + "\xB3";
+  return s;
+}
+
+// Below a row of upper cells comes a row of lower: the rule closes the longer row with a
+// corner where the shorter one ends.
+std::string StepLine(int upper, int lower) {
+  std::string s(1, kLeftTee);
+  for (int i = 1; i <= upper; ++i) {
+    s += kRule;
+    if (i < upper)
+      s += i <= lower ? kCross : kBottomTee;
+    else
+      s += upper == lower ? kRightTee : kBottomRight;
+  }
+  return s;
+}
+
+std::vector<std::string> FunctionKeyBox() {
+  return {
+      BoxLine(kTopLeft, kTopTee, kTopRight, 2), BoxCells({"    F1   ", "   F2    "}),
+      BoxCells({"   GET   ", "  DROP   "}),     BoxLine(kLeftTee, kCross, kRightTee, 2),
+      BoxCells({"    F3   ", "   F4    "}),     BoxCells({" EXAMINE ", "  READ   "}),
+      BoxLine(kLeftTee, kCross, kRightTee, 2),  BoxCells({"   F5    ", "   F6    "}),
+      BoxCells({"  OPEN   ", "  CLOSE  "}),     BoxLine(kLeftTee, kCross, kRightTee, 2),
+      BoxCells({"   F7    ", "   F8    "}),     BoxCells({"INVENTORY", "  LOOK   "}),
+      BoxLine(kLeftTee, kCross, kRightTee, 2),  BoxCells({"   F9    ", "   F10   "}),
+      BoxCells({"  SCORE  ", "  HELP   "}),     BoxLine(kBottomLeft, kBottomTee, kBottomRight, 2),
+  };
+}
+
+std::vector<std::string> CursorKeyBox() {
+  return {
+      BoxLine(kTopLeft, kTopTee, kTopRight, 4),
+      BoxCells({"  Home   ", "    ^    ", "  Pg Up  ", "    -    "}),
+      BoxCells({"NORTHWEST", "  NORTH  ", "NORTHEAST", "   UP    "}),
+      BoxLine(kLeftTee, kCross, kRightTee, 4),
+      BoxCells({"   <--   ", "         ", "   -->   ", "    +    "}),
+      BoxCells({"   WEST  ", "         ", "   EAST  ", "  DOWN   "}),
+      StepLine(4, 3),
+      BoxCells({"   End   ", "    v    ", "  Pg Dn  "}),
+      BoxCells({"SOUTHWEST", "  SOUTH  ", "SOUTHEAST"}),
+      StepLine(3, 2),
+      BoxCells({"   Ins   ", "   Del   "}),
+      BoxCells({"  ENTER  ", "  EXIT   "}),
+      BoxLine(kBottomLeft, kBottomTee, kBottomRight, 2),
+  };
+}
+
+}  // namespace
+
 void ExplainKeys(Game& g) {
   g.screen.HideCursor();
   GameOutput& out = g.out;
@@ -251,59 +324,8 @@ void ExplainKeys(Game& g) {
   out.WriteLine("You may use a single key to enter many of the most common commands:");
   out.BlankLine();
   out.WriteLine("        FUNCTION KEYS                        CURSOR KEYS");
-  // The two boxes of code page 437 single-line box characters, side by side.
-  const std::string h(9, '\xC4');
-  auto line = [&](char left, char mid, char right, int cells) {
-    std::string s(1, left);
-    for (int i = 0; i < cells; ++i) s += h + (i + 1 < cells ? mid : right);
-    return s;
-  };
-  auto cells = [](std::initializer_list<const char*> texts) {
-    std::string s = "\xB3";
-    for (const char* t : texts) s += std::string(t) + "\xB3";
-    return s;
-  };
-  const char kTopLeft = '\xDA', kTopTee = '\xC2', kTopRight = '\xBF', kLeftTee = '\xC3',
-             kCross = '\xC5', kRightTee = '\xB4', kBottomLeft = '\xC0', kBottomTee = '\xC1',
-             kBottomRight = '\xD9';
-  std::vector<std::string> left = {
-      line(kTopLeft, kTopTee, kTopRight, 2), cells({"    F1   ", "   F2    "}),
-      cells({"   GET   ", "  DROP   "}),     line(kLeftTee, kCross, kRightTee, 2),
-      cells({"    F3   ", "   F4    "}),     cells({" EXAMINE ", "  READ   "}),
-      line(kLeftTee, kCross, kRightTee, 2),  cells({"   F5    ", "   F6    "}),
-      cells({"  OPEN   ", "  CLOSE  "}),     line(kLeftTee, kCross, kRightTee, 2),
-      cells({"   F7    ", "   F8    "}),     cells({"INVENTORY", "  LOOK   "}),
-      line(kLeftTee, kCross, kRightTee, 2),  cells({"   F9    ", "   F10   "}),
-      cells({"  SCORE  ", "  HELP   "}),     line(kBottomLeft, kBottomTee, kBottomRight, 2),
-  };
-  // Below a row of 4 cells comes a row of 3, and then one of 2: the separator closes the
-  // longer row with a corner where the shorter one ends.
-  auto step_line = [&](int upper, int lower) {
-    std::string s(1, kLeftTee);
-    for (int i = 1; i <= upper; ++i) {
-      s += h;
-      if (i < upper)
-        s += i <= lower ? kCross : kBottomTee;
-      else
-        s += upper == lower ? kRightTee : kBottomRight;
-    }
-    return s;
-  };
-  std::vector<std::string> right = {
-      line(kTopLeft, kTopTee, kTopRight, 4),
-      cells({"  Home   ", "    ^    ", "  Pg Up  ", "    -    "}),
-      cells({"NORTHWEST", "  NORTH  ", "NORTHEAST", "   UP    "}),
-      line(kLeftTee, kCross, kRightTee, 4),
-      cells({"   <--   ", "         ", "   -->   ", "    +    "}),
-      cells({"   WEST  ", "         ", "   EAST  ", "  DOWN   "}),
-      step_line(4, 3),
-      cells({"   End   ", "    v    ", "  Pg Dn  "}),
-      cells({"SOUTHWEST", "  SOUTH  ", "SOUTHEAST"}),
-      step_line(3, 2),
-      cells({"   Ins   ", "   Del   "}),
-      cells({"  ENTER  ", "  EXIT   "}),
-      line(kBottomLeft, kBottomTee, kBottomRight, 2),
-  };
+  std::vector<std::string> left = FunctionKeyBox();
+  std::vector<std::string> right = CursorKeyBox();
   for (std::size_t i = 0; i < left.size(); ++i) {
     std::string row = "    " + left[i];
     if (i < right.size()) row += "     " + right[i];

@@ -1,6 +1,8 @@
 // OPEN, CLOSE, LOCK and UNLOCK.
 #include "verbs/opening.hpp"
 
+#include <utility>
+
 #include "text/text.hpp"
 #include "world/description_texts.hpp"
 #include "world/location.hpp"
@@ -41,6 +43,56 @@ bool ForAll(Game& g, const std::string& noun, bool Noun::*flag, const char* none
 
 enum class LockVerb { Lock, Unlock };
 
+// The room's door named as the thing to lock or unlock.
+void LockOrUnlockTheDoor(Game& g, bool unlock) {
+  if (LockedDoor(g))
+    g.out.WriteLine(unlock ? "Nice try, but you can't seem to unlock the door."
+                           : "The door is already locked!");
+  else
+    g.out.WriteLine(unlock ? "All the doors here are already open!"
+                           : "You can't lock these doors!");
+}
+
+// Tells the player why the noun n cannot be locked (or unlocked) with m; false when it can.
+bool CannotLockOrUnlock(Game& g, bool unlock, int16_t n, int16_t m, const std::string& noun,
+                        const std::string& object) {
+  if (!IsHere(g, n)) {
+    g.out.WriteLine("The ", AdjectiveOf(g, n), " ", noun, " ", IsAre(g, n), " not here.");
+    return true;
+  }
+  if (EffectiveLocation(g, m) != LOC_CARRIED) {
+    g.out.WriteLine("You aren't carrying the ", object, "!");
+    return true;
+  }
+  if (!Flag(g, n, &Noun::lockable)) {
+    g.out.WriteLine("The ", noun, unlock ? " can't be locked or unlocked!" : " can't be locked!");
+    return true;
+  }
+  const Noun& thing = std::as_const(g.world).NounRec(n);
+  if (unlock && !thing.locked) {
+    g.out.WriteLine("The ", noun, " isn't locked!");
+    return true;
+  }
+  if (!unlock && thing.locked) {
+    g.out.WriteLine("The ", noun, " ", IsAre(g, n), " already locked!");
+    return true;
+  }
+  if (thing.open) {
+    if (unlock)
+      g.out.WriteLine("The ", noun, " ", IsAre(g, n), " open. Why unlock ", ItThem(g, n), "?");
+    else
+      g.out.WriteLine("The ", AdjectiveOf(g, n), " ", noun,
+                      " has to be closed before you can lock ", ItThem(g, n), "!");
+    return true;
+  }
+  if (m != thing.key) {
+    g.out.WriteLine(unlock ? "You can't seem to unlock the " : "You can't seem to lock the ", noun,
+                    " with the ", object, ".");
+    return true;
+  }
+  return false;
+}
+
 void LockOrUnlock(Game& g, LockVerb verb, const std::string& noun_word,
                   const std::string& preposition, const std::string& object_word) {
   bool unlock = verb == LockVerb::Unlock;
@@ -55,12 +107,7 @@ void LockOrUnlock(Game& g, LockVerb verb, const std::string& noun_word,
   std::string noun = LowerCased(noun_word);
   std::string object = LowerCased(object_word);
   if (SpeaksOfTheDoor(g, noun_word)) {
-    if (LockedDoor(g))
-      g.out.WriteLine(unlock ? "Nice try, but you can't seem to unlock the door."
-                             : "The door is already locked!");
-    else
-      g.out.WriteLine(unlock ? "All the doors here are already open!"
-                             : "You can't lock these doors!");
+    LockOrUnlockTheDoor(g, unlock);
     return;
   }
   if (preposition != "WITH") {
@@ -71,41 +118,8 @@ void LockOrUnlock(Game& g, LockVerb verb, const std::string& noun_word,
     g.sentence.ParseFailed = true;
     return;
   }
-  if (!IsHere(g, n)) {
-    g.out.WriteLine("The ", AdjectiveOf(g, n), " ", noun, " ", IsAre(g, n), " not here.");
-    return;
-  }
-  if (EffectiveLocation(g, m) != LOC_CARRIED) {
-    g.out.WriteLine("You aren't carrying the ", object, "!");
-    return;
-  }
-  if (!Flag(g, n, &Noun::lockable)) {
-    g.out.WriteLine("The ", noun, unlock ? " can't be locked or unlocked!" : " can't be locked!");
-    return;
-  }
-  Noun& thing = g.world.NounRec(n);
-  if (unlock && !thing.locked) {
-    g.out.WriteLine("The ", noun, " isn't locked!");
-    return;
-  }
-  if (!unlock && thing.locked) {
-    g.out.WriteLine("The ", noun, " ", IsAre(g, n), " already locked!");
-    return;
-  }
-  if (thing.open) {
-    if (unlock)
-      g.out.WriteLine("The ", noun, " ", IsAre(g, n), " open. Why unlock ", ItThem(g, n), "?");
-    else
-      g.out.WriteLine("The ", AdjectiveOf(g, n), " ", noun,
-                      " has to be closed before you can lock ", ItThem(g, n), "!");
-    return;
-  }
-  if (m != thing.key) {
-    g.out.WriteLine(unlock ? "You can't seem to unlock the " : "You can't seem to lock the ", noun,
-                    " with the ", object, ".");
-    return;
-  }
-  thing.locked = !unlock;
+  if (CannotLockOrUnlock(g, unlock, n, m, noun, object)) return;
+  g.world.NounRec(n).locked = !unlock;
   if (unlock)
     g.out.WriteLine("You have now unlocked the ", AdjectiveOf(g, n), " ", noun, ", using the ",
                     object, ".");
