@@ -381,6 +381,15 @@ Snapshot LargestSnapshot() {
   return s;
 }
 
+// The game's records become those of the largest world, which it returns.
+Snapshot PutLargestWorld(Game& g) {
+  Snapshot largest = LargestSnapshot();
+  g.world.rooms = largest.rooms;
+  g.world.nouns = largest.nouns;
+  g.world.creatures = largest.creatures;
+  return largest;
+}
+
 TEST(UndoHistory, AHundredLevelsOfTheLargestWorldFitTheBudget) {
   EXPECT_LE(100 * SnapshotBytes(LargestSnapshot()), UndoHistory::kDefaultBudget);
 }
@@ -388,10 +397,7 @@ TEST(UndoHistory, AHundredLevelsOfTheLargestWorldFitTheBudget) {
 TEST(UndoHistory, AHundredLevelsThatChangeAllOfTheLargestWorldFitTheBudgetBesideItsCopy) {
   TestGame t;
   Game& g = t.g;
-  Snapshot largest = LargestSnapshot();
-  g.world.rooms = largest.rooms;
-  g.world.nouns = largest.nouns;
-  g.world.creatures = largest.creatures;
+  Snapshot largest = PutLargestWorld(g);
   g.state = largest.state;
   UndoHistory history;
   for (int level = 0; level < 100; ++level) {
@@ -425,10 +431,7 @@ TEST(UndoHistory, AHundredLevelsThatChangeAllOfTheLargestWorldFitTheBudgetBeside
 TEST(UndoHistory, DropsTheOldestLevelsBeyondItsBudget) {
   TestGame t;
   Game& g = t.g;
-  Snapshot largest = LargestSnapshot();
-  g.world.rooms = largest.rooms;
-  g.world.nouns = largest.nouns;
-  g.world.creatures = largest.creatures;
+  PutLargestWorld(g);
   // Each level changes every record, and by as many bytes as the others.
   auto line = [&](int16_t turn) {
     for (int n = kFirstNoun; n <= kMaxNoun; ++n)
