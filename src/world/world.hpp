@@ -27,7 +27,9 @@ struct KeptRecord {
 class ChangedRecords {
  public:
   ChangedRecords() = default;
-  ChangedRecords(const ChangedRecords& other) : all_(true), keep_before_(other.keep_before_) {}
+  // A copy of a world (a saved game's scratch copy) keeps no earlier forms of its records:
+  // only the world in play does, for its undo levels.
+  ChangedRecords(const ChangedRecords&) : all_(true) {}
   ChangedRecords& operator=(const ChangedRecords&) {
     Clear();
     all_ = true;
