@@ -93,7 +93,8 @@ std::array<std::span<uint8_t>, 4> ValueBytes(Parts p) {
 // Calls f with the place of every byte from begin to end in which now differs from was, a word
 // at a time past the equal ones.
 template <class F>
-void WalkWords(const uint8_t* now, const uint8_t* was, std::size_t begin, std::size_t end, F& f) {
+[[gnu::always_inline]] inline void WalkWords(const uint8_t* now, const uint8_t* was,
+                                             std::size_t begin, std::size_t end, F& f) {
   std::size_t i = begin;
   for (; i + 8 <= end; i += 8) {
     uint64_t x, y;
@@ -115,6 +116,12 @@ void ForEachDifferentByte(std::span<const uint8_t> now, std::span<const uint8_t>
   const uint8_t* a = now.data();
   const uint8_t* b = was.data();
   std::size_t size = now.size();
+  if (size < 8) {
+    // One of the few values beside the state's block.
+    for (std::size_t i = 0; i < size; ++i)
+      if (a[i] != b[i]) f(i);
+    return;
+  }
   std::size_t head = std::min(size, kHead);
   WalkWords(a, b, 0, head, f);
   if (size == head || std::memcmp(a + head, b + head, size - head) == 0) return;
