@@ -1,7 +1,7 @@
 // One side's undo levels, oldest first, packed end to end in one block of bytes: most levels
 // are a few values and a text, and thousands of them would otherwise cost a heap block and a
-// list entry each. What a level holds beside its bytes (changed records, a whole snapshot)
-// stays apart, in the same order.
+// list entry each. What a level holds beside its bytes (the records it changed) stays apart,
+// in the same order.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorl {
