@@ -74,10 +74,11 @@ void CellConsole::BlankRow(int row) {
   for (int c = 0; c < kScreenColumns; ++c) Mutable(row, c) = Cell{' ', foreground_, background_};
 }
 
-int CellConsole::LastTextRowOfWindow() const {
+void CellConsole::Clearing() {
+  int first = std::max(top_, kTextTop);
   int last = bottom_;
-  while (last >= std::max(top_, kTextTop) && RowIsBlank(last)) --last;
-  return last >= std::max(top_, kTextTop) ? last : -1;
+  while (last >= first && RowIsBlank(last)) --last;
+  for (int r = first; r <= last; ++r) LeavesSight(r);
 }
 
 bool CellConsole::RowIsBlank(int row) const {

@@ -59,14 +59,16 @@ class CellConsole : public Console {
 
   // Called when the grid has changed and should be shown now.
   virtual void Show() {}
+  // Called with a row of text, its cells still there, just before it goes out of sight: a
+  // front end's scrollback keeps it.
+  virtual void LeavesSight(int /*row*/) {}
   // Called with a row of the window just before it scrolls off the window's top.
-  virtual void ScrollingOff(int /*row*/) {}
-  // Called just before ClearWindow blanks the window, its cells still there.
-  virtual void Clearing() {}
-  // Row 1, the status line, stays while the rows below it scroll back; a clear takes out of
-  // sight the window's rows below it down to the last that holds text (-1 when none does).
+  virtual void ScrollingOff(int row) { LeavesSight(row); }
+  // Called just before ClearWindow blanks the window, its cells still there: the window's rows
+  // below the status line, down to the last that holds text, leave sight.
+  virtual void Clearing();
+  // Row 1, the status line, stays while the rows below it scroll back.
   static constexpr int kTextTop = 1;
-  int LastTextRowOfWindow() const;
 
   // Takes the screen to rows rows (kScreenRows or kLeastScreenRows): the current window gains
   // a blank row at its bottom, or loses its last row, or its top row when the cursor is on the

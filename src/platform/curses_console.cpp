@@ -294,10 +294,6 @@ void CursesConsole::DrawNotice() {
              notice.data(), static_cast<int>(notice.size()));
 }
 
-void CursesConsole::Clearing() {
-  for (int r = std::max(WindowTop(), kTextTop); r <= LastTextRowOfWindow(); ++r) Keep(r);
-}
-
 void CursesConsole::SetCursorShape(CursorShape shape) {
   shape_changed_ = true;
   CellConsole::SetCursorShape(shape);

@@ -52,9 +52,8 @@ class CursesConsole : public CellConsole {
  protected:
   // Draws the rows of the grid that changed, then moves the cursor and refreshes the terminal.
   void Show() override;
-  void ScrollingOff(int row) override { Keep(row); }
-  // The rows of the text window that hold text go to the scrollback.
-  void Clearing() override;
+  // Rows out of sight go to the scrollback.
+  void LeavesSight(int row) override { Keep(row); }
 
  private:
   void Draw(int row, int column);

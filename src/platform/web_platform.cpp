@@ -3,7 +3,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <string>
 
 #include "text/cp437.hpp"
@@ -56,10 +55,6 @@ void WebConsole::Keep(int row) {
   // The page keeps the last thousand rows; more between two waits would only be dropped.
   constexpr std::size_t kMostPending = 1000 * sizeof(Row);
   if (gone_.size() > kMostPending) gone_.erase(0, gone_.size() - kMostPending);
-}
-
-void WebConsole::Clearing() {
-  for (int r = std::max(WindowTop(), kTextTop); r <= LastTextRowOfWindow(); ++r) Keep(r);
 }
 
 void WebConsole::Present() {

@@ -23,8 +23,7 @@ class WebConsole : public CellConsole {
 
  protected:
   void Show() override { changed_ = true; }
-  void ScrollingOff(int row) override { Keep(row); }
-  void Clearing() override;
+  void LeavesSight(int row) override { Keep(row); }
 
  private:
   void Keep(int row);

@@ -294,11 +294,11 @@ void FollowInCopy(const Level& level, Parts game, Parts copy, std::size_t& copy_
 
 }  // namespace
 
-Snapshot TakeSnapshot(const Game& g) {
+namespace {
+
+// All of the game but its records.
+Snapshot TakeValuesAndTexts(const Game& g) {
   Snapshot s;
-  s.rooms = g.world.rooms;
-  s.nouns = g.world.nouns;
-  s.creatures = g.world.creatures;
   s.TreasureRoom = g.world.TreasureRoom;
   s.MaxScore = g.world.MaxScore;
   s.state = g.state;
@@ -306,6 +306,16 @@ Snapshot TakeSnapshot(const Game& g) {
   s.FirstVisit = g.FirstVisit;
   s.PronounReferent = g.sentence.PronounReferent;
   s.PronounAdjective = g.sentence.PronounAdjective;
+  return s;
+}
+
+}  // namespace
+
+Snapshot TakeSnapshot(const Game& g) {
+  Snapshot s = TakeValuesAndTexts(g);
+  s.rooms = g.world.rooms;
+  s.nouns = g.world.nouns;
+  s.creatures = g.world.creatures;
   return s;
 }
 
@@ -434,14 +444,7 @@ void UndoHistory::Trim() {
 
 void UndoHistory::TakeCopy(Game& g) {
   // All but the records: the marks keep the forms of those that change from here on.
-  copy_ = std::make_unique<Snapshot>();
-  copy_->TreasureRoom = g.world.TreasureRoom;
-  copy_->MaxScore = g.world.MaxScore;
-  copy_->state = g.state;
-  copy_->random = g.platform.random;
-  copy_->FirstVisit = g.FirstVisit;
-  copy_->PronounReferent = g.sentence.PronounReferent;
-  copy_->PronounAdjective = g.sentence.PronounAdjective;
+  copy_ = std::make_unique<Snapshot>(TakeValuesAndTexts(g));
   sizes_ = {g.world.rooms.size(), g.world.nouns.size(), g.world.creatures.size()};
   if (!seed_) seed_ = copy_->random.At().seed;
   copy_bytes_ = SnapshotBytes(*copy_);

@@ -2,6 +2,7 @@
 #include "world/world.hpp"
 
 #include <utility>
+#include <vector>
 
 namespace quorl {
 
@@ -14,17 +15,24 @@ void ChangedRecords::Clear() {
   all_ = false;
 }
 
+namespace {
+
+// Each record of from that differs from the one in place, put there through accessor (the
+// record of number first + index, handed out for a change).
+template <class Record, class Accessor>
+void TakeChanged(std::vector<Record>& into, std::vector<Record>& from, int first,
+                 Accessor accessor) {
+  for (std::size_t i = 0; i < into.size() && i < from.size(); ++i)
+    if (into[i] != from[i]) accessor(first + static_cast<int>(i)) = std::move(from[i]);
+}
+
+}  // namespace
+
 void World::TakeRecordsOf(World&& other) {
-  for (int r = 0; r < static_cast<int>(rooms.size()) && r < static_cast<int>(other.rooms.size());
-       ++r)
-    if (rooms[static_cast<std::size_t>(r)] != other.rooms[static_cast<std::size_t>(r)])
-      RoomRec(r) = std::move(other.rooms[static_cast<std::size_t>(r)]);
-  for (std::size_t i = 0; i < nouns.size() && i < other.nouns.size(); ++i)
-    if (nouns[i] != other.nouns[i])
-      NounRec(kFirstNoun + static_cast<int>(i)) = std::move(other.nouns[i]);
-  for (std::size_t i = 0; i < creatures.size() && i < other.creatures.size(); ++i)
-    if (creatures[i] != other.creatures[i])
-      CreatureRec(kFirstCreature + static_cast<int>(i)) = std::move(other.creatures[i]);
+  TakeChanged(rooms, other.rooms, 0, [this](int n) -> Room& { return RoomRec(n); });
+  TakeChanged(nouns, other.nouns, kFirstNoun, [this](int n) -> Noun& { return NounRec(n); });
+  TakeChanged(creatures, other.creatures, kFirstCreature,
+              [this](int n) -> Creature& { return CreatureRec(n); });
   TreasureRoom = other.TreasureRoom;
   MaxScore = other.MaxScore;
 }
