@@ -161,6 +161,10 @@ class Scrollback(ScreenTest):
             t.keys("S-PPage")
             t.wait_for_row(JETTY)
             self.assertEqual(t.texts()[0], status)
+            # The bottom row says that these are older lines, and how to return.
+            notice = t.texts()[-1]
+            self.assertRegex(notice, r"^ Looking back [0-9]+ lines: .*any other key returns$")
+            self.assertEqual([c.bg for c in t.cells()[-1][:5]], [c.bg for c in t.cells()[0][:5]])
             t.keys("S-NPage")
             t.wait_for(lambda c: JETTY not in [row_text(r) for r in c], "the live screen")
             t.keys("S-PPage")
@@ -169,6 +173,7 @@ class Scrollback(ScreenTest):
             t.keys("l")
             wait_for_last_prompt_row(t, "What Now? L")
             self.assertNotIn(JETTY, t.texts())
+            self.assertFalse(any("Looking back" in x for x in t.texts()))
             self.assertEqual(t.texts()[0], status)
             type_line(t, "ook")
             t.wait_for_row(JETTY)
