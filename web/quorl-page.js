@@ -104,16 +104,30 @@
     cursor.dataset.shape = ["hidden", "block", "normal"][liveScreen.shape] || "normal";
   }
 
-  // The text window as it stood scrolledBack rows ago: the kept rows, then the live ones.
+  // What the bottom row says while the view stands rows back, as on the terminal's screen.
+  function scrollbackNotice(rows) {
+    return ` Looking back ${rows} ${rows === 1 ? "line" : "lines"}: ` +
+        "Shift+PgDn goes forward, any other key returns";
+  }
+
+  // The text window as it stood scrolledBack rows ago: the kept rows, then the live ones; the
+  // bottom row, in the status line's colours, says so.
   function drawView() {
     const cells = new Uint8Array(liveScreen.cells);
     const first = scrollback.length - scrolledBack;
-    for (let r = TEXT_TOP; r < ROWS; ++r) {
+    for (let r = TEXT_TOP; r < ROWS - 1; ++r) {
       const line = first + r - TEXT_TOP;
       const from = line < scrollback.length ? scrollback[line]
           : liveScreen.cells.subarray((TEXT_TOP + line - scrollback.length) * ROW_BYTES,
                                  (TEXT_TOP + line - scrollback.length + 1) * ROW_BYTES);
       cells.set(from, r * ROW_BYTES);
+    }
+    const notice = scrollbackNotice(scrolledBack);
+    for (let c = 0; c < COLUMNS; ++c) {
+      const at = ((ROWS - 1) * COLUMNS + c) * 3;
+      cells[at] = c < notice.length ? notice.charCodeAt(c) : 32;
+      cells[at + 1] = cells[c * 3 + 1];
+      cells[at + 2] = cells[c * 3 + 2];
     }
     for (let r = 0; r < ROWS; ++r) drawRow(r, cells);
     cursor.dataset.shape = "hidden";
