@@ -101,18 +101,23 @@ class Redraw(ScreenTest):
             self.assertEqual(t.wait_for_end(), 0)
 
 
+def start_line_mode_north(t):
+    """The demo in the line mode on the terminal, at the prompt after going north."""
+    t.start("--plain", "--no-delay", DEMO)
+    t.wait_for_row(PAUSE_LINE)
+    t.keys("Enter")
+    t.wait_for(lambda c: any(row_text(r).startswith(INSTRUCTIONS_QUESTION.rstrip())
+                             for r in c), "the instructions question")
+    t.keys("n", "Enter")
+    t.wait_for_row("What Now?")
+    type_line(t, "north")
+    t.wait_for_row(" Cliff Path", start_only=True)
+
+
 class LineModeOnATerminal(ScreenTest):
     def test_the_history_and_line_keys_work_and_the_terminal_is_given_back(self):
         with Terminal("xterm-256color") as t:
-            t.start("--plain", "--no-delay", DEMO)
-            t.wait_for_row(PAUSE_LINE)
-            t.keys("Enter")
-            t.wait_for(lambda c: any(row_text(r).startswith(INSTRUCTIONS_QUESTION.rstrip())
-                                     for r in c), "the instructions question")
-            t.keys("n", "Enter")
-            t.wait_for_row("What Now?")
-            type_line(t, "north")
-            t.wait_for_row(" Cliff Path", start_only=True)
+            start_line_mode_north(t)
             t.keys("-l", "get red lamp")
             t.keys("C-w")
             wait_for_last_prompt_row(t, "What Now? GET RED")
@@ -126,15 +131,7 @@ class LineModeOnATerminal(ScreenTest):
 
     def test_cursor_and_function_keys_are_never_typed_into_the_line(self):
         with Terminal("xterm-256color") as t:
-            t.start("--plain", "--no-delay", DEMO)
-            t.wait_for_row(PAUSE_LINE)
-            t.keys("Enter")
-            t.wait_for(lambda c: any(row_text(r).startswith(INSTRUCTIONS_QUESTION.rstrip())
-                                     for r in c), "the instructions question")
-            t.keys("n", "Enter")
-            t.wait_for_row("What Now?")
-            type_line(t, "north")
-            t.wait_for_row(" Cliff Path", start_only=True)
+            start_line_mode_north(t)
             # Up and Down step through the lines typed, as Ctrl-P and Ctrl-N do.
             t.keys("Up")
             wait_for_last_prompt_row(t, "What Now? NORTH")
