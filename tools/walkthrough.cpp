@@ -31,8 +31,13 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+struct Played {
+  std::string output;
+  std::string failure;  // how quorl ended, when it did not end well
+};
+
 // The output of quorl playing the game with the walkthrough as its input.
-std::string Play(const std::string& self, const std::string& name, const std::string& walk) {
+Played Play(const std::string& self, const std::string& name, const std::string& walk) {
   std::filesystem::path beside = std::filesystem::path(self).parent_path() / "quorl";
   std::string program = std::filesystem::exists(beside) ? beside.string() : "quorl";
   int input = open(walk.c_str(), O_RDONLY);
@@ -66,7 +71,13 @@ std::string Play(const std::string& self, const std::string& name, const std::st
   waitpid(child, &status, 0);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
     throw std::runtime_error("cannot run " + program);
-  return output;
+  // Output that matches is no pass when quorl crashed or failed on the way.
+  std::string failure;
+  if (WIFSIGNALED(status))
+    failure = "quorl was stopped by signal " + std::to_string(WTERMSIG(status));
+  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    failure = "quorl ended with status " + std::to_string(WEXITSTATUS(status));
+  return {output, failure};
 }
 
 }  // namespace
@@ -74,12 +85,18 @@ std::string Play(const std::string& self, const std::string& name, const std::st
 int RunWalkthrough(const std::string& self, const std::string& name, const std::string& walk,
                    const std::string& expected, std::ostream& out) {
   std::vector<std::string> want = SplitLines(ReadWhole(expected));
-  std::vector<std::string> got = SplitLines(Play(self, name, walk));
+  Played played = Play(self, name, walk);
+  std::vector<std::string> got = SplitLines(played.output);
   for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
     if (i < want.size() && i < got.size() && want[i] == got[i]) continue;
     out << expected << ":" << i + 1 << ": first difference\n";
     out << "  expected: " << (i < want.size() ? want[i] : "(the end of the output)") << "\n";
     out << "  got:      " << (i < got.size() ? got[i] : "(the end of the output)") << "\n";
+    if (!played.failure.empty()) out << played.failure << ".\n";
+    return 1;
+  }
+  if (!played.failure.empty()) {
+    out << "The output is as expected, but " << played.failure << ".\n";
     return 1;
   }
   out << "The walkthrough gives the expected output (" << got.size() << " lines).\n";

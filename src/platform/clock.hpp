@@ -22,7 +22,8 @@ class Sound {
 };
 
 // Uniform whole numbers with a sequence that is the same on every machine for a given seed:
-// the generator is fixed by the C++ standard and the range reduction is our own.
+// the generator is fixed by the C++ standard and the range reduction is our own. A test may
+// choose the draws itself by overriding Below.
 class Random {
  public:
   // Where the sequence stands: its seed and the numbers drawn since, which fix the generator's
@@ -34,12 +35,15 @@ class Random {
   };
 
   explicit Random(uint32_t seed) : engine_(seed), at_{seed, 0} {}
+  Random(const Random&) = default;
+  Random& operator=(const Random&) = default;
+  virtual ~Random() = default;
   void Seed(uint32_t seed) {
     engine_.seed(seed);
     at_ = {seed, 0};
   }
   // A number from 0 to bound - 1; 0 when bound is 1 or less.
-  uint32_t Below(uint32_t bound);
+  virtual uint32_t Below(uint32_t bound);
   Position At() const { return at_; }
   // Puts the sequence where it stood: forward from here when it can, else from its seed.
   void MoveTo(Position p);

@@ -121,6 +121,33 @@ TEST(Actions, EachTokenChangesWhatItSays) {
   }
 }
 
+// The random actions with draws the test chooses: every whole number of the range is reached,
+// both ends included, and GOTO_RANDOM never draws the room the player is in.
+TEST(Actions, TheRandomDrawsReachBothEnds) {
+  struct Case {
+    std::string tokens;
+    uint32_t draw;
+    std::function<void(Game&)> check;
+  } cases[] = {
+      {"RANDOM_VAR 5 2", 0, [](Game& g) { EXPECT_EQ(g.state.Variables[5], 0); }},
+      {"RANDOM_VAR 5 2", 1, [](Game& g) { EXPECT_EQ(g.state.Variables[5], 1); }},
+      {"RANDOM_VAR 5 2", 2, [](Game& g) { EXPECT_EQ(g.state.Variables[5], 2); }},
+      {"GOTO_RANDOM 2 4", 0, [](Game& g) { EXPECT_EQ(g.state.CurrentRoom, 3); }},
+      {"GOTO_RANDOM 2 4", 1, [](Game& g) { EXPECT_EQ(g.state.CurrentRoom, 4); }},
+      {"GOTO 3 GOTO_RANDOM 2 4", 0, [](Game& g) { EXPECT_EQ(g.state.CurrentRoom, 2); }},
+      {"GOTO 3 GOTO_RANDOM 2 4", 1, [](Game& g) { EXPECT_EQ(g.state.CurrentRoom, 4); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tokens + " drawing " + std::to_string(c.draw));
+    TestGame t;
+    StartPlaying(t, std::string(kWorld) + "[[commands]]\ntokens = \"" + c.tokens + "\"\n");
+    t.random.draws = {c.draw};
+    Say(t, "wait");
+    EXPECT_TRUE(t.random.draws.empty());
+    c.check(t.g);
+  }
+}
+
 TEST(Actions, TheScanWordsAsNumbers) {
   TestGame t;
   StartPlaying(

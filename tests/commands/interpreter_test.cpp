@@ -129,6 +129,93 @@ TEST(CustomCommands, ConditionsJoinedByAndOrAndNot) {
   }
 }
 
+// Each comparison with its parameter one below, at and one above the value compared: the
+// player is in room 2 carrying a stone (weight 9, 3 points) besides the gem (5) and the coin
+// (-1), has 6 points awarded, gave the number 7, and it is turn 41.
+TEST(Conditions, EachComparisonAtItsEdges) {
+  enum Compare { Equal, Above, Below };
+  struct Case {
+    std::string token;  // with its first parameter for the counters and variables
+    Compare compare;
+    int value;  // what the token compares with its last parameter
+  } cases[] = {
+      {"IN_ROOM", Equal, 2},
+      {"ROOM_ABOVE", Above, 2},
+      {"ROOM_BELOW", Below, 2},
+      {"WEIGHT_IS", Equal, 9},
+      {"WEIGHT_ABOVE", Above, 9},
+      {"WEIGHT_BELOW", Below, 9},
+      {"NOUN_POINTS_ARE", Equal, 3},
+      {"NOUN_POINTS_ABOVE", Above, 3},
+      {"NOUN_POINTS_BELOW", Below, 3},
+      {"NOUN_WEIGHT_IS", Equal, 9},
+      {"NOUN_WEIGHT_ABOVE", Above, 9},
+      {"NOUN_WEIGHT_BELOW", Below, 9},
+      {"SCORE_IS", Equal, 6 + 3 + 5 - 1},
+      {"SCORE_ABOVE", Above, 6 + 3 + 5 - 1},
+      {"SCORE_BELOW", Below, 6 + 3 + 5 - 1},
+      {"NUMBER_IS", Equal, 7},
+      {"NUMBER_ABOVE", Above, 7},
+      {"NUMBER_BELOW", Below, 7},
+      {"TURNS_ARE", Equal, 41},
+      {"TURNS_ABOVE", Above, 41},
+      {"TURNS_BELOW", Below, 41},
+      {"COUNTER_IS 6", Equal, 5},
+      {"COUNTER_ABOVE 6", Above, 5},
+      {"COUNTER_BELOW 6", Below, 5},
+      {"VAR_IS 4", Equal, -7},
+      {"VAR_ABOVE 4", Above, -7},
+      {"VAR_BELOW 4", Below, -7},
+  };
+  const std::string stone = "[nouns.204]\nname = \"STONE\"\nlocation = 1\nweight = 9\npoints = 3\n";
+  for (const Case& c : cases) {
+    for (int p = c.value - 1; p <= c.value + 1; ++p) {
+      std::string tokens = c.token + " " + std::to_string(p);
+      SCOPED_TRACE(tokens);
+      bool holds = c.compare == Equal   ? c.value == p
+                   : c.compare == Above ? c.value > p
+                                        : c.value < p;
+      TestGame t;
+      StartPlaying(t, Game(Command("ANY", tokens + " MESSAGE 1 DONE"), stone));
+      t.g.state.AwardedPoints = 6;
+      t.g.state.NumberEntered = 7;
+      t.g.state.TurnCount = 40;  // the sentence is the 41st turn
+      t.g.state.Counters[6] = 5;
+      t.g.state.Variables[4] = -7;
+      EXPECT_EQ(Say(t, "examine stone") == "\nOne.\n", holds);
+    }
+  }
+}
+
+// The random conditions with draws the test chooses, at both ends of their ranges.
+TEST(Conditions, TheRandomDrawsReachBothEnds) {
+  struct Case {
+    std::string tokens;
+    uint32_t draw;
+    bool holds;
+  } cases[] = {
+      {"VAR_BELOW_RANDOM 1 2", 2, true},  // variable 1 is 1: below a draw from 0 to 2 of 2
+      {"VAR_BELOW_RANDOM 1 2", 1, false},
+      {"VAR_BELOW_RANDOM 1 2", 0, false},
+      {"VAR_BELOW_RANDOM 2 2", 0, true},  // variable 2 is -1: below every draw
+      {"CHANCE 50", 49, true},
+      {"CHANCE 50", 50, false},
+      {"CHANCE 100", 99, true},
+      {"CHANCE 1", 0, true},
+      {"CHANCE 1", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tokens + " drawing " + std::to_string(c.draw));
+    TestGame t;
+    StartPlaying(t, Game(Command("WAIT", c.tokens + " MESSAGE 1 DONE")));
+    t.g.state.Variables[1] = 1;
+    t.g.state.Variables[2] = -1;
+    t.random.draws = {c.draw};
+    EXPECT_EQ(Say(t, "wait"), c.holds ? "\nOne.\n" : "\nTime passes...\n");
+    EXPECT_TRUE(t.random.draws.empty());
+  }
+}
+
 TEST(CustomCommands, AQuestionIsAskedOnlyWhenTheConditionsBeforeItHeld) {
   TestGame t("y\n");
   StartPlaying(t, Game(Command("WAIT", "IN_ROOM 3 ASK_YES MESSAGE 1 DONE") +

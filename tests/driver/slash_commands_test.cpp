@@ -157,6 +157,32 @@ TEST(Undo, ARandomEventGivesTheSameResultAgain) {
   EXPECT_EQ(again, first);
 }
 
+TEST(Undo, TakesBackWhatItStandsForWithItsAdjective) {
+  TestGame t;
+  StartPlaying(t, R"(
+[game]
+start_room = 2
+[rooms.2]
+name = "Hall"
+[nouns.200]
+name = "BALL"
+adjective = "RED"
+location = 2
+movable = true
+[nouns.201]
+name = "BALL"
+adjective = "BLUE"
+location = 2
+movable = true
+)");
+  Type(t, "examine red ball");
+  Type(t, "examine blue ball");
+  Type(t, "/undo");
+  Type(t, "get it");
+  EXPECT_EQ(t.g.world.LocationOf(200), LOC_CARRIED);
+  EXPECT_EQ(t.g.world.LocationOf(201), 2);
+}
+
 TEST(Undo, AfterADeathGoesBackToBeforeTheFatalCommand) {
   Playing p("y\n");
   Type(p.t, "get lamp");

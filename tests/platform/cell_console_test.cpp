@@ -120,6 +120,20 @@ TEST(CellConsole, AFrontEndIsToldOfRowsLeavingTheWindowBeforeTheyChange) {
   EXPECT_TRUE(console.TakeNewText().empty());
 }
 
+TEST(CellConsole, EightyColumnsOnTheBottomRowScrollTheWindowOnce) {
+  RecordingConsole console;
+  console.SetWindow(2, 4);
+  console.Write("one\r\ntwo\r\n", false);
+  console.Write(std::string(80, 'x'), false);
+  // The cursor wraps at once to a new bottom row: one row, "one", has left.
+  EXPECT_EQ(console.gone, (std::vector<std::string>{"one"}));
+  EXPECT_EQ(RowText(console, 1), "two");
+  EXPECT_EQ(RowText(console, 2), std::string(80, 'x'));
+  EXPECT_EQ(RowText(console, 3), "");
+  EXPECT_EQ(console.CursorRow(), 3);
+  EXPECT_EQ(console.CursorColumn(), 1);
+}
+
 TEST(CellConsole, OneRowFewerDropsTheWindowsTopRowWhenTheCursorIsOnTheLast) {
   RecordingConsole console;
   console.SetWindow(2, 25);

@@ -52,6 +52,15 @@ class TestFiles : public PosixFiles {
   std::deque<FreeSpace> free_spaces;
 };
 
+// Random numbers whose draws a test chooses: each draw is the next chosen number, which must lie
+// below the bound asked for (a test fails otherwise); once none is left, the seeded sequence.
+class ChosenRandom : public Random {
+ public:
+  using Random::Random;
+  uint32_t Below(uint32_t bound) override;
+  std::deque<uint32_t> draws;
+};
+
 class TestGame {
  public:
   // input: the keyboard's lines; echo as on a pipe (the line mode shows typed keys).
@@ -71,7 +80,7 @@ class TestGame {
   TestFiles files;
   SystemClock clock{true};
   SilentSound sound;
-  Random random{1};
+  ChosenRandom random{1};
   Game g;
 };
 

@@ -110,6 +110,35 @@ class Keys(ScreenTest):
             quit_game(t)
 
 
+    def test_every_cursor_and_function_key_types_its_command(self):
+        # tmux's name of the key, and the command it types at the main prompt; the first six
+        # wait for the rest of the line.
+        keys = [("Home", "NORTHWEST"), ("Up", "NORTH"), ("PPage", "NORTHEAST"),
+                ("Left", "WEST"), ("Right", "EAST"), ("End", "SOUTHWEST"), ("Down", "SOUTH"),
+                ("NPage", "SOUTHEAST"), ("IC", "ENTER"), ("DC", "EXIT"),
+                ("F1", "GET "), ("F2", "DROP "), ("F3", "EXAMINE "), ("F4", "READ "),
+                ("F5", "OPEN "), ("F6", "CLOSE "), ("F7", "INVENTORY"), ("F8", "LOOK"),
+                ("F9", "SCORE"), ("F10", "HELP")]
+        with tempfile.TemporaryDirectory() as game_dir:
+            build_fixture("no_title", game_dir)
+            # The terminal type tmux itself is, whose keys tmux sends as they are described.
+            with Terminal("screen") as t:
+                t.start("--no-delay", Path(game_dir) / "NOTITLE")
+                t.wait_for_row(INSTRUCTIONS_QUESTION)
+                t.keys("n", "Enter")
+                for key, command in keys:
+                    with self.subTest(key=key):
+                        # The new prompt, the only one not answered yet.
+                        t.wait_for(lambda cells: any(row_text(r) == "What Now?" for r in cells),
+                                   "the prompt")
+                        t.keys(key)
+                        if command.endswith(" "):
+                            t.wait_for_row("What Now? " + command)
+                            t.keys("Enter")
+                        t.wait_for_row("What Now? " + command)
+                quit_game(t)
+
+
 class DefaultColours(ScreenTest):
     def test_a_game_without_a_title_keeps_cyan_on_black(self):
         room = tomllib.loads((FIXTURES / "no_title.toml").read_text())["rooms"]["2"]

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "support/run_program.hpp"
@@ -33,11 +35,51 @@ TEST(WalkthroughTest, NamesTheFirstDifference) {
                                            "  got:      "),
             std::string::npos)
       << r.out;
-  // An output that stops early: the end is named.
-  auto longer = dir.Write("longer.txt", "\n\n" + std::string(5000, 'x') + "\n");
-  auto shorter = testing::RunProgram(QUORL_BUILD_BINARY,
-                                     {"--test", kGame, walk.string(), longer.string()}, "");
-  EXPECT_EQ(shorter.status, 1);
+}
+
+TEST(WalkthroughTest, AnExpectedOutputOneLineLongerIsAFailure) {
+  testing::TempDir dir;
+  std::ifstream in(std::string(kExample) + "/expected.txt", std::ios::binary);
+  std::stringstream whole;
+  whole << in.rdbuf();
+  const std::string expected = whole.str();
+  auto lines = std::count(expected.begin(), expected.end(), '\n');
+  auto longer = dir.Write("expected.txt", expected + "one more line\n");
+  auto r = testing::RunProgram(
+      QUORL_BUILD_BINARY, {"--test", kGame, std::string(kExample) + "/walk.txt", longer.string()},
+      "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(longer.string() + ":" + std::to_string(lines + 1) +
+                       ": first difference\n  expected: one more line\n"
+                       "  got:      (the end of the output)\n"),
+            std::string::npos)
+      << r.out;
+}
+
+// quorl-build plays the quorl beside it: here a stand-in that writes the expected lines and
+// then crashes, or fails.
+TEST(WalkthroughTest, AnOutputAsExpectedFromAQuorlThatCrashedOrFailedIsAFailure) {
+  struct Case {
+    const char* ending;
+    const char* reported;
+  } cases[] = {{"kill -ABRT $$", "quorl was stopped by signal 6"},
+               {"exit 3", "quorl ended with status 3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending);
+    testing::TempDir dir;
+    std::filesystem::copy_file(QUORL_BUILD_BINARY, dir.path() / "quorl-build");
+    auto quorl =
+        dir.Write("quorl", std::string("#!/bin/sh\nprintf 'one\\ntwo\\n'\n") + c.ending + "\n");
+    std::filesystem::permissions(quorl, std::filesystem::perms::owner_all);
+    auto expected = dir.Write("expected.txt", "one\ntwo\n");
+    auto walk = dir.Write("walk.txt", "");
+    auto r = testing::RunProgram((dir.path() / "quorl-build").string(),
+                                 {"--test", "GAME", walk.string(), expected.string()}, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(std::string("The output is as expected, but ") + c.reported + ".\n"),
+              std::string::npos)
+        << r.out;
+  }
 }
 
 TEST(WalkthroughTest, AMissingFileIsNamed) {

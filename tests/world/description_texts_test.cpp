@@ -54,6 +54,8 @@ location = 2
       {"#VARx# stays, #VAR3# goes", "#VARx# stays, -7 goes"},
       {"#VAR26# is past the table", "#VAR26# is past the table"},
       {"#VAR123# stays", "#VAR123# stays"},
+      {"Coins: #VAR3#", "Coins: -7"},  // a one-digit marker ends the line
+      {"Ticks: #CTR12#", "Ticks: 40"},
       {"The $Noun$ ($NOUN$, $noun$)", "The Lantern (LANTERN, lantern)"},
       {"You $verb$ the $adjective$ $noun$ $preposition$ the $object$.",
        "You pick up the brass lantern with the key."},

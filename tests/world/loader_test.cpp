@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "format/game_file_error.hpp"
 #include "format/game_files.hpp"
+#include "format/record_layout.hpp"
 #include "support/fixture_game.hpp"
 #include "support/test_game.hpp"
 
@@ -166,6 +168,41 @@ TEST(LoadGame, RefusesBrokenFilesNamingTheFile) {
       EXPECT_EQ(e.file(), c.file) << c.what;
       EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos)
           << c.what << ": " << e.what();
+    }
+  }
+}
+
+// The introduction is the game's only text: it fills the description file's last line, which
+// a text may end on; a text one line longer, or starting one line later, is refused at once.
+TEST(LoadGame, ATextMayEndOnTheDescriptionFilesLastLineButNotPastIt) {
+  const std::string source =
+      "[game]\nname = \"TINY\"\nstart_room = 2\nintro = \"The only line.\"\n"
+      "[rooms.2]\nname = \"Cell\"\n";
+  struct Case {
+    std::string first, count;
+    bool loads;
+  } cases[] = {{"", "", true}, {"1", "2", false}, {"2", "1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first + " " + c.count);
+    TestGame t;
+    std::string base = testing::BuildFixture(t.dir, source);
+    EXPECT_EQ(std::filesystem::file_size(base + ".D$$"), 2u * kDescriptionRecordSize);
+    if (!c.first.empty()) {
+      PatchHeaderLine(base + ".DA1", 12, c.first);
+      PatchHeaderLine(base + ".DA1", 13, c.count);
+    }
+    t.g.BaseName = "TINY";
+    if (c.loads) {
+      LoadGame(t.g);
+      EXPECT_EQ(t.Screen(), "The only line.\n");
+      continue;
+    }
+    try {
+      LoadGame(t.g);
+      ADD_FAILURE() << "loaded";
+    } catch (const GameFileError& e) {
+      EXPECT_EQ(e.file(), "TINY.D$$");
+      EXPECT_NE(std::string(e.what()).find("past the end"), std::string::npos) << e.what();
     }
   }
 }

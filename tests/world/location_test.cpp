@@ -107,6 +107,22 @@ TEST(Location, TheLightRules) {
   EXPECT_TRUE(HasLight(g));
 }
 
+TEST(Location, ALightLyingInTheRoomLightsIt) {
+  TestGame t;
+  t.Load(kPlaces);
+  Game& g = t.g;
+  g.state.CurrentRoom = 3;
+  MoveThing(g, 201, 3);
+  EXPECT_TRUE(HasLight(g));  // the lit lamp on the floor
+  g.world.NounRec(201).on = false;
+  EXPECT_FALSE(HasLight(g));
+  g.state.CurrentRoom = 4;
+  MoveThing(g, 205, 4);
+  EXPECT_TRUE(HasLight(g));  // the room's own light noun, lying there
+  MoveThing(g, 205, 3);
+  EXPECT_FALSE(HasLight(g));
+}
+
 TEST(Location, MovesKeepTheCounts) {
   TestGame t;
   t.Load(kPlaces);
