@@ -51,8 +51,10 @@ TEST(ToolCommandLine, ErrorsNameTheFileAndTheLine) {
   };
   const std::string d = dir.str() + "/";
   for (const Case& c : std::vector<Case>{
-           // The TOML library's parse error.
-           {QUORL_BUILD_BINARY, {d + "bad.toml", d + "out"}, "quorl-build: " + d + "bad.toml:4: "},
+           // A source TOML cannot read: the builder's own words, at the line.
+           {QUORL_BUILD_BINARY,
+            {d + "bad.toml", d + "out"},
+            d + "bad.toml:4: error: the [table] header here is not closed with ]"},
            // The file system's: the output directory is a file.
            {QUORL_BUILD_BINARY,
             {d + "good.toml", d + "a-file"},

@@ -73,7 +73,8 @@ bool Report(const quorl::Findings& findings, bool strict) {
 }
 
 int Build(const std::string& source_path, const std::string& out_dir, bool strict) {
-  quorl::GameSource source = quorl::ReadGameSource(source_path);
+  quorl::GameSource source = quorl::ReadGameSourceWithErrors(
+      quorl::ReadSourceText(source_path), source_path, quorl::DefaultGameName(source_path));
   if (!Report(quorl::CheckSource(source), strict)) return 1;
   std::error_code failed;
   std::filesystem::create_directories(out_dir, failed);
