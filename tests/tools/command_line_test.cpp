@@ -68,7 +68,9 @@ TEST(ToolCommandLine, ErrorsNameTheFileAndTheLine) {
     auto r = RunProgram(c.program, c.args, "");
     EXPECT_EQ(r.status, 1) << ::testing::PrintToString(c.args);
     EXPECT_EQ(r.err.substr(0, c.err_start.size()), c.err_start) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    // One message (a source's findings end with their count).
+    std::string message = r.err.substr(0, r.err.find("quorl-build: 1 error\n"));
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.err.find("filesystem error"), std::string::npos) << r.err;
   }
 }
