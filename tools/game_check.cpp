@@ -218,21 +218,22 @@ class Checker {
       }
     }
     if (r.passage_room != 0 && !RoomExists(r.passage_room))
-      Error(at_.Thing(n, "passage_room"), "the passage of " + Named(n) + " leads to " +
-                                              Str(r.passage_room) +
-                                              ", which is not one of the rooms" + Valid(Kind::Room));
+      Error(at_.Thing(n, "passage_room"),
+            "the passage of " + Named(n) + " leads to " + Str(r.passage_room) +
+                ", which is not one of the rooms" + Valid(Kind::Room));
     if (r.passage_key != 0 && !NounExists(r.passage_key))
-      Error(at_.Thing(n, "passage_key"),
-            "the passage key of " + Named(n) + " is " + Str(r.passage_key) + ", which is no noun" + Valid(Kind::Noun));
+      Error(at_.Thing(n, "passage_key"), "the passage key of " + Named(n) + " is " +
+                                             Str(r.passage_key) + ", which is no noun" +
+                                             Valid(Kind::Noun));
     if (r.light > 1 && !NounExists(r.light))
-      Error(at_.Thing(n, "light"),
-            "the light of " + Named(n) + " is noun " + Str(r.light) + ", which is no noun" + Valid(Kind::Noun));
+      Error(at_.Thing(n, "light"), "the light of " + Named(n) + " is noun " + Str(r.light) +
+                                       ", which is no noun" + Valid(Kind::Noun));
     if (!r.local_verb_words.empty() && r.local_verb_words != "none") {
       CheckWordList(at_.Thing(n, "local_verb_words"), "the local verb words", r.local_verb_words);
       if (VerbNameIndex(r.local_verb) <= 0)
-        Error(at_.Thing(n, "local_verb"),
-              "the local verb " + Quoted(r.local_verb) + " of " + Named(n) + " is no verb name" +
-                  NearNames(r.local_verb, VerbWords(), false));
+        Error(at_.Thing(n, "local_verb"), "the local verb " + Quoted(r.local_verb) + " of " +
+                                              Named(n) + " is no verb name" +
+                                              NearNames(r.local_verb, VerbWords(), false));
     }
     if (w_.refs.At(TextKind::RoomDescr, n).first <= 0)
       Warning(at_.Thing(n, ""), Named(n) + " has no room_descr: the player sees only its name");
@@ -265,11 +266,11 @@ class Checker {
                                        "itself, so once locked it stays locked");
     CheckBulk(n);
     if (r.key != 0 && !NounExists(r.key))
-      Error(at_.Thing(n, "key"),
-            "the key of " + Named(n) + " is " + Str(r.key) + ", which is no noun" + Valid(Kind::Noun));
+      Error(at_.Thing(n, "key"), "the key of " + Named(n) + " is " + Str(r.key) +
+                                     ", which is no noun" + Valid(Kind::Noun));
     if (r.anchor != 0 && !NounExists(r.anchor))
-      Error(at_.Thing(n, "anchor"),
-            "the anchor of " + Named(n) + " is " + Str(r.anchor) + ", which is no noun" + Valid(Kind::Noun));
+      Error(at_.Thing(n, "anchor"), "the anchor of " + Named(n) + " is " + Str(r.anchor) +
+                                        ", which is no noun" + Valid(Kind::Noun));
     if (r.short_descr.empty())
       Warning(at_.Thing(n, ""), Named(n) + " has no short_descr: rooms list it as an empty line");
   }
@@ -315,9 +316,9 @@ class Checker {
       auto [it, fresh] = first.emplace(std::make_pair(name, adjective), n);
       if (fresh) return;
       std::string called = adjective.empty() ? name : adjective + " " + name;
-      Warning(at_.Thing(n, "name"),
-              Named(n) + " has the same name and adjective as " + Named(it->second) + " (" +
-                  called + "): the player cannot tell them apart");
+      Warning(at_.Thing(n, "name"), Named(n) + " has the same name and adjective as " +
+                                        Named(it->second) + " (" + called +
+                                        "): the player cannot tell them apart");
     };
     for (int n = kFirstNoun; n <= w_.LastNoun; ++n)
       if (NounExists(n)) check(n, w_.NounRec(n).name, w_.NounRec(n).adjective);
@@ -333,7 +334,8 @@ class Checker {
             "the location " + Str(r.location) + " of " + Named(n) + " is not one of the rooms");
     if (r.killer_weapon != 0 && !NounExists(r.killer_weapon))
       Error(at_.Thing(n, "killer_weapon"), "the killer weapon of " + Named(n) + " is " +
-                                               Str(r.killer_weapon) + ", which is no noun" + Valid(Kind::Noun));
+                                               Str(r.killer_weapon) + ", which is no noun" +
+                                               Valid(Kind::Noun));
     if (r.short_descr.empty())
       Warning(at_.Thing(n, ""), Named(n) + " has no short_descr: rooms list it as an empty line");
   }
@@ -424,22 +426,27 @@ class Checker {
       case ParamKind::Number:
         return;
       case ParamKind::Room:
-        if (!RoomExists(value)) Error(where, what + "which is not one of the rooms" + Valid(Kind::Room));
+        if (!RoomExists(value))
+          Error(where, what + "which is not one of the rooms" + Valid(Kind::Room));
         return;
       case ParamKind::RoomOrNone:
-        if (value != 0 && !RoomExists(value)) Error(where, what + "which is not one of the rooms" + Valid(Kind::Room));
+        if (value != 0 && !RoomExists(value))
+          Error(where, what + "which is not one of the rooms" + Valid(Kind::Room));
         return;
       case ParamKind::Noun:
         if (!NounExists(value)) Error(where, what + "which is no noun" + Valid(Kind::Noun));
         return;
       case ParamKind::Creature:
-        if (!CreatureExists(value)) Error(where, what + "which is no creature" + Valid(Kind::Creature));
+        if (!CreatureExists(value))
+          Error(where, what + "which is no creature" + Valid(Kind::Creature));
         return;
       case ParamKind::Thing:
-        if (!ThingExists(value)) Error(where, what + "which is no noun or creature" + Valid(Kind::Thing));
+        if (!ThingExists(value))
+          Error(where, what + "which is no noun or creature" + Valid(Kind::Thing));
         return;
       case ParamKind::ThingOrNone:
-        if (value != 0 && !ThingExists(value)) Error(where, what + "which is no noun or creature" + Valid(Kind::Thing));
+        if (value != 0 && !ThingExists(value))
+          Error(where, what + "which is no noun or creature" + Valid(Kind::Thing));
         return;
       case ParamKind::Describable:
         if (!RoomExists(value) && !ThingExists(value))
@@ -453,10 +460,12 @@ class Checker {
           Error(where, what + "which is no creature, 106 (anybody) or 107 (everybody)");
         return;
       case ParamKind::Message:
-        if (!MessageExists(value)) Error(where, what + "which is no message with a text" + Valid(Kind::Message));
+        if (!MessageExists(value))
+          Error(where, what + "which is no message with a text" + Valid(Kind::Message));
         return;
       case ParamKind::Question:
-        if (!QuestionExists(value)) Error(where, what + "which is no question" + Valid(Kind::Question));
+        if (!QuestionExists(value))
+          Error(where, what + "which is no question" + Valid(Kind::Question));
         return;
       case ParamKind::Flag:
         if (value < 0 || value > 255) Error(where, what + "but flags run from 0 to 255");

@@ -18,11 +18,11 @@
 #include "format/record_layout.hpp"
 #include "format/scramble.hpp"
 #include "format/verb_names.hpp"
+#include "ifid.hpp"
 #include "near_names.hpp"
 #include "text/cp437.hpp"
-#include "ifid.hpp"
-#include "toml_syntax.hpp"
 #include "text/text.hpp"
+#include "toml_syntax.hpp"
 
 namespace quorl {
 
@@ -233,8 +233,8 @@ void SetField(const Reader& rd, Record& r, const FieldSpec<Record>& f, const tom
                                         [&key = key](const char* e) { return key.str() == e; });
               if (name == std::end(kExitNames))
                 rd.Fail(value, "\"" + std::string(key.str()) + "\" is no exit name" +
-                                   NearNames(std::string(key.str()), {std::begin(kExitNames),
-                                                                      std::end(kExitNames)}));
+                                   NearNames(std::string(key.str()),
+                                             {std::begin(kExitNames), std::end(kExitNames)}));
               (r.*member)[static_cast<std::size_t>(name - std::begin(kExitNames))] =
                   rd.Int16(value, "exit " + std::string(key.str()));
             }
@@ -429,8 +429,8 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
       if (!redirect) rd.Fail(v, "redirect must be a table");
     } else {
       rd.Fail(v, "\"" + name + "\" is no field of a command" +
-                     NearNames(name, {"verb", "noun", "object", "key", "cmd_verb", "tokens", "words",
-                                      "redirect"}));
+                     NearNames(name, {"verb", "noun", "object", "key", "cmd_verb", "tokens",
+                                      "words", "redirect"}));
     }
   }
   c.key = key.value_or(DefaultKey(c.entry.cmd_verb_word));
@@ -509,89 +509,93 @@ GameTable ReadGameTable(const Reader& rd, const toml::table& root, GameSource& s
   GameTable table;
   const toml::table* game = SubTable(rd, root, "game");
   if (!game) return table;
-  for (auto&& [k, v] : *game) rd.Try([&, &k = k, &v = v] {
-    std::string key(k.str());
-    auto number = std::find_if(std::begin(kHeaderNumbers), std::end(kHeaderNumbers),
-                               [&](const HeaderNumber& h) { return h.name == key; });
-    if (key == "name") {
-      src.name = UpperCased(rd.Text(v, kWordWidth, "the game name"));
-      // A control byte would name files that no command line names, and that the dump
-      // cannot give back.
-      if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos ||
-          std::any_of(src.name.begin(), src.name.end(), IsControlByte))
-        rd.Fail(v, "the game name must be a plain file name without an extension");
-    } else if (key == "last_room") {
-      table.last_room = rd.Int16(v, key);
-    } else if (key == "last_noun") {
-      table.last_noun = rd.Int16(v, key);
-    } else if (key == "last_creature") {
-      table.last_creature = rd.Int16(v, key);
-    } else if (key == "cmd_count" || key == "carried_count" || key == "worn_count") {
-      rd.Fail(v, key + " is counted by the builder");
-    } else if (number != std::end(kHeaderNumbers)) {
-      src.world.*number->member = rd.Int16(v, key);
-    } else if (key == "custom_commands") {
-      table.custom_commands = rd.Bool(v, key);
-    } else if (key == "intro") {
-      texts[{TextKind::Intro, 0}] = rd.Block(v, "the introduction");
-    } else if (key == "title") {
-      src.has_title = true;
-      src.title_lines = rd.FileLines(v, "the title");
-    } else if (key == "instructions") {
-      src.has_instructions = true;
-      src.instruction_lines = rd.FileLines(v, "the instructions");
-    } else {
-      std::vector<std::string> known = {"name",      "last_room", "last_noun",
-                                        "last_creature", "custom_commands", "intro",
-                                        "title",     "instructions"};
-      for (const HeaderNumber& h : kHeaderNumbers) known.emplace_back(h.name);
-      rd.Fail(v, "\"" + key + "\" is no field of the game" + NearNames(key, known));
-    }
-  });
+  for (auto&& [k, v] : *game)
+    rd.Try([&, &k = k, &v = v] {
+      std::string key(k.str());
+      auto number = std::find_if(std::begin(kHeaderNumbers), std::end(kHeaderNumbers),
+                                 [&](const HeaderNumber& h) { return h.name == key; });
+      if (key == "name") {
+        src.name = UpperCased(rd.Text(v, kWordWidth, "the game name"));
+        // A control byte would name files that no command line names, and that the dump
+        // cannot give back.
+        if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos ||
+            std::any_of(src.name.begin(), src.name.end(), IsControlByte))
+          rd.Fail(v, "the game name must be a plain file name without an extension");
+      } else if (key == "last_room") {
+        table.last_room = rd.Int16(v, key);
+      } else if (key == "last_noun") {
+        table.last_noun = rd.Int16(v, key);
+      } else if (key == "last_creature") {
+        table.last_creature = rd.Int16(v, key);
+      } else if (key == "cmd_count" || key == "carried_count" || key == "worn_count") {
+        rd.Fail(v, key + " is counted by the builder");
+      } else if (number != std::end(kHeaderNumbers)) {
+        src.world.*number->member = rd.Int16(v, key);
+      } else if (key == "custom_commands") {
+        table.custom_commands = rd.Bool(v, key);
+      } else if (key == "intro") {
+        texts[{TextKind::Intro, 0}] = rd.Block(v, "the introduction");
+      } else if (key == "title") {
+        src.has_title = true;
+        src.title_lines = rd.FileLines(v, "the title");
+      } else if (key == "instructions") {
+        src.has_instructions = true;
+        src.instruction_lines = rd.FileLines(v, "the instructions");
+      } else {
+        std::vector<std::string> known = {"name",          "last_room",       "last_noun",
+                                          "last_creature", "custom_commands", "intro",
+                                          "title",         "instructions"};
+        for (const HeaderNumber& h : kHeaderNumbers) known.emplace_back(h.name);
+        rd.Fail(v, "\"" + key + "\" is no field of the game" + NearNames(key, known));
+      }
+    });
   return table;
 }
 
 void ReadQuestions(const Reader& rd, const toml::table& root, World& w) {
   const toml::table* questions = SubTable(rd, root, "questions");
   if (!questions) return;
-  for (auto&& [k, v] : *questions) rd.Try([&, &k = k, &v = v] {
-    int q = rd.Number(v, k.str(), 1, kQuestionCount, "question");
-    const toml::table* t = v.as_table();
-    if (!t) rd.Fail(v, "question " + std::to_string(q) + " must be a table");
-    CheckKeys(rd, *t, {"question", "answer"}, "a question");
-    if (const toml::node* n = t->get("question"))
-      w.Questions[q] = rd.FileLine(*n, rd.Text(*n, kLineWidth, "the question"), "the question");
-    if (const toml::node* n = t->get("answer"))
-      w.Answers[q] = rd.Typed(
-          *n, rd.FileLine(*n, rd.Text(*n, kLineWidth, "the answer"), "the answer"), "the answer");
-  });
+  for (auto&& [k, v] : *questions)
+    rd.Try([&, &k = k, &v = v] {
+      int q = rd.Number(v, k.str(), 1, kQuestionCount, "question");
+      const toml::table* t = v.as_table();
+      if (!t) rd.Fail(v, "question " + std::to_string(q) + " must be a table");
+      CheckKeys(rd, *t, {"question", "answer"}, "a question");
+      if (const toml::node* n = t->get("question"))
+        w.Questions[q] = rd.FileLine(*n, rd.Text(*n, kLineWidth, "the question"), "the question");
+      if (const toml::node* n = t->get("answer"))
+        w.Answers[q] = rd.Typed(
+            *n, rd.FileLine(*n, rd.Text(*n, kLineWidth, "the answer"), "the answer"), "the answer");
+    });
 }
 
 void ReadVerbSynonyms(const Reader& rd, const toml::table& root, World& w) {
   const toml::table* verbs = SubTable(rd, root, "verbs");
   if (!verbs) return;
-  for (auto&& [k, v] : *verbs) rd.Try([&, &k = k, &v = v] {
-    int index = VerbNameIndex(k.str());
-    if (index <= 0) {
-      std::vector<std::string> names;
-      for (const std::string& name : VerbNames())
-        if (!name.empty() && name != "none") names.push_back(name);
-      rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name" +
-                     NearNames(std::string(k.str()), names, false));
-    }
-    std::string what = "the synonyms of " + std::string(k.str());
-    w.VerbSynonyms[static_cast<std::size_t>(index)] =
-        rd.Typed(v, rd.FileLine(v, rd.WordList(v, kLineWidth, what), "a synonym line"), what);
-  });
+  for (auto&& [k, v] : *verbs)
+    rd.Try([&, &k = k, &v = v] {
+      int index = VerbNameIndex(k.str());
+      if (index <= 0) {
+        std::vector<std::string> names;
+        for (const std::string& name : VerbNames())
+          if (!name.empty() && name != "none") names.push_back(name);
+        rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name" +
+                       NearNames(std::string(k.str()), names, false));
+      }
+      std::string what = "the synonyms of " + std::string(k.str());
+      w.VerbSynonyms[static_cast<std::size_t>(index)] =
+          rd.Typed(v, rd.FileLine(v, rd.WordList(v, kLineWidth, what), "a synonym line"), what);
+    });
 }
 
 void ReadMessages(const Reader& rd, const toml::table& root, SourceTexts& texts) {
   const toml::table* messages = SubTable(rd, root, "messages");
   if (!messages) return;
-  for (auto&& [k, v] : *messages) rd.Try([&, &k = k, &v = v] {
-    int m = rd.Number(v, k.str(), 1, kMessageCount, "message");
-    texts[{TextKind::Message, m}] = rd.Block(v, "message " + std::to_string(m));
-  });
+  for (auto&& [k, v] : *messages)
+    rd.Try([&, &k = k, &v = v] {
+      int m = rd.Number(v, k.str(), 1, kMessageCount, "message");
+      texts[{TextKind::Message, m}] = rd.Block(v, "message " + std::to_string(m));
+    });
 }
 
 // Reads one table of things ("rooms", "nouns" or "creatures"), each by its number.
@@ -603,21 +607,22 @@ void ReadThings(const Reader& rd, const toml::table& root, const char* table, in
                 std::map<int, ThingSource>& given) {
   const toml::table* t = SubTable(rd, root, table);
   if (!t) return;
-  for (auto&& [k, v] : *t) rd.Try([&, &k = k, &v = v] {
-    int n = rd.Number(v, k.str(), low, high, what);
-    std::string thing = std::string(what) + " " + std::to_string(n);
-    const toml::table* rec = v.as_table();
-    if (!rec) rd.Fail(v, thing + " must be a table");
-    Record& r = records[n];
-    if constexpr (std::is_same_v<Record, Noun>) r.position = "none";
-    std::size_t findings_before = rd.FindingCount();
-    ThingSource ts = ReadRecord<Record>(rd, *rec, r, fields, keys, kinds, thing);
-    // A misspelt field may be the name: its own error says enough.
-    if (!ts.given.contains("name") && rd.FindingCount() == findings_before)
-      rd.Fail(v, thing + " needs a name");
-    for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
-    given[n] = std::move(ts);
-  });
+  for (auto&& [k, v] : *t)
+    rd.Try([&, &k = k, &v = v] {
+      int n = rd.Number(v, k.str(), low, high, what);
+      std::string thing = std::string(what) + " " + std::to_string(n);
+      const toml::table* rec = v.as_table();
+      if (!rec) rd.Fail(v, thing + " must be a table");
+      Record& r = records[n];
+      if constexpr (std::is_same_v<Record, Noun>) r.position = "none";
+      std::size_t findings_before = rd.FindingCount();
+      ThingSource ts = ReadRecord<Record>(rd, *rec, r, fields, keys, kinds, thing);
+      // A misspelt field may be the name: its own error says enough.
+      if (!ts.given.contains("name") && rd.FindingCount() == findings_before)
+        rd.Fail(v, thing + " needs a name");
+      for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
+      given[n] = std::move(ts);
+    });
 }
 
 SourceRecords ReadAllThings(const Reader& rd, const toml::table& root, SourceTexts& texts) {
@@ -751,51 +756,51 @@ void ReadRelease(const Reader& rd, const toml::table& root, ReleaseInfo& release
   const toml::table* t = SubTable(rd, root, "release");
   if (!t) return;
   release.given = true;
-  const std::vector<std::string> known = {"title", "author",   "headline",    "blurb", "year",
-                                          "language", "cover", "walkthrough", "ifid"};
-  for (auto&& [k, v] : *t) rd.Try([&, &k = k, &v = v] {
-    std::string key(k.str());
-    auto text = [&] {
-      if (!v.is_string()) rd.Fail(v, "the release's " + key + " must be a string");
-      return *v.value<std::string>();
-    };
-    if (key == "title") {
-      release.title = text();
-    } else if (key == "author") {
-      release.author = text();
-    } else if (key == "headline") {
-      release.headline = text();
-    } else if (key == "blurb") {
-      release.blurb = text();
-    } else if (key == "cover") {
-      release.cover = text();
-    } else if (key == "walkthrough") {
-      release.walkthrough = text();
-    } else if (key == "year") {
-      std::string year = v.is_integer() ? std::to_string(*v.value<int64_t>()) : text();
-      bool digits = std::all_of(year.begin(), year.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '-';
-      });
-      if (!digits || (year.size() != 4 && year.size() != 10))
-        rd.Fail(v, "the release's year must be a year (2026) or a date (2026-12-31)");
-      release.first_published = year;
-    } else if (key == "language") {
-      release.language = text();
-      if (release.language.empty() ||
-          !std::all_of(release.language.begin(), release.language.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
-          }))
-        rd.Fail(v, "the release's language must be a language tag such as en or de-CH");
-    } else if (key == "ifid") {
-      release.ifid = text();
-      if (!IsIfid(release.ifid))
-        rd.Fail(v, "the ifid \"" + release.ifid +
-                       "\" is no IFID: write a UUID in capitals (8-4-4-4-12 hex digits), or "
-                       "let quorl-build --release --new-ifid write one");
-    } else {
-      rd.Fail(v, "\"" + key + "\" is no field of the release" + NearNames(key, known));
-    }
-  });
+  const std::vector<std::string> known = {"title",    "author", "headline",    "blurb", "year",
+                                          "language", "cover",  "walkthrough", "ifid"};
+  for (auto&& [k, v] : *t)
+    rd.Try([&, &k = k, &v = v] {
+      std::string key(k.str());
+      auto text = [&] {
+        if (!v.is_string()) rd.Fail(v, "the release's " + key + " must be a string");
+        return *v.value<std::string>();
+      };
+      if (key == "title") {
+        release.title = text();
+      } else if (key == "author") {
+        release.author = text();
+      } else if (key == "headline") {
+        release.headline = text();
+      } else if (key == "blurb") {
+        release.blurb = text();
+      } else if (key == "cover") {
+        release.cover = text();
+      } else if (key == "walkthrough") {
+        release.walkthrough = text();
+      } else if (key == "year") {
+        std::string year = v.is_integer() ? std::to_string(*v.value<int64_t>()) : text();
+        bool digits = std::all_of(year.begin(), year.end(),
+                                  [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+        if (!digits || (year.size() != 4 && year.size() != 10))
+          rd.Fail(v, "the release's year must be a year (2026) or a date (2026-12-31)");
+        release.first_published = year;
+      } else if (key == "language") {
+        release.language = text();
+        if (release.language.empty() ||
+            !std::all_of(release.language.begin(), release.language.end(), [](char c) {
+              return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+            }))
+          rd.Fail(v, "the release's language must be a language tag such as en or de-CH");
+      } else if (key == "ifid") {
+        release.ifid = text();
+        if (!IsIfid(release.ifid))
+          rd.Fail(v, "the ifid \"" + release.ifid +
+                         "\" is no IFID: write a UUID in capitals (8-4-4-4-12 hex digits), or "
+                         "let quorl-build --release --new-ifid write one");
+      } else {
+        rd.Fail(v, "\"" + key + "\" is no field of the release" + NearNames(key, known));
+      }
+    });
 }
 
 GameSource ReadSource(const std::string& text, const std::string& file,
@@ -853,7 +858,8 @@ GameSource ParseGameSource(const std::string& text, const std::string& file,
                    [&](const Finding& x, const Finding& y) { return line(x) < line(y); });
   std::string all;
   for (const Finding& f : src.findings)
-    if (f.severity == Severity::Error) all += (all.empty() ? "" : "\n") + f.where + ": " + f.problem;
+    if (f.severity == Severity::Error)
+      all += (all.empty() ? "" : "\n") + f.where + ": " + f.problem;
   throw SourceError(all);
 }
 

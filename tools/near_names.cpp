@@ -55,8 +55,7 @@ std::string NearNames(const std::string& word, const std::vector<std::string>& v
   if (!list_all || valid.empty()) return "";
   constexpr std::size_t kShown = 12;
   std::string s = valid.size() == 1 ? "; the only valid one is " : "; the valid ones are ";
-  for (std::size_t i = 0; i < valid.size() && i < kShown; ++i)
-    s += (i == 0 ? "" : ", ") + valid[i];
+  for (std::size_t i = 0; i < valid.size() && i < kShown; ++i) s += (i == 0 ? "" : ", ") + valid[i];
   if (valid.size() > kShown) s += " and " + std::to_string(valid.size() - kShown) + " more";
   return s;
 }

@@ -114,12 +114,14 @@ SyntaxProblem ExplainSyntaxError(const std::string& text, long reader_line,
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (lower.find("redefin") != std::string::npos || lower.find("already") != std::string::npos)
     return {reader_line, "this table or key is given a second time (" + d + ")"};
-  if (lower.find("table header") != std::string::npos && lower.find("expected ']'") != std::string::npos)
+  if (lower.find("table header") != std::string::npos &&
+      lower.find("expected ']'") != std::string::npos)
     return {reader_line, "the [table] header here is not closed with ] on its line (" + d + ")"};
-  if (lower.find("expected '='") != std::string::npos || lower.find("expected =") != std::string::npos)
+  if (lower.find("expected '='") != std::string::npos ||
+      lower.find("expected =") != std::string::npos)
     return {reader_line,
-            "a line here is neither a [table] nor key = value: a key needs an = and a value (" +
-                d + ")"};
+            "a line here is neither a [table] nor key = value: a key needs an = and a value (" + d +
+                ")"};
   return {reader_line, "the source is not TOML that the builder can read here (" + d + ")"};
 }
 

@@ -158,7 +158,8 @@ tokens = "IN_ROOM 2 LINK_EXIT 3 4 DONE"
   EXPECT_NE(dot.out.find("r2 -> r4 [label=\"east / west\", dir=both];"), std::string::npos)
       << dot.out;
   std::size_t lines = 0;
-  for (std::size_t at = dot.out.find("->"); at != std::string::npos; at = dot.out.find("->", at + 1))
+  for (std::size_t at = dot.out.find("->"); at != std::string::npos;
+       at = dot.out.find("->", at + 1))
     ++lines;
   EXPECT_EQ(lines, 2u) << dot.out;
 }

@@ -12,13 +12,13 @@ namespace {
 
 // Two rooms joined both ways, a lamp, a box and a dog; each case adds lines from line 24 on.
 std::string Game(const std::string& extra) {
-  return "[game]\nstart_room = 2\n"                                                   // 1-2
-         "[messages]\n1 = \"Splash.\"\n"                                              // 3-4
+  return "[game]\nstart_room = 2\n"                                                       // 1-2
+         "[messages]\n1 = \"Splash.\"\n"                                                  // 3-4
          "[rooms.2]\nname = \"Hall\"\nroom_descr = \"A hall.\"\nexits = { north = 3 }\n"  // 5-8
          "[rooms.3]\nname = \"Yard\"\nroom_descr = \"A yard.\"\nexits = { south = 2 }\n"  // 9-12
-         "[nouns.200]\nname = \"LAMP\"\nshort_descr = \"A lamp.\"\nlocation = 2\n"    // 13-16
-         "[nouns.201]\nname = \"BOX\"\nshort_descr = \"A box.\"\nlocation = 2\n"      // 17-20
-         "[creatures.300]\nname = \"DOG\"\nshort_descr = \"A dog.\"\nlocation = 3\n"  // 21-24
+         "[nouns.200]\nname = \"LAMP\"\nshort_descr = \"A lamp.\"\nlocation = 2\n"        // 13-16
+         "[nouns.201]\nname = \"BOX\"\nshort_descr = \"A box.\"\nlocation = 2\n"          // 17-20
+         "[creatures.300]\nname = \"DOG\"\nshort_descr = \"A dog.\"\nlocation = 3\n"      // 21-24
          + extra;
 }
 
@@ -111,8 +111,8 @@ TEST(Mistakes, EachIsExplainedAtItsLine) {
        Severity::Warning, 25},
       {"[[commands]]\nverb = \"GET\"\nnoun = \"LAMP\"\ntokenz = \"DONE\"\n",
        "\"tokenz\" is no field of a command; did you mean tokens?", Severity::Error, 28},
-      {"[verbs]\nGTE = [\"GRAB\"]\n", "\"GTE\" is no verb name; did you mean GET?",
-       Severity::Error, 26},
+      {"[verbs]\nGTE = [\"GRAB\"]\n", "\"GTE\" is no verb name; did you mean GET?", Severity::Error,
+       26},
       {"[game2]\n", "\"game2\" is no field of a game source; did you mean game?", Severity::Error,
        25},
   };
@@ -129,10 +129,10 @@ TEST(Mistakes, EachIsExplainedAtItsLine) {
 }
 
 TEST(Mistakes, EveryFormErrorIsReportedInOneRunWithTheMeaningChecks) {
-  Findings found = Check(Game(
-      "[rooms.4]\nname = \"Loft\"\npoints = 40000\nexits = { norht = 2 }\n"  // 25-28
-      "[nouns.202]\nname = \"CUP\"\nweight = \"light\"\nlocation = 2\n"       // 29-32
-      "[[commands]]\nverb = \"YELL\"\ntokens = \"GOTO 44\"\n"))                // 33-35
+  Findings found =
+      Check(Game("[rooms.4]\nname = \"Loft\"\npoints = 40000\nexits = { norht = 2 }\n"  // 25-28
+                 "[nouns.202]\nname = \"CUP\"\nweight = \"light\"\nlocation = 2\n"      // 29-32
+                 "[[commands]]\nverb = \"YELL\"\ntokens = \"GOTO 44\"\n"))              // 33-35
       ;
   std::string all = All(found);
   for (const char* want : {"g.toml:27: room 4 points must lie between -32768 and 32767",
@@ -172,7 +172,8 @@ TEST(Mistakes, ASourceTomlCannotReadIsExplainedWhereItGoesWrong) {
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Ha\x01ll\"\n",
        "a string holds a control character (byte 1)", 4},
       // Quotes and hashes inside strings and comments are no trouble.
-      {"[game] # the \"game\n start_room = 2\n[rooms.2]\nname = \"Say \\\"hi\\\" # not a comment\"\n"
+      {"[game] # the \"game\n start_room = 2\n[rooms.2]\nname = \"Say \\\"hi\\\" # not a "
+       "comment\"\n"
        "room_descr \"A hall.\"\n",
        "a line here is neither a [table] nor key = value", 5},
       {"[game]\nstart_room = 2\n[rooms.2]\nname = \"Hall\"\n[rooms.2]\n", "a second time", 5},
