@@ -26,6 +26,10 @@
   const cursor = $("cursor");
   const live = $("live");
   const params = new URLSearchParams(location.search);
+  // A released game's page (quorl-build --release) brings its one game, and the program for
+  // a page opened from disk, in window.quorlRelease; it offers no other games unless asked.
+  const release = window.quorlRelease || null;
+  const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
 
   let glyphs = null;         // the character of each byte
   let byteOfChar = null;     // and back, for typed keys
@@ -580,7 +584,7 @@
     liveScreen = null;
     $("game-over").hidden = true;
     $("game-name").textContent = game.name;
-    document.title = `${game.name} - quorl`;
+    document.title = release ? release.title : `${game.name} - quorl`;
     const args = [];
     if (params.has("no-delay")) args.push("--no-delay");
     if (params.has("mono")) args.push("--mono");
@@ -593,6 +597,7 @@
     thisRun.host = makeHost(thisRun);
     run = thisRun;
     const config = {
+      ...(release && release.wasm ? {wasmBinary: fromBase64(release.wasm)} : {}),
       arguments: args,
       quorlHost: thisRun.host,
       print: (line) => console.log(line),
@@ -678,8 +683,14 @@
   async function start() {
     fitScreen();
     document.fonts.ready.then(fitScreen);
+    if (release && !release.menu) {
+      for (const part of document.querySelectorAll("[data-other-games]")) part.hidden = true;
+    }
     try {
-      await startGame(await fetchGame(params.get("game") || "demo/DEMO"));
+      await startGame(release
+        ? gameFromFiles(Object.entries(release.files)
+          .map(([name, data]) => ({name, data: fromBase64(data)})), release.title)
+        : await fetchGame(params.get("game") || "demo/DEMO"));
     } catch (e) {
       showMessage(e.message);
     }
