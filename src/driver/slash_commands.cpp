@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 
+#include "driver/map_view.hpp"
 #include "driver/turn_loop.hpp"
 #include "parser/line_editor.hpp"
 #include "text/text.hpp"
@@ -26,6 +27,7 @@ constexpr const char* kHelp[] = {
     "                   one as SCRIPT does",
     "  /unscript        stop the transcript",
     "  /keys            list the editing and scrolling keys",
+    "  /map             draw the map of the rooms seen so far",
     "  /help            list these commands",
     "  /quit            end the game at once",
 };
@@ -268,6 +270,8 @@ void RunSlashCommand(Game& g, const std::string& as_typed) {
     Script(g, argument);
   } else if (name == "/UNSCRIPT") {
     Unscript(g);
+  } else if (name == "/MAP") {
+    ShowMap(g);
   } else if (name == "/KEYS") {
     Lines(g, kKeys);
   } else if (name == "/HELP") {
