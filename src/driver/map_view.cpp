@@ -119,8 +119,8 @@ void DrawBox(Canvas& c, int x0, int y0, const MapRoom& r) {
          std::string(1, f.bottom_left) + std::string(kBoxWidth - 2, f.across) + f.bottom_right);
 }
 
-// Where the way from a box in a compass direction is drawn, and with which character; arrow:
-// the way leads only outwards (true) or only inwards (false); none: both ways.
+// Where the line from a box to its neighbour in a compass direction is drawn: in the gap
+// between them, beside the box's middle or its corner.
 struct Mark {
   int x, y;
   std::string text;
@@ -138,8 +138,8 @@ Mark WayMark(int x0, int y0, int direction, const std::string& how) {
   return {x, dy > 0 ? y0 + kBoxHeight : y0 - 1, how};
 }
 
-void DrawLink(Canvas& c, const View& v, const MapRoom& a, const MapRoom& b, const MapLink& l) {
-  int x0 = (a.x - v.left) * kCellWidth, y0 = (a.y - v.top) * kCellHeight;
+void DrawLink(Canvas& c, std::pair<int, int> at, const MapLink& l) {
+  auto [x0, y0] = at;
   int dx = StepX(l.direction), dy = StepY(l.direction);
   std::string how;
   if (dy == 0) {
@@ -150,7 +150,6 @@ void DrawLink(Canvas& c, const View& v, const MapRoom& a, const MapRoom& b, cons
   } else {
     how = dx == dy ? "\\" : "/";
   }
-  (void)b;
   Mark m = WayMark(x0, y0, l.direction, how);
   if (how.size() == 1 && (how == "/" || how == "\\")) {
     char there = c.At(m.x, m.y);
@@ -215,22 +214,40 @@ std::vector<std::string> MapLines(const MapLayout& map) {
   }
   View v = ViewAround(map, *here);
   out.push_back("The map around " + Trimmed(here->name) + " (the double box):");
-  Canvas c(v.columns * kCellWidth - (kCellWidth - kBoxWidth), v.rows * kCellHeight - 1);
+  // A line or a column beside the boxes where an exit not taken points out of the view.
+  int left = 0, right = 0, above = 0, below = 0;
   for (const MapRoom& r : map.rooms) {
     if (!v.Holds(r)) continue;
-    int x0 = (r.x - v.left) * kCellWidth, y0 = (r.y - v.top) * kCellHeight;
+    for (int i = 0; i < 8; ++i) {
+      if (!(r.unknown_exits & (1u << i))) continue;
+      if (StepX(i) < 0 && r.x == v.left) left = 1;
+      if (StepX(i) > 0 && r.x == v.left + v.columns - 1) right = 1;
+      if (StepY(i) < 0 && r.y == v.top) above = 1;
+      if (StepY(i) > 0 && r.y == v.top + v.rows - 1) below = 1;
+    }
+  }
+  Canvas c(left + v.columns * kCellWidth - (kCellWidth - kBoxWidth) + right,
+           above + v.rows * kCellHeight - 1 + below);
+  auto origin = [&](const MapRoom& r) {
+    return std::pair{left + (r.x - v.left) * kCellWidth, above + (r.y - v.top) * kCellHeight};
+  };
+  for (const MapRoom& r : map.rooms) {
+    if (!v.Holds(r)) continue;
+    auto [x0, y0] = origin(r);
     DrawBox(c, x0, y0, r);
     for (int i = 0; i < 8; ++i) {
       if (!(r.unknown_exits & (1u << i))) continue;
-      Mark m = WayMark(x0, y0, i, "?");
-      if (StepY(i) == 0) m.x += 1;
-      c.Text(m.x, m.y, m.text);
+      // Beside the box's side or corner, where the way would leave it.
+      int dx = StepX(i), dy = StepY(i);
+      int x = dx > 0 ? x0 + kBoxWidth : dx < 0 ? x0 - 1 : x0 + kBoxWidth / 2;
+      int y = dy > 0 ? y0 + kBoxHeight : dy < 0 ? y0 - 1 : y0 + 1;
+      c.Put(x, y, '?');
     }
   }
   for (const MapLink& l : map.links) {
     const MapRoom* a = map.Find(l.from);
     const MapRoom* b = map.Find(l.to);
-    if (a && b && v.Holds(*a) && v.Holds(*b)) DrawLink(c, v, *a, *b, l);
+    if (a && b && v.Holds(*a) && v.Holds(*b)) DrawLink(c, origin(*a), l);
   }
   for (std::string& line : c.Lines()) out.push_back(std::move(line));
 
@@ -254,12 +271,21 @@ std::vector<std::string> MapLines(const MapLayout& map) {
     out.push_back("Moves the grid does not show:");
     for (std::string& n : notes) out.push_back(std::move(n));
   }
+  std::vector<std::string> untaken;
+  for (const MapRoom& r : map.rooms) {
+    std::string ways;
+    for (int i = 0; i < 8; ++i)
+      if (r.unknown_exits & (1u << i))
+        ways += (ways.empty() ? "" : " ") + Lower(kExitWords[static_cast<std::size_t>(i)]);
+    if (!ways.empty()) untaken.push_back(Trimmed(r.name) + ": " + ways);
+  }
+  if (!untaken.empty()) Wrapped(out, "Exits listed, not taken yet:", untaken);
   std::vector<std::string> elsewhere;
   for (const MapRoom& r : map.rooms)
     if (r.sheet != v.sheet) elsewhere.push_back(Trimmed(r.name));
   if (!elsewhere.empty()) Wrapped(out, "Rooms on other sheets of the map:", elsewhere);
-  if (here->up || here->down || std::any_of(map.rooms.begin(), map.rooms.end(), [](auto& r) {
-        return r.up || r.down || r.unknown_exits;
+  if (std::any_of(map.rooms.begin(), map.rooms.end(), [&](const MapRoom& r) {
+        return v.Holds(r) && (r.up || r.down || r.unknown_exits);
       }))
     out.push_back("U, D: a way up, down.  ?: an exit the game listed, not taken yet.");
   return out;
