@@ -162,14 +162,16 @@ std::string Lower(std::string_view word) {
   return LowerCased(word);
 }
 
-std::string NoteLine(const MapLayout& map, const MapNote& n) {
+}  // namespace
+
+std::string MapNoteText(const MapLayout& map, const MapNote& n) {
   auto name = [&](int room) {
     const MapRoom* r = map.Find(room);
     return r ? Trimmed(r->name) : std::string("?");
   };
   std::string way = n.by == MapMove::kByPassage ? std::string("a passage")
                                                 : Lower(kExitWords[static_cast<std::size_t>(n.by)]);
-  std::string line = "  " + name(n.from) + ": " + way + " to " + name(n.to);
+  std::string line = name(n.from) + ": " + way + " to " + name(n.to);
   switch (n.kind) {
     case MapNote::Kind::OneWay:
       line += " (one way)";
@@ -183,8 +185,10 @@ std::string NoteLine(const MapLayout& map, const MapNote& n) {
     default:
       break;
   }
-  return Cut(line, 79);
+  return line;
 }
+
+namespace {
 
 // Words joined by ", " into lines of at most 79 characters after the heading.
 void Wrapped(std::vector<std::string>& out, const std::string& heading,
@@ -266,7 +270,7 @@ std::vector<std::string> MapLines(const MapLayout& map) {
   if (!beyond.empty()) Wrapped(out, "More of the map lies to the", beyond);
 
   std::vector<std::string> notes;
-  for (const MapNote& n : map.notes) notes.push_back(NoteLine(map, n));
+  for (const MapNote& n : map.notes) notes.push_back(Cut("  " + MapNoteText(map, n), 79));
   if (!notes.empty()) {
     out.push_back("Moves the grid does not show:");
     for (std::string& n : notes) out.push_back(std::move(n));
