@@ -69,7 +69,7 @@ window.QuorlMapPanel = (() => {
       event.preventDefault();
       setZoom(zoom * (event.deltaY < 0 ? 1.1 : 1 / 1.1));
     }, {passive: false});
-    const details = element("details", {id: "map-list-box"}, panel);
+    const details = element("details", {id: "map-list-box", open: ""}, panel);
     const summary = element("summary", {}, details);
     summary.textContent = "Rooms and moves as a list";
     list = element("div", {id: "map-list"}, details);

@@ -29,6 +29,10 @@ window.QuorlWordSuggestions = (() => {
     if (!prefix) return hide();
     const found = words.filter((w) => w.length > prefix.length && w.startsWith(prefix));
     if (!found.length) return hide();
+    // The same words stay the same buttons, under the finger that is about to tap one.
+    const key = `${prefix}:${found.slice(0, MOST).join(" ")}`;
+    if (!row.hidden && row.dataset.shown === key) return;
+    row.dataset.shown = key;
     row.textContent = "";
     for (const word of found.slice(0, MOST)) {
       const b = document.createElement("button");
@@ -49,6 +53,7 @@ window.QuorlWordSuggestions = (() => {
   function hide() {
     row.hidden = true;
     row.textContent = "";
+    row.dataset.shown = "";
   }
 
   // Just above the on-screen keyboard, which covers the bottom of the page where it opens.
