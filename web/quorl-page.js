@@ -87,6 +87,7 @@
     if (scrolledBack > 0) drawView();
     else drawLive();
     if (text.trim() !== "") speak(text);
+    for (const listener of extras.waiting) listener();
   }
 
   // ---- The scrollback --------------------------------------------------------------------
@@ -235,6 +236,45 @@
     // Any key of the game's brings the view back to the live screen, and is typed there.
     if (scrolledBack > 0) toLive();
     if (run && run.playing) run.host.keys.push(code);
+  }
+
+  // ---- Extras ----------------------------------------------------------------------------
+
+  // What the page's extras (web/map-panel.js, web/word-suggestions.js) see of it: the game's
+  // answers to its questions, the live screen, and the keys. None of it with ?classic.
+  const extras = {
+    waiting: [],  // called whenever the game is about to wait, the screen drawn
+    page: {
+      classic: params.has("classic"),
+      screenBox,
+      // The game's answer (JSON) to quorl_map or quorl_words, or null when no game is there.
+      ask(what) {
+        const module = run && run.playing ? run.module : null;
+        if (!module || !module.quorlGame || !module["_quorl_" + what]) return null;
+        const at = module["_quorl_" + what](module.quorlGame);
+        if (!at) return null;
+        const text = module.UTF8ToString(at);
+        module._free(at);
+        return JSON.parse(text);
+      },
+      // The live screen's row as text, and the cursor.
+      screenRow: (r) => (liveScreen ? rowText(liveScreen.cells, r) : ""),
+      cursor: () => (liveScreen ? {row: liveScreen.row, column: liveScreen.column} : null),
+      // Types the text as keys (the characters the game has keys for).
+      type(text) {
+        for (const ch of text) {
+          const code = byteOfChar && byteOfChar.get(ch);
+          if (code !== undefined) typeKey(code);
+        }
+      },
+      onWaiting: (listener) => extras.waiting.push(listener),
+    },
+  };
+
+  function rowText(cells, r) {
+    let text = "";
+    for (let c = 0; c < COLUMNS; ++c) text += glyphs[cells[(r * COLUMNS + c) * 3]];
+    return text;
   }
 
   function gameHasFocus() {
@@ -703,5 +743,7 @@
     drawTimes: () => ({...drawTimes}),
   };
 
+  for (const extra of [window.QuorlMapPanel, window.QuorlWordSuggestions])
+    if (extra && !extras.page.classic) extra.attach(extras.page);
   start();
 })();

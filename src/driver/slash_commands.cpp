@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 
+#include "driver/map_view.hpp"
 #include "driver/turn_loop.hpp"
 #include "parser/line_editor.hpp"
 #include "text/text.hpp"
@@ -20,6 +21,7 @@ constexpr const char* kKeys[] = {
     "  Ctrl-P, Ctrl-N             the previous or next of the last 100 lines",
     "  Ctrl-U                     empty the line",
     "  Ctrl-W                     delete the word before the cursor",
+    "  Tab                        complete the word; twice: list the choices",
     "  Ctrl-D                     on an empty line: quit (asks first)",
     "  Ctrl-L                     draw the screen again (full screen)",
     "  Shift+PgUp, Shift+PgDn     scroll back through the last 1,000 lines of text",
@@ -261,6 +263,8 @@ constexpr SlashCommand kCommands[] = {
      [](Game& g, const Argument& a) { Script(g, a.text); }},
     {"/unscript", "", Takes::Nothing, "stop the transcript",
      [](Game& g, const Argument&) { Unscript(g); }},
+    {"/map", "", Takes::Nothing, "draw the map of the rooms seen so far",
+     [](Game& g, const Argument&) { ShowMap(g); }},
     {"/keys", "", Takes::Nothing, "list the editing and scrolling keys",
      [](Game& g, const Argument&) { Lines(g, kKeys); }},
     {"/help", "", Takes::Nothing, "list these commands", ListCommands},

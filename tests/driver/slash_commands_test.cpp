@@ -630,7 +630,7 @@ TEST(SlashCommands, HelpAndKeysFitTheScreen) {
   }
   std::string help = Type(p.t, "/help");
   for (const char* name : {"/undo [N]", "/redo [N]", "/save [FILE]", "/restore [FILE]",
-                           "/script [FILE]", "/unscript", "/keys", "/help", "/quit"})
+                           "/script [FILE]", "/unscript", "/map", "/keys", "/help", "/quit"})
     EXPECT_NE(help.find("\n  " + std::string(name) + " "), std::string::npos) << name;
 }
 
