@@ -37,6 +37,7 @@ constexpr const char* kKeys[] = {
     "  Ctrl-P, Ctrl-N             the previous or next of the last 100 lines",
     "  Ctrl-U                     empty the line",
     "  Ctrl-W                     delete the word before the cursor",
+    "  Tab                        complete the word (a second Tab lists the choices)",
     "  Ctrl-D                     on an empty line: quit (asks first)",
     "  Shift+PgUp, Shift+PgDn     scroll back through the last 1,000 lines of text",
     "                             (full screen; the mouse wheel too, where the",

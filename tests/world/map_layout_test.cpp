@@ -125,5 +125,15 @@ TEST(MapLayout, WalksThroughSmallGames) {
   }
 }
 
+TEST(MapLayout, WithClassicNothingIsRecorded) {
+  TestGame t;
+  StartPlaying(t, Game({"2 Hall | north = 3", "3 Garden | south = 2"}));
+  t.g.extras.on = false;
+  NoteSurroundings(t.g);
+  Say(t, "list exits");
+  Say(t, "n");
+  EXPECT_EQ(t.g.extras.explored, Explored{});
+}
+
 }  // namespace
 }  // namespace quorl
