@@ -25,6 +25,7 @@ Explored Sample() {
   e.Move(3, 1, 2);
   e.Move(2, 0, 3);  // again: kept once
   e.ListExits(3, 0b1000000011);
+  e.Block(9, 11);
   e.SeeThing(201);
   e.SeeThing(301);
   e.SeeThing(201);
