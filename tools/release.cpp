@@ -2,6 +2,7 @@
 #include "release.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -251,7 +252,10 @@ std::string SelfContained(const std::string& page, const fs::path& dir) {
     std::string text = m.str(0);
     if (m[1].matched) {
       auto file = local(m.str(1));
-      out += file ? "<script>\n" + InlineScript(ReadText(*file, "a script of the page")) +
+      // The element keeps its other attributes (a module stays a module).
+      std::string open = std::regex_replace(text.substr(0, text.find('>')),
+                                            std::regex(R"re(\s+src="[^"]*")re"), "");
+      out += file ? open + ">\n" + InlineScript(ReadText(*file, "a script of the page")) +
                         "\n</script>"
                   : text;
       continue;
