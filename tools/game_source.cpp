@@ -183,7 +183,7 @@ class Reader {
   }
 
   const std::string& file() const { return file_; }
-  std::size_t FindingCount() const { return findings_.size(); }
+  int ErrorsSoFar() const { return ErrorCount(findings_, /*strict=*/false); }
 
  private:
   std::string Convert(const toml::node& n, const std::string& utf8, const std::string& what) const {
@@ -615,10 +615,10 @@ void ReadThings(const Reader& rd, const toml::table& root, const char* table, in
       if (!rec) rd.Fail(v, thing + " must be a table");
       Record& r = records[n];
       if constexpr (std::is_same_v<Record, Noun>) r.position = "none";
-      std::size_t findings_before = rd.FindingCount();
+      int errors_before = rd.ErrorsSoFar();
       ThingSource ts = ReadRecord<Record>(rd, *rec, r, fields, keys, kinds, thing);
       // A misspelt field may be the name: its own error says enough.
-      if (!ts.given.contains("name") && rd.FindingCount() == findings_before)
+      if (!ts.given.contains("name") && rd.ErrorsSoFar() == errors_before)
         rd.Fail(v, thing + " needs a name");
       for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
       given[n] = std::move(ts);

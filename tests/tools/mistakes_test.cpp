@@ -115,6 +115,11 @@ TEST(Mistakes, EachIsExplainedAtItsLine) {
        26},
       {"[game2]\n", "\"game2\" is no field of a game source; did you mean game?", Severity::Error,
        25},
+      // A misspelt name says so once; a record without any name still needs one.
+      {"[nouns.202]\nnmae = \"CUP\"\nlocation = 2\n",
+       "\"nmae\" is no field of noun 202; did you mean name?", Severity::Error, 26},
+      {"[nouns.202]\nadjective = \"tin\"\nlocation = 2\n", "noun 202 needs a name", Severity::Error,
+       25},
   };
   for (const Case& c : cases) {
     std::string text = Game(c.extra);
