@@ -722,11 +722,13 @@ Findings CheckSource(const GameSource& source) {
         {Severity::Error, SourcePlaces(source).Game(""), "the [game] section names no start_room"});
   Findings world = CheckWorld(source.world, SourcePlaces(source));
   // Where a value could not be read, what the checks say of the value left in its place is
-  // no news.
+  // no news; but the exits of one line were each read on their own.
   std::set<std::string> unread;
   for (const Finding& f : source.findings)
     if (f.severity == Severity::Error) unread.insert(f.where);
-  std::erase_if(world, [&](const Finding& f) { return unread.contains(f.where); });
+  std::erase_if(world, [&](const Finding& f) {
+    return unread.contains(f.where) && !f.problem.starts_with("exit ");
+  });
   found.insert(found.end(), world.begin(), world.end());
   // In the order of the source's lines.
   auto line = [](const Finding& f) {

@@ -228,16 +228,18 @@ void SetField(const Reader& rd, Record& r, const FieldSpec<Record>& f, const tom
           r.*member = static_cast<uint8_t>(n);
         } else if constexpr (std::is_same_v<M, std::array<int16_t, kExitCount>>) {
           if (const toml::table* t = v.as_table()) {
-            for (auto&& [key, value] : *t) {
-              auto* name = std::find_if(std::begin(kExitNames), std::end(kExitNames),
-                                        [&key = key](const char* e) { return key.str() == e; });
-              if (name == std::end(kExitNames))
-                rd.Fail(value, "\"" + std::string(key.str()) + "\" is no exit name" +
-                                   NearNames(std::string(key.str()),
-                                             {std::begin(kExitNames), std::end(kExitNames)}));
-              (r.*member)[static_cast<std::size_t>(name - std::begin(kExitNames))] =
-                  rd.Int16(value, "exit " + std::string(key.str()));
-            }
+            // Each exit on its own: one misspelt direction leaves the others read.
+            for (auto&& [key, value] : *t)
+              rd.Try([&, &key = key, &value = value] {
+                auto* name = std::find_if(std::begin(kExitNames), std::end(kExitNames),
+                                          [&key = key](const char* e) { return key.str() == e; });
+                if (name == std::end(kExitNames))
+                  rd.Fail(value, "\"" + std::string(key.str()) + "\" is no exit name" +
+                                     NearNames(std::string(key.str()),
+                                               {std::begin(kExitNames), std::end(kExitNames)}));
+                (r.*member)[static_cast<std::size_t>(name - std::begin(kExitNames))] =
+                    rd.Int16(value, "exit " + std::string(key.str()));
+              });
           } else if (const toml::array* a = v.as_array(); a && a->size() == kExitCount) {
             for (std::size_t i = 0; i < kExitCount; ++i) (r.*member)[i] = rd.Int16((*a)[i], what);
           } else {

@@ -134,14 +134,16 @@ TEST(Mistakes, EachIsExplainedAtItsLine) {
 }
 
 TEST(Mistakes, EveryFormErrorIsReportedInOneRunWithTheMeaningChecks) {
-  Findings found =
-      Check(Game("[rooms.4]\nname = \"Loft\"\npoints = 40000\nexits = { norht = 2 }\n"  // 25-28
-                 "[nouns.202]\nname = \"CUP\"\nweight = \"light\"\nlocation = 2\n"      // 29-32
-                 "[[commands]]\nverb = \"YELL\"\ntokens = \"GOTO 44\"\n"))              // 33-35
+  Findings found = Check(
+      Game("[rooms.4]\nname = \"Loft\"\npoints = 40000\nexits = { norht = 2, up = 9 }\n"  // 25-28
+           "[nouns.202]\nname = \"CUP\"\nweight = \"light\"\nlocation = 2\n"              // 29-32
+           "[[commands]]\nverb = \"YELL\"\ntokens = \"GOTO 44\"\n"))                      // 33-35
       ;
   std::string all = All(found);
   for (const char* want : {"g.toml:27: room 4 points must lie between -32768 and 32767",
                            "g.toml:28: \"norht\" is no exit name; did you mean north?",
+                           // The exit beside the misspelt one is read and checked.
+                           "g.toml:28: exit up of room 4 (Loft) leads to 9",
                            "g.toml:31: noun 202 weight must be a whole number",
                            "g.toml:33: token GOTO: parameter 1 (room) is 44"})
     EXPECT_NE(all.find(want), std::string::npos) << want << "\n" << all;
