@@ -518,7 +518,10 @@ class Checker {
               "; it is a synonym of " + VerbNames()[static_cast<std::size_t>(s)] + ", write that";
       Error(where, "the command's verb " + Quoted(e.cmd_verb_word) +
                        " is no verb name (ANY, a built-in verb or DUMMY_VERB1 to DUMMY_VERB50)" +
-                       (hint.empty() ? NearNames(e.cmd_verb_word, VerbWords(), false) : hint));
+                       (!hint.empty() ? hint
+                        : !NearNames(e.cmd_verb_word, VerbWords(), false).empty()
+                            ? NearNames(e.cmd_verb_word, VerbWords(), false)
+                            : "; quorl-build --verbs lists them"));
     }
     CheckThingWord(where, "the command's noun", e.cmd_noun_word);
     CheckThingWord(where, "the command's object", e.cmd_object_word);

@@ -571,6 +571,11 @@ void ReadQuestions(const Reader& rd, const toml::table& root, World& w) {
     });
 }
 
+// A suggestion, or where to find the list when none is near.
+std::string VerbsHint(const std::string& near) {
+  return near.empty() ? " (quorl-build --verbs lists them)" : near;
+}
+
 void ReadVerbSynonyms(const Reader& rd, const toml::table& root, World& w) {
   const toml::table* verbs = SubTable(rd, root, "verbs");
   if (!verbs) return;
@@ -582,7 +587,7 @@ void ReadVerbSynonyms(const Reader& rd, const toml::table& root, World& w) {
         for (const std::string& name : VerbNames())
           if (!name.empty() && name != "none") names.push_back(name);
         rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name" +
-                       NearNames(std::string(k.str()), names, false));
+                       VerbsHint(NearNames(std::string(k.str()), names, false)));
       }
       std::string what = "the synonyms of " + std::string(k.str());
       w.VerbSynonyms[static_cast<std::size_t>(index)] =
