@@ -516,12 +516,11 @@ class Checker {
             std::string::npos)
           hint =
               "; it is a synonym of " + VerbNames()[static_cast<std::size_t>(s)] + ", write that";
+      if (hint.empty()) hint = NearNames(e.cmd_verb_word, VerbWords(), false);
+      if (hint.empty()) hint = "; quorl-build --verbs lists them";
       Error(where, "the command's verb " + Quoted(e.cmd_verb_word) +
                        " is no verb name (ANY, a built-in verb or DUMMY_VERB1 to DUMMY_VERB50)" +
-                       (!hint.empty() ? hint
-                        : !NearNames(e.cmd_verb_word, VerbWords(), false).empty()
-                            ? NearNames(e.cmd_verb_word, VerbWords(), false)
-                            : "; quorl-build --verbs lists them"));
+                       hint);
     }
     CheckThingWord(where, "the command's noun", e.cmd_noun_word);
     CheckThingWord(where, "the command's object", e.cmd_object_word);
