@@ -94,6 +94,10 @@ TEST(Mistakes, EachIsExplainedAtItsLine) {
       {"[rooms.4]\nname = \"Loft\"\nroom_descr = \"A loft.\"\nexits = { down = 9 }\n",
        "exit down of room 4 (Loft) leads to 9, which is not one of the rooms (the rooms: 2 to 4)",
        Severity::Error, 28},
+      {"[nouns.202]\nname = \"CUP\"\nshort_descr = \"A cup.\"\nlocation = 77\n",
+       "the location 77 of noun 202 (CUP) is no valid location code (the locations: 0 nowhere, 1 "
+       "carried, 1000 worn, 2, 3, 200 to 202 and 300)",
+       Severity::Error, 28},
       {"[[commands]]\nverb = \"YELL\"\ntokens = \"MESSAGE 9 DONE\"\n",
        "which is no message with a text (the messages with a text: 1)", Severity::Error, 25},
       {"[[commands]]\nverb = \"YELL\"\ntokens = \"CARRY 250\"\n",
