@@ -415,26 +415,28 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   std::optional<int> key;
   bool have_tokens = false;
   const toml::table* redirect = nullptr;
-  for (auto&& [k, v] : t) {
-    std::string name(k.str());
-    if (ReadCommandWord(rd, name, v, c.entry, what)) continue;
-    if (name == "key") {
-      key = rd.Int16(v, what + " key");
-    } else if (name == "cmd_verb") {
-      cmd_verb = rd.Int16(v, what + " cmd_verb");
-    } else if (name == "tokens" || name == "words") {
-      if (have_tokens) rd.Fail(v, what + " gives its tokens twice");
-      have_tokens = true;
-      c.entry.cmd_tokens = ReadTokenList(rd, name, v);
-    } else if (name == "redirect") {
-      redirect = v.as_table();
-      if (!redirect) rd.Fail(v, "redirect must be a table");
-    } else {
-      rd.Fail(v, "\"" + name + "\" is no field of a command" +
-                     NearNames(name, {"verb", "noun", "object", "key", "cmd_verb", "tokens",
-                                      "words", "redirect"}));
-    }
-  }
+  // Each field on its own, so that every mistake of the command is reported.
+  for (auto&& [k, v] : t)
+    rd.Try([&, &k = k, &v = v] {
+      std::string name(k.str());
+      if (ReadCommandWord(rd, name, v, c.entry, what)) return;
+      if (name == "key") {
+        key = rd.Int16(v, what + " key");
+      } else if (name == "cmd_verb") {
+        cmd_verb = rd.Int16(v, what + " cmd_verb");
+      } else if (name == "tokens" || name == "words") {
+        if (have_tokens) rd.Fail(v, what + " gives its tokens twice");
+        have_tokens = true;
+        c.entry.cmd_tokens = ReadTokenList(rd, name, v);
+      } else if (name == "redirect") {
+        redirect = v.as_table();
+        if (!redirect) rd.Fail(v, "redirect must be a table");
+      } else {
+        rd.Fail(v, "\"" + name + "\" is no field of a command" +
+                       NearNames(name, {"verb", "noun", "object", "key", "cmd_verb", "tokens",
+                                        "words", "redirect"}));
+      }
+    });
   c.key = key.value_or(DefaultKey(c.entry.cmd_verb_word));
   if (c.key < 0 || c.key >= kCmdKeyCount) rd.Fail(t, what + ": the key must lie between 0 and 399");
   c.entry.cmd_verb = cmd_verb.value_or(static_cast<int16_t>(c.key));

@@ -141,15 +141,18 @@ TEST(Mistakes, EveryFormErrorIsReportedInOneRunWithTheMeaningChecks) {
   Findings found = Check(
       Game("[rooms.4]\nname = \"Loft\"\npoints = 40000\nexits = { norht = 2, up = 9 }\n"  // 25-28
            "[nouns.202]\nname = \"CUP\"\nweight = \"light\"\nlocation = 2\n"              // 29-32
-           "[[commands]]\nverb = \"YELL\"\ntokens = \"GOTO 44\"\n"))                      // 33-35
-      ;
+           "[[commands]]\nverb = \"YELL\"\ntokens = \"GOTO 44\"\n"                        // 33-35
+           "[[commands]]\nverb = 7\ntokens = \"JUMP 2\"\n"));                             // 36-38
   std::string all = All(found);
-  for (const char* want : {"g.toml:27: room 4 points must lie between -32768 and 32767",
-                           "g.toml:28: \"norht\" is no exit name; did you mean north?",
-                           // The exit beside the misspelt one is read and checked.
-                           "g.toml:28: exit up of room 4 (Loft) leads to 9",
-                           "g.toml:31: noun 202 weight must be a whole number",
-                           "g.toml:33: token GOTO: parameter 1 (room) is 44"})
+  for (const char* want :
+       {"g.toml:27: room 4 points must lie between -32768 and 32767",
+        "g.toml:28: \"norht\" is no exit name; did you mean north?",
+        // The exit beside the misspelt one is read and checked.
+        "g.toml:28: exit up of room 4 (Loft) leads to 9",
+        "g.toml:31: noun 202 weight must be a whole number",
+        "g.toml:33: token GOTO: parameter 1 (room) is 44",
+        // Two mistakes of one command.
+        "g.toml:37: command 2 verb must be a string", "g.toml:38: \"JUMP\" is no token name"})
     EXPECT_NE(all.find(want), std::string::npos) << want << "\n" << all;
   // The meaning checks do not repeat a value that could not be read.
   EXPECT_EQ(all.find("g.toml:31: noun 202 (CUP) is movable"), std::string::npos) << all;
