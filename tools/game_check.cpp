@@ -96,7 +96,7 @@ class Checker {
     return kind + " " + Str(n) + " (" + w_.NameOf(n) + ")";
   }
 
-  enum class Kind { Room, Noun, Creature, Thing, Message, Question };
+  enum class Kind { Room, Noun, Creature, Thing, Message, Question, Location };
 
   // The numbers that would have been valid, for a reference to nothing: " (the rooms are 2
   // to 5 and 7)".
@@ -133,7 +133,17 @@ class Checker {
         what = "questions";
         add(1, kQuestionCount, [&](int n) { return QuestionExists(n); });
         break;
+      case Kind::Location:
+        // 0 nowhere, 1 carried, 1000 worn, a room, a noun or a creature.
+        what = "locations";
+        add(kFirstRoom, w_.LastRoom, [&](int n) { return RoomExists(n); });
+        add(kFirstNoun, w_.LastNoun, [&](int n) { return NounExists(n); });
+        add(kFirstCreature, w_.LastCreature, [&](int n) { return CreatureExists(n); });
+        break;
     }
+    if (kind == Kind::Location)
+      return " (the locations: 0 nowhere, 1 carried, 1000 worn" +
+             (numbers.empty() ? std::string() : ", " + NumberRanges(numbers)) + ")";
     if (numbers.empty()) return std::string(" (the game has no ") + what + ")";
     return std::string(" (the ") + what + ": " + NumberRanges(numbers) + ")";
   }
@@ -190,13 +200,13 @@ class Checker {
   void CheckHeader() {
     if (!RoomExists(w_.StartRoom))
       Error(at_.Game("start_room"),
-            "the start room " + Str(w_.StartRoom) + " is not one of the rooms");
+            "the start room " + Str(w_.StartRoom) + " is not one of the rooms" + Valid(Kind::Room));
     if (w_.TreasureRoom != 0 && !RoomExists(w_.TreasureRoom))
-      Error(at_.Game("treasure_room"),
-            "the treasure room " + Str(w_.TreasureRoom) + " is not one of the rooms");
+      Error(at_.Game("treasure_room"), "the treasure room " + Str(w_.TreasureRoom) +
+                                           " is not one of the rooms" + Valid(Kind::Room));
     if ((w_.ResurrectionRoom != 0 || w_.MaxLives > 0) && !RoomExists(w_.ResurrectionRoom))
-      Error(at_.Game("resurrection_room"),
-            "the resurrection room " + Str(w_.ResurrectionRoom) + " is not one of the rooms");
+      Error(at_.Game("resurrection_room"), "the resurrection room " + Str(w_.ResurrectionRoom) +
+                                               " is not one of the rooms" + Valid(Kind::Room));
   }
 
   // --- Records ---
@@ -255,8 +265,8 @@ class Checker {
     const Noun& r = w_.NounRec(n);
     CheckNameAndSynonyms(n, r.name, r.adjective, r.has_synonyms, r.synonyms);
     if (r.location != 0 && !LocationExists(r.location))
-      Error(at_.Thing(n, "location"),
-            "the location " + Str(r.location) + " of " + Named(n) + " is no valid location code");
+      Error(at_.Thing(n, "location"), "the location " + Str(r.location) + " of " + Named(n) +
+                                          " is no valid location code" + Valid(Kind::Location));
     if (int through = ContainerCycle(n))
       Error(at_.Thing(n, "location"),
             Named(n) + " lies inside itself" +
@@ -330,8 +340,8 @@ class Checker {
     const Creature& r = w_.CreatureRec(n);
     CheckNameAndSynonyms(n, r.name, r.adjective, r.has_synonyms, r.synonyms);
     if (r.location != 0 && !RoomExists(r.location))
-      Error(at_.Thing(n, "location"),
-            "the location " + Str(r.location) + " of " + Named(n) + " is not one of the rooms");
+      Error(at_.Thing(n, "location"), "the location " + Str(r.location) + " of " + Named(n) +
+                                          " is not one of the rooms" + Valid(Kind::Room));
     if (r.killer_weapon != 0 && !NounExists(r.killer_weapon))
       Error(at_.Thing(n, "killer_weapon"), "the killer weapon of " + Named(n) + " is " +
                                                Str(r.killer_weapon) + ", which is no noun" +
@@ -453,11 +463,13 @@ class Checker {
           Error(where, what + "which is no room, noun or creature");
         return;
       case ParamKind::Location:
-        if (!LocationExists(value)) Error(where, what + "which is no valid location code");
+        if (!LocationExists(value))
+          Error(where, what + "which is no valid location code" + Valid(Kind::Location));
         return;
       case ParamKind::Addressee:
         if (value != kAnybody && value != kEverybody && !CreatureExists(value))
-          Error(where, what + "which is no creature, 106 (anybody) or 107 (everybody)");
+          Error(where, what + "which is no creature, 106 (anybody) or 107 (everybody)" +
+                           Valid(Kind::Creature));
         return;
       case ParamKind::Message:
         if (!MessageExists(value))
@@ -516,9 +528,11 @@ class Checker {
             std::string::npos)
           hint =
               "; it is a synonym of " + VerbNames()[static_cast<std::size_t>(s)] + ", write that";
+      if (hint.empty()) hint = NearNames(e.cmd_verb_word, VerbWords(), false);
+      if (hint.empty()) hint = "; quorl-build --verbs lists them";
       Error(where, "the command's verb " + Quoted(e.cmd_verb_word) +
                        " is no verb name (ANY, a built-in verb or DUMMY_VERB1 to DUMMY_VERB50)" +
-                       (hint.empty() ? NearNames(e.cmd_verb_word, VerbWords(), false) : hint));
+                       hint);
     }
     CheckThingWord(where, "the command's noun", e.cmd_noun_word);
     CheckThingWord(where, "the command's object", e.cmd_object_word);
@@ -722,11 +736,13 @@ Findings CheckSource(const GameSource& source) {
         {Severity::Error, SourcePlaces(source).Game(""), "the [game] section names no start_room"});
   Findings world = CheckWorld(source.world, SourcePlaces(source));
   // Where a value could not be read, what the checks say of the value left in its place is
-  // no news.
+  // no news; but the exits of one line were each read on their own.
   std::set<std::string> unread;
   for (const Finding& f : source.findings)
     if (f.severity == Severity::Error) unread.insert(f.where);
-  std::erase_if(world, [&](const Finding& f) { return unread.contains(f.where); });
+  std::erase_if(world, [&](const Finding& f) {
+    return unread.contains(f.where) && !f.problem.starts_with("exit ");
+  });
   found.insert(found.end(), world.begin(), world.end());
   // In the order of the source's lines.
   auto line = [](const Finding& f) {

@@ -183,7 +183,7 @@ class Reader {
   }
 
   const std::string& file() const { return file_; }
-  std::size_t FindingCount() const { return findings_.size(); }
+  int ErrorsSoFar() const { return ErrorCount(findings_, /*strict=*/false); }
 
  private:
   std::string Convert(const toml::node& n, const std::string& utf8, const std::string& what) const {
@@ -228,16 +228,18 @@ void SetField(const Reader& rd, Record& r, const FieldSpec<Record>& f, const tom
           r.*member = static_cast<uint8_t>(n);
         } else if constexpr (std::is_same_v<M, std::array<int16_t, kExitCount>>) {
           if (const toml::table* t = v.as_table()) {
-            for (auto&& [key, value] : *t) {
-              auto* name = std::find_if(std::begin(kExitNames), std::end(kExitNames),
-                                        [&key = key](const char* e) { return key.str() == e; });
-              if (name == std::end(kExitNames))
-                rd.Fail(value, "\"" + std::string(key.str()) + "\" is no exit name" +
-                                   NearNames(std::string(key.str()),
-                                             {std::begin(kExitNames), std::end(kExitNames)}));
-              (r.*member)[static_cast<std::size_t>(name - std::begin(kExitNames))] =
-                  rd.Int16(value, "exit " + std::string(key.str()));
-            }
+            // Each exit on its own: one misspelt direction leaves the others read.
+            for (auto&& [key, value] : *t)
+              rd.Try([&, &key = key, &value = value] {
+                auto* name = std::find_if(std::begin(kExitNames), std::end(kExitNames),
+                                          [&key = key](const char* e) { return key.str() == e; });
+                if (name == std::end(kExitNames))
+                  rd.Fail(value, "\"" + std::string(key.str()) + "\" is no exit name" +
+                                     NearNames(std::string(key.str()),
+                                               {std::begin(kExitNames), std::end(kExitNames)}));
+                (r.*member)[static_cast<std::size_t>(name - std::begin(kExitNames))] =
+                    rd.Int16(value, "exit " + std::string(key.str()));
+              });
           } else if (const toml::array* a = v.as_array(); a && a->size() == kExitCount) {
             for (std::size_t i = 0; i < kExitCount; ++i) (r.*member)[i] = rd.Int16((*a)[i], what);
           } else {
@@ -413,26 +415,28 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
   std::optional<int> key;
   bool have_tokens = false;
   const toml::table* redirect = nullptr;
-  for (auto&& [k, v] : t) {
-    std::string name(k.str());
-    if (ReadCommandWord(rd, name, v, c.entry, what)) continue;
-    if (name == "key") {
-      key = rd.Int16(v, what + " key");
-    } else if (name == "cmd_verb") {
-      cmd_verb = rd.Int16(v, what + " cmd_verb");
-    } else if (name == "tokens" || name == "words") {
-      if (have_tokens) rd.Fail(v, what + " gives its tokens twice");
-      have_tokens = true;
-      c.entry.cmd_tokens = ReadTokenList(rd, name, v);
-    } else if (name == "redirect") {
-      redirect = v.as_table();
-      if (!redirect) rd.Fail(v, "redirect must be a table");
-    } else {
-      rd.Fail(v, "\"" + name + "\" is no field of a command" +
-                     NearNames(name, {"verb", "noun", "object", "key", "cmd_verb", "tokens",
-                                      "words", "redirect"}));
-    }
-  }
+  // Each field on its own, so that every mistake of the command is reported.
+  for (auto&& [k, v] : t)
+    rd.Try([&, &k = k, &v = v] {
+      std::string name(k.str());
+      if (ReadCommandWord(rd, name, v, c.entry, what)) return;
+      if (name == "key") {
+        key = rd.Int16(v, what + " key");
+      } else if (name == "cmd_verb") {
+        cmd_verb = rd.Int16(v, what + " cmd_verb");
+      } else if (name == "tokens" || name == "words") {
+        if (have_tokens) rd.Fail(v, what + " gives its tokens twice");
+        have_tokens = true;
+        c.entry.cmd_tokens = ReadTokenList(rd, name, v);
+      } else if (name == "redirect") {
+        redirect = v.as_table();
+        if (!redirect) rd.Fail(v, "redirect must be a table");
+      } else {
+        rd.Fail(v, "\"" + name + "\" is no field of a command" +
+                       NearNames(name, {"verb", "noun", "object", "key", "cmd_verb", "tokens",
+                                        "words", "redirect"}));
+      }
+    });
   c.key = key.value_or(DefaultKey(c.entry.cmd_verb_word));
   if (c.key < 0 || c.key >= kCmdKeyCount) rd.Fail(t, what + ": the key must lie between 0 and 399");
   c.entry.cmd_verb = cmd_verb.value_or(static_cast<int16_t>(c.key));
@@ -569,6 +573,11 @@ void ReadQuestions(const Reader& rd, const toml::table& root, World& w) {
     });
 }
 
+// A suggestion, or where to find the list when none is near.
+std::string VerbsHint(const std::string& near) {
+  return near.empty() ? " (quorl-build --verbs lists them)" : near;
+}
+
 void ReadVerbSynonyms(const Reader& rd, const toml::table& root, World& w) {
   const toml::table* verbs = SubTable(rd, root, "verbs");
   if (!verbs) return;
@@ -580,7 +589,7 @@ void ReadVerbSynonyms(const Reader& rd, const toml::table& root, World& w) {
         for (const std::string& name : VerbNames())
           if (!name.empty() && name != "none") names.push_back(name);
         rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name" +
-                       NearNames(std::string(k.str()), names, false));
+                       VerbsHint(NearNames(std::string(k.str()), names, false)));
       }
       std::string what = "the synonyms of " + std::string(k.str());
       w.VerbSynonyms[static_cast<std::size_t>(index)] =
@@ -615,10 +624,10 @@ void ReadThings(const Reader& rd, const toml::table& root, const char* table, in
       if (!rec) rd.Fail(v, thing + " must be a table");
       Record& r = records[n];
       if constexpr (std::is_same_v<Record, Noun>) r.position = "none";
-      std::size_t findings_before = rd.FindingCount();
+      int errors_before = rd.ErrorsSoFar();
       ThingSource ts = ReadRecord<Record>(rd, *rec, r, fields, keys, kinds, thing);
       // A misspelt field may be the name: its own error says enough.
-      if (!ts.given.contains("name") && rd.FindingCount() == findings_before)
+      if (!ts.given.contains("name") && rd.ErrorsSoFar() == errors_before)
         rd.Fail(v, thing + " needs a name");
       for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
       given[n] = std::move(ts);

@@ -2,6 +2,7 @@
 #include "release.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -251,7 +252,10 @@ std::string SelfContained(const std::string& page, const fs::path& dir) {
     std::string text = m.str(0);
     if (m[1].matched) {
       auto file = local(m.str(1));
-      out += file ? "<script>\n" + InlineScript(ReadText(*file, "a script of the page")) +
+      // The element keeps its other attributes (a module stays a module).
+      std::string open = std::regex_replace(text.substr(0, text.find('>')),
+                                            std::regex(R"re(\s+src="[^"]*")re"), "");
+      out += file ? open + ">\n" + InlineScript(ReadText(*file, "a script of the page")) +
                         "\n</script>"
                   : text;
       continue;
@@ -393,10 +397,6 @@ void WriteRelease(const GameSource& source, const std::string& ifid, const Relea
     throw SourceError(o.site_dir, 0,
                       "the web page is not built here (make web builds it into build-web/site; "
                       "--site names another folder)");
-  std::error_code failed;
-  fs::create_directories(out, failed);
-  if (failed) throw SourceError(o.out_dir, 0, "cannot make the directory: " + failed.message());
-
   RecordFacts facts;
   facts.ifid = ifid;
   facts.title = TitleOf(source);
@@ -408,24 +408,30 @@ void WriteRelease(const GameSource& source, const std::string& ifid, const Relea
   facts.version = o.version;
   facts.originated = Today();
 
+  // What the source names is read first: a missing cover writes nothing.
   std::string cover_url_single;
+  Bytes image, solution;
   if (!r.cover.empty()) {
     fs::path path = source_dir / r.cover;
-    Bytes image = ReadBytes(path, "the cover");
+    image = ReadBytes(path, "the cover");
     std::optional<CoverImage> cover = ReadCoverImage(image);
     if (!cover) throw SourceError(path.string(), 0, "the cover is no PNG or JPEG image");
     facts.cover_format = cover->format;
     facts.cover_width = cover->width;
     facts.cover_height = cover->height;
     facts.cover_file = source.name + "." + cover->format;
-    WriteBytes(out / facts.cover_file, image);
     cover_url_single = std::string("data:image/") + (cover->format == "png" ? "png" : "jpeg") +
                        ";base64," + Base64(image);
   }
   if (!r.walkthrough.empty()) {
     facts.solution_file = source.name + "-solution.txt";
-    WriteBytes(out / facts.solution_file, ReadBytes(source_dir / r.walkthrough, "the walkthrough"));
+    solution = ReadBytes(source_dir / r.walkthrough, "the walkthrough");
   }
+  std::error_code failed;
+  fs::create_directories(out, failed);
+  if (failed) throw SourceError(o.out_dir, 0, "cannot make the directory: " + failed.message());
+  if (!facts.cover_file.empty()) WriteBytes(out / facts.cover_file, image);
+  if (!facts.solution_file.empty()) WriteBytes(out / facts.solution_file, solution);
 
   // The page, with everything it needs beside it.
   for (const std::string& file : PageFiles(o.site_dir)) {

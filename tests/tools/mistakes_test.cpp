@@ -94,6 +94,10 @@ TEST(Mistakes, EachIsExplainedAtItsLine) {
       {"[rooms.4]\nname = \"Loft\"\nroom_descr = \"A loft.\"\nexits = { down = 9 }\n",
        "exit down of room 4 (Loft) leads to 9, which is not one of the rooms (the rooms: 2 to 4)",
        Severity::Error, 28},
+      {"[nouns.202]\nname = \"CUP\"\nshort_descr = \"A cup.\"\nlocation = 77\n",
+       "the location 77 of noun 202 (CUP) is no valid location code (the locations: 0 nowhere, 1 "
+       "carried, 1000 worn, 2, 3, 200 to 202 and 300)",
+       Severity::Error, 28},
       {"[[commands]]\nverb = \"YELL\"\ntokens = \"MESSAGE 9 DONE\"\n",
        "which is no message with a text (the messages with a text: 1)", Severity::Error, 25},
       {"[[commands]]\nverb = \"YELL\"\ntokens = \"CARRY 250\"\n",
@@ -115,6 +119,11 @@ TEST(Mistakes, EachIsExplainedAtItsLine) {
        26},
       {"[game2]\n", "\"game2\" is no field of a game source; did you mean game?", Severity::Error,
        25},
+      // A misspelt name says so once; a record without any name still needs one.
+      {"[nouns.202]\nnmae = \"CUP\"\nlocation = 2\n",
+       "\"nmae\" is no field of noun 202; did you mean name?", Severity::Error, 26},
+      {"[nouns.202]\nadjective = \"tin\"\nlocation = 2\n", "noun 202 needs a name", Severity::Error,
+       25},
   };
   for (const Case& c : cases) {
     std::string text = Game(c.extra);
@@ -129,16 +138,21 @@ TEST(Mistakes, EachIsExplainedAtItsLine) {
 }
 
 TEST(Mistakes, EveryFormErrorIsReportedInOneRunWithTheMeaningChecks) {
-  Findings found =
-      Check(Game("[rooms.4]\nname = \"Loft\"\npoints = 40000\nexits = { norht = 2 }\n"  // 25-28
-                 "[nouns.202]\nname = \"CUP\"\nweight = \"light\"\nlocation = 2\n"      // 29-32
-                 "[[commands]]\nverb = \"YELL\"\ntokens = \"GOTO 44\"\n"))              // 33-35
-      ;
+  Findings found = Check(
+      Game("[rooms.4]\nname = \"Loft\"\npoints = 40000\nexits = { norht = 2, up = 9 }\n"  // 25-28
+           "[nouns.202]\nname = \"CUP\"\nweight = \"light\"\nlocation = 2\n"              // 29-32
+           "[[commands]]\nverb = \"YELL\"\ntokens = \"GOTO 44\"\n"                        // 33-35
+           "[[commands]]\nverb = 7\ntokens = \"JUMP 2\"\n"));                             // 36-38
   std::string all = All(found);
-  for (const char* want : {"g.toml:27: room 4 points must lie between -32768 and 32767",
-                           "g.toml:28: \"norht\" is no exit name; did you mean north?",
-                           "g.toml:31: noun 202 weight must be a whole number",
-                           "g.toml:33: token GOTO: parameter 1 (room) is 44"})
+  for (const char* want :
+       {"g.toml:27: room 4 points must lie between -32768 and 32767",
+        "g.toml:28: \"norht\" is no exit name; did you mean north?",
+        // The exit beside the misspelt one is read and checked.
+        "g.toml:28: exit up of room 4 (Loft) leads to 9",
+        "g.toml:31: noun 202 weight must be a whole number",
+        "g.toml:33: token GOTO: parameter 1 (room) is 44",
+        // Two mistakes of one command.
+        "g.toml:37: command 2 verb must be a string", "g.toml:38: \"JUMP\" is no token name"})
     EXPECT_NE(all.find(want), std::string::npos) << want << "\n" << all;
   // The meaning checks do not repeat a value that could not be read.
   EXPECT_EQ(all.find("g.toml:31: noun 202 (CUP) is movable"), std::string::npos) << all;

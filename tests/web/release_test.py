@@ -161,7 +161,7 @@ class Release(WebTest):
         record = ET.parse(self.dir / "n2" / "THRONE.iFiction")
         self.assertEqual(record.find("if:story/if:identification/if:ifid", NS).text, written[0])
 
-    def play_to_the_win(self, browser):
+    def play_to_the_win(self, browser, menu=False):
         """The cover first, then the recipe's walkthrough to its win."""
         cover = browser.wait_for(
             lambda: browser.driver.find_elements(By.CSS_SELECTOR, "#release-cover img"),
@@ -169,8 +169,9 @@ class Release(WebTest):
         browser.wait_for(lambda: browser.driver.execute_script(
             "return arguments[0].complete && arguments[0].naturalWidth", cover) == 320,
             "the cover's image")
-        # No menu for other games.
-        self.assertFalse(browser.driver.find_element(By.ID, "open-files").is_displayed())
+        # No menu for other games, unless the release asked for it.
+        other_games = browser.driver.find_element(By.CSS_SELECTOR, "[data-other-games]")
+        self.assertEqual(other_games.is_displayed(), menu)
         browser.screenshot("release-cover.png")
         browser.driver.find_element(By.ID, "release-play").click()
         browser.wait_for(lambda: not browser.driver.find_elements(By.ID, "release-cover"),
@@ -193,6 +194,14 @@ class Release(WebTest):
         browser = self.browser()
         browser.open(f"http://127.0.0.1:{server.server_address[1]}/index.html?no-delay&seed=1")
         self.play_to_the_win(browser)
+
+    def test_the_folder_plays_opened_from_disk_and_offers_other_games_when_asked(self):
+        folder = self.dir / "with-menu"
+        made = build("--release", "--menu", "--site", SITE, self.source, folder)
+        self.assertEqual(made.returncode, 0, made.stderr)
+        browser = self.browser()
+        browser.open((folder / "index.html").as_uri() + "?no-delay&seed=1")
+        self.play_to_the_win(browser, menu=True)
 
     def test_the_single_file_plays_opened_from_disk(self):
         # Alone in a folder: it needs nothing beside it.
