@@ -1,12 +1,30 @@
 // The quorl program in a web page: the game on the page's platform, started by the page with
 // the game's path (and --no-delay, --seed N, --mono, --classic) as its arguments.
+#include <emscripten.h>
+
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "driver/options.hpp"
 #include "driver/play_to_end.hpp"
 #include "platform/file_printer.hpp"
+#include "platform/pc_keys.hpp"
 #include "platform/web_platform.hpp"
+
+// The page's keys that stand for commands: the browser's name of each and its scan code, read
+// from the one table of the keys.
+extern "C" EMSCRIPTEN_KEEPALIVE int quorl_key_count() {
+  return static_cast<int>(std::size(quorl::kPcKeys));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorl_key_name(int i) {
+  return quorl::kPcKeys[i].browser_key;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int quorl_key_scan_code(int i) {
+  return quorl::kPcKeys[i].scan_code;
+}
 
 int main(int argc, char** argv) {
   using namespace quorl;
