@@ -13,7 +13,6 @@ World ReadFileSet(const std::string& dir, const std::string& base) {
   if (!files.ChangeDirectory(dir)) throw GameFileError(dir, "no such directory");
   World w;
   ReadGameFiles(files, base, w);
-  w.BuildIndexes();
   std::string dname = base + kDescriptionExt;
   auto description = files.OpenRecords(dname, kDescriptionRecordSize);
   if (!description) throw GameFileError(dname, "the file is missing or cannot be read");

@@ -30,12 +30,12 @@ std::string Node(int room) {
   return "r" + std::to_string(room);
 }
 
-bool IsRealRoom(const World& w, int n) {
+bool IsRealRoom(const GameData& w, int n) {
   return w.IsRoom(n) && w.RoomRec(n).name != "none";
 }
 
 // A box for every room, marked and coloured by what the room does.
-void MapRooms(std::ostream& out, const World& w) {
+void MapRooms(std::ostream& out, const GameData& w) {
   for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
     if (!IsRealRoom(w, n)) continue;
     const Room& r = w.RoomRec(n);
@@ -61,7 +61,7 @@ void MapRooms(std::ostream& out, const World& w) {
 }
 
 // The exits of the rooms, and their special passages (dashed).
-void MapExits(std::ostream& out, const World& w) {
+void MapExits(std::ostream& out, const GameData& w) {
   for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
     if (!IsRealRoom(w, n)) continue;
     const Room& r = w.RoomRec(n);
@@ -79,7 +79,7 @@ void MapExits(std::ostream& out, const World& w) {
 }
 
 // Exits that commands link, from the room their IN_ROOM condition names, both ways.
-void MapLinkedExits(std::ostream& out, const World& w) {
+void MapLinkedExits(std::ostream& out, const GameData& w) {
   for (const CommandView command : w.commands) {
     const CmdEntry e = command.Decode();
     if (e.cmd_verb >= 2000) continue;
@@ -104,7 +104,7 @@ void MapLinkedExits(std::ostream& out, const World& w) {
 
 }  // namespace
 
-std::string MapDot(const World& w, const std::string& title) {
+std::string MapDot(const GameData& w, const std::string& title) {
   std::ostringstream out;
   out << "digraph \"" << Escaped(title) << "\" {\n"
       << "  node [shape=box, style=rounded, fontname=\"Helvetica\"];\n"
