@@ -1,5 +1,5 @@
-# make install: the three programs, their manual pages and the demo game; make package: the
-# same as a Debian package.
+# make install: the three programs, their manual pages, the demo game and the web page;
+# make package: the same as a Debian package.
 include(GNUInstallDirs)
 
 install(TARGETS quorl quorl-build quorl-dump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -10,6 +10,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/man/quorl-build.1 ${PROJECT_SOURCE_DIR}
 install(DIRECTORY ${PROJECT_BINARY_DIR}/games/demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorl/demo
         PATTERN ".built" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The web page, when make web has built it, for quorl-build --release (without its demo).
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/build-web/site/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorl/site
+        OPTIONAL PATTERN "demo" EXCLUDE)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorl)

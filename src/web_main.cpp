@@ -1,16 +1,45 @@
 // The quorl program in a web page: the game on the page's platform, started by the page with
-// the game's path (and --no-delay, --seed N, --mono, --classic) as its arguments.
+// the game's path (and --no-delay, --seed N, --mono, --classic) as its arguments; and what the
+// page asks of the game: the keys that stand for commands, and while it waits the map's layout
+// and the words at hand.
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "driver/map_json.hpp"
 #include "driver/options.hpp"
 #include "driver/play_to_end.hpp"
 #include "platform/file_printer.hpp"
 #include "platform/pc_keys.hpp"
 #include "platform/web_platform.hpp"
+
+// The game in play for the page's questions, or none (0) once it has ended.
+EM_JS(void, quorl_js_playing, (const void* game), { Module.quorlGame = game; });
+
+namespace {
+
+// A copy the page reads and frees (with _free).
+char* ForThePage(const std::string& text) {
+  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (copy) std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+}  // namespace
+
+// The map of what the player explored, laid out as the text window's /map lays it out.
+extern "C" EMSCRIPTEN_KEEPALIVE char* quorl_map(const quorl::Game* game) {
+  return ForThePage(game ? quorl::MapJson(*game) : "{}");
+}
+
+// The words the player may know, for the suggestions above the keyboard.
+extern "C" EMSCRIPTEN_KEEPALIVE char* quorl_words(const quorl::Game* game) {
+  return ForThePage(game ? quorl::WordsJson(*game) : "[]");
+}
 
 // The page's keys that stand for commands: the browser's name of each and its scan code, read
 // from the one table of the keys.
@@ -51,7 +80,9 @@ int main(int argc, char** argv) {
   // The page is a full screen: the game's end offers its last prompt there too.
   g.extras.on = !o.classic;
   g.extras.full_screen = true;
+  quorl_js_playing(&g);
   PlayOutcome outcome = PlayToEnd(g, o.positional, o.seed.has_value());
+  quorl_js_playing(nullptr);
   console.Present();
   ReportGameOver(outcome.file_error.value_or(""));
   return 0;

@@ -12,6 +12,7 @@
 #include "format/header_file.hpp"
 #include "format/verb_names.hpp"
 #include "game_source.hpp"
+#include "near_names.hpp"
 #include "text/text.hpp"
 
 namespace quorl {
@@ -45,7 +46,7 @@ bool IsEmptySlot(const std::string& name) {
 
 class Checker {
  public:
-  Checker(const World& w, const Places& places) : w_(w), at_(places) {}
+  Checker(const GameData& w, const Places& places) : w_(w), at_(places) {}
 
   Findings Run() {
     CheckHeader();
@@ -55,6 +56,7 @@ class Checker {
       if (NounExists(n)) CheckNoun(n);
     for (int n = kFirstCreature; n <= w_.LastCreature; ++n)
       if (CreatureExists(n)) CheckCreature(n);
+    CheckAlike();
     CheckVerbSynonyms();
     CheckQuestions();
     for (int i = 1; i <= static_cast<int>(w_.commands.size()); ++i) CheckCommand(i);
@@ -92,6 +94,65 @@ class Checker {
   std::string Named(int n) const {
     std::string kind = w_.IsRoom(n) ? "room" : w_.IsNoun(n) ? "noun" : "creature";
     return kind + " " + Str(n) + " (" + w_.NameOf(n) + ")";
+  }
+
+  enum class Kind { Room, Noun, Creature, Thing, Message, Question };
+
+  // The numbers that would have been valid, for a reference to nothing: " (the rooms are 2
+  // to 5 and 7)".
+  std::string Valid(Kind kind) const {
+    std::vector<int> numbers;
+    const char* what = "";
+    auto add = [&](int low, int high, auto exists) {
+      for (int n = low; n <= high; ++n)
+        if (exists(n)) numbers.push_back(n);
+    };
+    switch (kind) {
+      case Kind::Room:
+        what = "rooms";
+        add(kFirstRoom, w_.LastRoom, [&](int n) { return RoomExists(n); });
+        break;
+      case Kind::Noun:
+        what = "nouns";
+        add(kFirstNoun, w_.LastNoun, [&](int n) { return NounExists(n); });
+        break;
+      case Kind::Creature:
+        what = "creatures";
+        add(kFirstCreature, w_.LastCreature, [&](int n) { return CreatureExists(n); });
+        break;
+      case Kind::Thing:
+        what = "nouns and creatures";
+        add(kFirstNoun, w_.LastNoun, [&](int n) { return NounExists(n); });
+        add(kFirstCreature, w_.LastCreature, [&](int n) { return CreatureExists(n); });
+        break;
+      case Kind::Message:
+        what = "messages with a text";
+        add(1, kMessageCount, [&](int n) { return MessageExists(n); });
+        break;
+      case Kind::Question:
+        what = "questions";
+        add(1, kQuestionCount, [&](int n) { return QuestionExists(n); });
+        break;
+    }
+    if (numbers.empty()) return std::string(" (the game has no ") + what + ")";
+    return std::string(" (the ") + what + ": " + NumberRanges(numbers) + ")";
+  }
+
+  // The words a command's verb may be: ANY and the verb names.
+  static std::vector<std::string> VerbWords() {
+    std::vector<std::string> words = {"ANY"};
+    for (const std::string& v : VerbNames())
+      if (!v.empty() && v != "none") words.push_back(v);
+    return words;
+  }
+
+  std::vector<std::string> ThingNames() const {
+    std::vector<std::string> names;
+    for (int n = kFirstNoun; n <= w_.LastNoun; ++n)
+      if (NounExists(n)) names.push_back(w_.NounRec(n).name);
+    for (int n = kFirstCreature; n <= w_.LastCreature; ++n)
+      if (CreatureExists(n)) names.push_back(w_.CreatureRec(n).name);
+    return names;
   }
 
   // --- Words the player types ---
@@ -150,27 +211,29 @@ class Checker {
       if (to > 1000) {
         if (!MessageExists(to - 1000))
           Error(where, "exit " + dir + " of " + Named(n) + " shows message " + Str(to - 1000) +
-                           ", which has no text");
+                           ", which has no text" + Valid(Kind::Message));
       } else if (!RoomExists(to)) {
         Error(where, "exit " + dir + " of " + Named(n) + " leads to " + Str(to) +
-                         ", which is not one of the rooms");
+                         ", which is not one of the rooms" + Valid(Kind::Room));
       }
     }
     if (r.passage_room != 0 && !RoomExists(r.passage_room))
-      Error(at_.Thing(n, "passage_room"), "the passage of " + Named(n) + " leads to " +
-                                              Str(r.passage_room) +
-                                              ", which is not one of the rooms");
+      Error(at_.Thing(n, "passage_room"),
+            "the passage of " + Named(n) + " leads to " + Str(r.passage_room) +
+                ", which is not one of the rooms" + Valid(Kind::Room));
     if (r.passage_key != 0 && !NounExists(r.passage_key))
-      Error(at_.Thing(n, "passage_key"),
-            "the passage key of " + Named(n) + " is " + Str(r.passage_key) + ", which is no noun");
+      Error(at_.Thing(n, "passage_key"), "the passage key of " + Named(n) + " is " +
+                                             Str(r.passage_key) + ", which is no noun" +
+                                             Valid(Kind::Noun));
     if (r.light > 1 && !NounExists(r.light))
-      Error(at_.Thing(n, "light"),
-            "the light of " + Named(n) + " is noun " + Str(r.light) + ", which is no noun");
+      Error(at_.Thing(n, "light"), "the light of " + Named(n) + " is noun " + Str(r.light) +
+                                       ", which is no noun" + Valid(Kind::Noun));
     if (!r.local_verb_words.empty() && r.local_verb_words != "none") {
       CheckWordList(at_.Thing(n, "local_verb_words"), "the local verb words", r.local_verb_words);
       if (VerbNameIndex(r.local_verb) <= 0)
-        Error(at_.Thing(n, "local_verb"),
-              "the local verb " + Quoted(r.local_verb) + " of " + Named(n) + " is no verb name");
+        Error(at_.Thing(n, "local_verb"), "the local verb " + Quoted(r.local_verb) + " of " +
+                                              Named(n) + " is no verb name" +
+                                              NearNames(r.local_verb, VerbWords(), false));
     }
     if (w_.refs.At(TextKind::RoomDescr, n).first <= 0)
       Warning(at_.Thing(n, ""), Named(n) + " has no room_descr: the player sees only its name");
@@ -191,17 +254,76 @@ class Checker {
   void CheckNoun(int n) {
     const Noun& r = w_.NounRec(n);
     CheckNameAndSynonyms(n, r.name, r.adjective, r.has_synonyms, r.synonyms);
-    if (r.location != 0 && (!LocationExists(r.location) || r.location == n))
+    if (r.location != 0 && !LocationExists(r.location))
       Error(at_.Thing(n, "location"),
             "the location " + Str(r.location) + " of " + Named(n) + " is no valid location code");
+    if (int through = ContainerCycle(n))
+      Error(at_.Thing(n, "location"),
+            Named(n) + " lies inside itself" +
+                (through == n ? ": its location is its own number" : " through " + Named(through)));
+    if (r.key == n)
+      Warning(at_.Thing(n, "key"), Named(n) + " is its own key: it locks and unlocks only with " +
+                                       "itself, so once locked it stays locked");
+    CheckBulk(n);
     if (r.key != 0 && !NounExists(r.key))
-      Error(at_.Thing(n, "key"),
-            "the key of " + Named(n) + " is " + Str(r.key) + ", which is no noun");
+      Error(at_.Thing(n, "key"), "the key of " + Named(n) + " is " + Str(r.key) +
+                                     ", which is no noun" + Valid(Kind::Noun));
     if (r.anchor != 0 && !NounExists(r.anchor))
-      Error(at_.Thing(n, "anchor"),
-            "the anchor of " + Named(n) + " is " + Str(r.anchor) + ", which is no noun");
+      Error(at_.Thing(n, "anchor"), "the anchor of " + Named(n) + " is " + Str(r.anchor) +
+                                        ", which is no noun" + Valid(Kind::Noun));
     if (r.short_descr.empty())
       Warning(at_.Thing(n, ""), Named(n) + " has no short_descr: rooms list it as an empty line");
+  }
+
+  // The noun through which n's chain of containers comes back to n (n itself when n is its
+  // own container), or 0.
+  int ContainerCycle(int n) const {
+    int at = w_.NounRec(n).location;
+    for (int hops = 0; hops <= kMaxNoun - kFirstNoun && NounExists(at); ++hops) {
+      int next = w_.NounRec(at).location;
+      if (at == n) return n;
+      if (next == n) return at;
+      at = next;
+    }
+    return 0;
+  }
+
+  // A noun the player is meant to take must be light and small enough to carry, and must fit
+  // into the container it starts in (a noun fits only into a bigger one).
+  void CheckBulk(int n) {
+    constexpr int kAllowance = 100;
+    const Noun& r = w_.NounRec(n);
+    if (!r.movable) return;
+    if (r.weight > kAllowance)
+      Warning(at_.Thing(n, "weight"), Named(n) + " is movable but weighs " + Str(r.weight) +
+                                          ", more than the 100 the player can ever carry");
+    if (r.size > kAllowance)
+      Warning(at_.Thing(n, "size"), Named(n) + " is movable but has the size " + Str(r.size) +
+                                        ", more than the 100 the player can ever carry");
+    if (r.location != n && NounExists(r.location) && r.size >= w_.NounRec(r.location).size)
+      Warning(at_.Thing(n, "size"),
+              Named(n) + " has the size " + Str(r.size) + " and starts in " + Named(r.location) +
+                  " of size " + Str(w_.NounRec(r.location).size) +
+                  ": only a smaller noun fits into it, so once taken out it never goes back in");
+  }
+
+  // Two nouns or creatures of one name and adjective: whichever the player names, the parser
+  // takes the same one.
+  void CheckAlike() {
+    std::map<std::pair<std::string, std::string>, int> first;
+    auto check = [&](int n, const std::string& name, std::string adjective) {
+      if (adjective == " ") adjective.clear();
+      auto [it, fresh] = first.emplace(std::make_pair(name, adjective), n);
+      if (fresh) return;
+      std::string called = adjective.empty() ? name : adjective + " " + name;
+      Warning(at_.Thing(n, "name"), Named(n) + " has the same name and adjective as " +
+                                        Named(it->second) + " (" + called +
+                                        "): the player cannot tell them apart");
+    };
+    for (int n = kFirstNoun; n <= w_.LastNoun; ++n)
+      if (NounExists(n)) check(n, w_.NounRec(n).name, w_.NounRec(n).adjective);
+    for (int n = kFirstCreature; n <= w_.LastCreature; ++n)
+      if (CreatureExists(n)) check(n, w_.CreatureRec(n).name, w_.CreatureRec(n).adjective);
   }
 
   void CheckCreature(int n) {
@@ -212,7 +334,8 @@ class Checker {
             "the location " + Str(r.location) + " of " + Named(n) + " is not one of the rooms");
     if (r.killer_weapon != 0 && !NounExists(r.killer_weapon))
       Error(at_.Thing(n, "killer_weapon"), "the killer weapon of " + Named(n) + " is " +
-                                               Str(r.killer_weapon) + ", which is no noun");
+                                               Str(r.killer_weapon) + ", which is no noun" +
+                                               Valid(Kind::Noun));
     if (r.short_descr.empty())
       Warning(at_.Thing(n, ""), Named(n) + " has no short_descr: rooms list it as an empty line");
   }
@@ -291,7 +414,8 @@ class Checker {
       Warning(where, what + " " + word + " is a synonym of " + synonym_of +
                          "; commands see the name, so write " + synonym_of);
     else if (WordProblem(word).empty())
-      Warning(where, what + " " + word + " names no noun or creature, so the command never fires");
+      Warning(where, what + " " + word + " names no noun or creature, so the command never fires" +
+                         NearNames(word, ThingNames(), false));
   }
 
   void CheckParam(const std::string& where, std::string_view token, int p, ParamKind kind,
@@ -302,22 +426,27 @@ class Checker {
       case ParamKind::Number:
         return;
       case ParamKind::Room:
-        if (!RoomExists(value)) Error(where, what + "which is not one of the rooms");
+        if (!RoomExists(value))
+          Error(where, what + "which is not one of the rooms" + Valid(Kind::Room));
         return;
       case ParamKind::RoomOrNone:
-        if (value != 0 && !RoomExists(value)) Error(where, what + "which is not one of the rooms");
+        if (value != 0 && !RoomExists(value))
+          Error(where, what + "which is not one of the rooms" + Valid(Kind::Room));
         return;
       case ParamKind::Noun:
-        if (!NounExists(value)) Error(where, what + "which is no noun");
+        if (!NounExists(value)) Error(where, what + "which is no noun" + Valid(Kind::Noun));
         return;
       case ParamKind::Creature:
-        if (!CreatureExists(value)) Error(where, what + "which is no creature");
+        if (!CreatureExists(value))
+          Error(where, what + "which is no creature" + Valid(Kind::Creature));
         return;
       case ParamKind::Thing:
-        if (!ThingExists(value)) Error(where, what + "which is no noun or creature");
+        if (!ThingExists(value))
+          Error(where, what + "which is no noun or creature" + Valid(Kind::Thing));
         return;
       case ParamKind::ThingOrNone:
-        if (value != 0 && !ThingExists(value)) Error(where, what + "which is no noun or creature");
+        if (value != 0 && !ThingExists(value))
+          Error(where, what + "which is no noun or creature" + Valid(Kind::Thing));
         return;
       case ParamKind::Describable:
         if (!RoomExists(value) && !ThingExists(value))
@@ -331,10 +460,12 @@ class Checker {
           Error(where, what + "which is no creature, 106 (anybody) or 107 (everybody)");
         return;
       case ParamKind::Message:
-        if (!MessageExists(value)) Error(where, what + "which is no message with a text");
+        if (!MessageExists(value))
+          Error(where, what + "which is no message with a text" + Valid(Kind::Message));
         return;
       case ParamKind::Question:
-        if (!QuestionExists(value)) Error(where, what + "which is no question");
+        if (!QuestionExists(value))
+          Error(where, what + "which is no question" + Valid(Kind::Question));
         return;
       case ParamKind::Flag:
         if (value < 0 || value > 255) Error(where, what + "but flags run from 0 to 255");
@@ -374,7 +505,8 @@ class Checker {
     if (e.cmd_verb >= 2000) {
       const std::string& v = e.cmd_verb_word;
       if (v != "VERB" && v != "NOUN" && v != "NAME" && VerbNameIndex(v) < 0)
-        Error(where, "the redirection's verb " + Quoted(v) + " is no verb name");
+        Error(where, "the redirection's verb " + Quoted(v) + " is no verb name" +
+                         NearNames(v, VerbWords(), false));
       return;
     }
     if (VerbNameIndex(e.cmd_verb_word) < 0) {
@@ -386,7 +518,7 @@ class Checker {
               "; it is a synonym of " + VerbNames()[static_cast<std::size_t>(s)] + ", write that";
       Error(where, "the command's verb " + Quoted(e.cmd_verb_word) +
                        " is no verb name (ANY, a built-in verb or DUMMY_VERB1 to DUMMY_VERB50)" +
-                       hint);
+                       (hint.empty() ? NearNames(e.cmd_verb_word, VerbWords(), false) : hint));
     }
     CheckThingWord(where, "the command's noun", e.cmd_noun_word);
     CheckThingWord(where, "the command's object", e.cmd_object_word);
@@ -506,7 +638,7 @@ class Checker {
     }
   }
 
-  const World& w_;
+  const GameData& w_;
   const Places& at_;
   Findings found_;
 };
@@ -575,18 +707,26 @@ std::string FilePlaces::Command(int number) const {
   return base_ + kCommandsExt + " record " + Str(number - 1) + " (command " + Str(number) + ")";
 }
 
-Findings CheckWorld(const World& world, const Places& places) {
+Findings CheckWorld(const GameData& world, const Places& places) {
   return Checker(world, places).Run();
 }
 
 Findings CheckSource(const GameSource& source) {
   Findings found = source.findings;
+  // A source TOML could not read has nothing more to check.
+  if (source.form_errors > 0 && source.lines.empty()) return found;
   if (!source.lines.contains("game"))
     found.push_back({Severity::Error, source.file, "the source has no [game] section"});
   else if (!source.lines.contains("game.start_room"))
     found.push_back(
         {Severity::Error, SourcePlaces(source).Game(""), "the [game] section names no start_room"});
   Findings world = CheckWorld(source.world, SourcePlaces(source));
+  // Where a value could not be read, what the checks say of the value left in its place is
+  // no news.
+  std::set<std::string> unread;
+  for (const Finding& f : source.findings)
+    if (f.severity == Severity::Error) unread.insert(f.where);
+  std::erase_if(world, [&](const Finding& f) { return unread.contains(f.where); });
   found.insert(found.end(), world.begin(), world.end());
   // In the order of the source's lines.
   auto line = [](const Finding& f) {
@@ -599,7 +739,7 @@ Findings CheckSource(const GameSource& source) {
 }
 
 Findings CheckGameFiles(const std::string& dir, const std::string& base) {
-  World w = ReadFileSet(dir, base);
+  GameData w = ReadFileSet(dir, base);
   return CheckWorld(w, FilePlaces(w, base));
 }
 

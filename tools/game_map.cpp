@@ -2,6 +2,7 @@
 #include "game_map.hpp"
 
 #include <sstream>
+#include <vector>
 
 #include "format/cmd_tokens.hpp"
 #include "game_source.hpp"
@@ -60,26 +61,35 @@ void MapRooms(std::ostream& out, const GameData& w) {
   }
 }
 
-// The exits of the rooms, and their special passages (dashed).
-void MapExits(std::ostream& out, const GameData& w) {
+// One exit: from a room, by a direction (its index, or -1 for the special passage), to a room.
+struct Exit {
+  int from, direction, to;
+  bool linked;  // a command links it: dashed
+  std::string label;
+};
+
+// The exits of the rooms and their special passages, then the exits that commands link
+// (from the room their IN_ROOM condition names, both ways) where no exit of the room leads
+// there already.
+std::vector<Exit> CollectExits(const GameData& w) {
+  std::vector<Exit> exits;
+  auto known = [&](int from, int direction, int to) {
+    for (const Exit& e : exits)
+      if (e.from == from && e.to == to && (e.direction == direction || direction < 0)) return true;
+    return false;
+  };
   for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
     if (!IsRealRoom(w, n)) continue;
     const Room& r = w.RoomRec(n);
     for (std::size_t d = 0; d < r.exits.size(); ++d)
       if (IsRealRoom(w, r.exits[d]))
-        out << "  " << Node(n) << " -> " << Node(r.exits[d]) << " [label=\"" << kExitNames[d]
-            << "\"];\n";
+        exits.push_back({n, static_cast<int>(d), r.exits[d], false, kExitNames[d]});
     if (IsRealRoom(w, r.passage_room)) {
       std::string how = w.IsNoun(r.passage_key) ? "with the " + w.NameOf(r.passage_key)
                                                 : std::string("magic word");
-      out << "  " << Node(n) << " -> " << Node(r.passage_room) << " [label=\"special ("
-          << Escaped(how) << ")\", style=dashed];\n";
+      exits.push_back({n, -1, r.passage_room, true, "special (" + how + ")"});
     }
   }
-}
-
-// Exits that commands link, from the room their IN_ROOM condition names, both ways.
-void MapLinkedExits(std::ostream& out, const GameData& w) {
   for (const CommandView command : w.commands) {
     const CmdEntry e = command.Decode();
     if (e.cmd_verb >= 2000) continue;
@@ -92,13 +102,43 @@ void MapLinkedExits(std::ostream& out, const GameData& w) {
       if (code == kTokenInRoom && p1 != 0) room = p1;
       if (code == kTokenLinkExit && IsRealRoom(w, room) && IsRealRoom(w, p2) && p1 >= 1 &&
           p1 <= kExitCount) {
-        out << "  " << Node(room) << " -> " << Node(p2) << " [label=\"" << kExitNames[p1 - 1]
-            << "\", style=dashed];\n";
-        out << "  " << Node(p2) << " -> " << Node(room) << " [label=\""
-            << kExitNames[kOpposite[p1 - 1]] << "\", style=dashed];\n";
+        int there = p1 - 1, back = kOpposite[p1 - 1];
+        if (!known(room, there, p2)) exits.push_back({room, there, p2, true, kExitNames[there]});
+        if (!known(p2, back, room)) exits.push_back({p2, back, room, true, kExitNames[back]});
       }
       k += 1 + static_cast<std::size_t>(TokenParamCount(t[k]));
     }
+  }
+  return exits;
+}
+
+// Each exit once: an exit and one back from its room (the opposite direction first, of the
+// same kind) are one line with two arrows, labelled "there / back".
+void MapExits(std::ostream& out, const GameData& w) {
+  std::vector<Exit> exits = CollectExits(w);
+  std::vector<bool> drawn(exits.size(), false);
+  for (std::size_t i = 0; i < exits.size(); ++i) {
+    if (drawn[i]) continue;
+    drawn[i] = true;
+    const Exit& e = exits[i];
+    std::size_t back = exits.size();
+    for (std::size_t j = i + 1; j < exits.size(); ++j) {
+      const Exit& b = exits[j];
+      if (drawn[j] || b.from != e.to || b.to != e.from || b.linked != e.linked ||
+          (e.direction < 0) != (b.direction < 0) || e.from == e.to)
+        continue;
+      bool opposite = e.direction >= 0 && b.direction == kOpposite[e.direction];
+      if (back == exits.size() || opposite) back = j;
+      if (opposite) break;
+    }
+    std::string label = e.label;
+    if (back < exits.size()) {
+      drawn[back] = true;
+      label += " / " + exits[back].label;
+    }
+    out << "  " << Node(e.from) << " -> " << Node(e.to) << " [label=\"" << Escaped(label) << "\""
+        << (back < exits.size() ? ", dir=both" : "") << (e.linked ? ", style=dashed" : "")
+        << "];\n";
   }
 }
 
@@ -111,7 +151,6 @@ std::string MapDot(const GameData& w, const std::string& title) {
       << "  edge [fontname=\"Helvetica\", fontsize=10];\n";
   MapRooms(out, w);
   MapExits(out, w);
-  MapLinkedExits(out, w);
   out << "}\n";
   return out.str();
 }

@@ -4,6 +4,8 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,14 +18,24 @@
 #include "format/record_layout.hpp"
 #include "format/scramble.hpp"
 #include "format/verb_names.hpp"
+#include "ifid.hpp"
+#include "near_names.hpp"
 #include "text/cp437.hpp"
 #include "text/text.hpp"
+#include "toml_syntax.hpp"
 
 namespace quorl {
 
 namespace {
 
 using TextBlock = std::vector<std::string>;
+
+// A form error of one value: reading skips the value and goes on, so that one run reports
+// every such error (line 0: the source as a whole).
+struct FormError {
+  long line;
+  std::string problem;
+};
 
 class Reader {
  public:
@@ -45,7 +57,22 @@ class Reader {
   }
 
   [[noreturn]] void Fail(const toml::node& at, const std::string& problem) const {
-    throw SourceError(file_, static_cast<long>(at.source().begin.line), problem);
+    throw FormError{static_cast<long>(at.source().begin.line), problem};
+  }
+
+  // Runs one reading step; a form error in it becomes a finding, and reading goes on.
+  template <class F>
+  void Try(F&& step) const {
+    try {
+      step();
+    } catch (const FormError& e) {
+      Error(e.line, e.problem);
+    }
+  }
+
+  void Error(long line, const std::string& problem) const {
+    findings_.push_back(
+        {Severity::Error, line > 0 ? file_ + ":" + std::to_string(line) : file_, problem});
   }
 
   int16_t Int16(const toml::node& n, const std::string& what) const {
@@ -130,7 +157,15 @@ class Reader {
     const toml::array* words = n.as_array();
     if (!words) Fail(n, what + " must be an array of words or a string");
     std::string list = " ";
-    for (const toml::node& w : *words) list += Text(w, kWordWidth, "a word of " + what) + " ";
+    for (const toml::node& w : *words) {
+      std::string word = Text(w, kWordWidth, "a word of " + what);
+      // The list is only words between blanks: "OLD LAMP" would be two words.
+      if (word.find(' ') != std::string::npos)
+        Error(static_cast<long>(w.source().begin.line),
+              "the word \"" + word + "\" of " + what +
+                  " holds a blank: the player can never type it as one word");
+      list += word + " ";
+    }
     if (list.size() > width)
       Fail(n, what + " makes a line of " + std::to_string(list.size()) + " characters; at most " +
                   std::to_string(width) + " fit");
@@ -148,6 +183,7 @@ class Reader {
   }
 
   const std::string& file() const { return file_; }
+  std::size_t FindingCount() const { return findings_.size(); }
 
  private:
   std::string Convert(const toml::node& n, const std::string& utf8, const std::string& what) const {
@@ -196,7 +232,9 @@ void SetField(const Reader& rd, Record& r, const FieldSpec<Record>& f, const tom
               auto* name = std::find_if(std::begin(kExitNames), std::end(kExitNames),
                                         [&key = key](const char* e) { return key.str() == e; });
               if (name == std::end(kExitNames))
-                rd.Fail(value, "\"" + std::string(key.str()) + "\" is no exit name");
+                rd.Fail(value, "\"" + std::string(key.str()) + "\" is no exit name" +
+                                   NearNames(std::string(key.str()),
+                                             {std::begin(kExitNames), std::end(kExitNames)}));
               (r.*member)[static_cast<std::size_t>(name - std::begin(kExitNames))] =
                   rd.Int16(value, "exit " + std::string(key.str()));
             }
@@ -226,21 +264,27 @@ ThingSource ReadRecord(const Reader& rd, const toml::table& t, Record& r,
   ThingSource src;
   for (auto&& [key, value] : t) {
     std::string k(key.str());
-    auto field = std::find_if(fields.begin(), fields.end(),
-                              [&](const FieldSpec<Record>& f) { return f.name == k; });
-    if (field != fields.end()) {
-      SetField(rd, r, *field, value, what + " " + k);
-      src.given.insert(k);
-      continue;
-    }
-    auto text = std::find_if(text_keys.begin(), text_keys.end(),
-                             [&](const char* name) { return k == name; });
-    if (text != text_keys.end()) {
-      src.texts[kinds[static_cast<std::size_t>(text - text_keys.begin())]] =
-          rd.Block(value, what + " " + k);
-      continue;
-    }
-    rd.Fail(value, "\"" + k + "\" is no field of " + what);
+    // A field named even though it failed: "needs a name" would say the wrong thing.
+    src.given.insert(k);
+    rd.Try([&, &value = value] {
+      auto field = std::find_if(fields.begin(), fields.end(),
+                                [&](const FieldSpec<Record>& f) { return f.name == k; });
+      if (field != fields.end()) {
+        SetField(rd, r, *field, value, what + " " + k);
+        return;
+      }
+      auto text = std::find_if(text_keys.begin(), text_keys.end(),
+                               [&](const char* name) { return k == name; });
+      if (text != text_keys.end()) {
+        src.texts[kinds[static_cast<std::size_t>(text - text_keys.begin())]] =
+            rd.Block(value, what + " " + k);
+        return;
+      }
+      std::vector<std::string> known;
+      for (const FieldSpec<Record>& f : fields) known.emplace_back(f.name);
+      known.insert(known.end(), text_keys.begin(), text_keys.end());
+      rd.Fail(value, "\"" + k + "\" is no field of " + what + NearNames(k, known));
+    });
   }
   return src;
 }
@@ -281,7 +325,10 @@ std::array<int16_t, kTokenSlots> ParseTokens(const Reader& rd, const toml::node&
     } else if (const TokenInfo* t = TokenByMnemonic(UpperCased(item))) {
       word = t->code;
     } else {
-      rd.Fail(n, "\"" + item + "\" is no token name");
+      std::vector<std::string> names;
+      for (const TokenInfo& info : TokenTable()) names.emplace_back(info.mnemonic);
+      rd.Fail(n, "\"" + item + "\" is no token name" + NearNames(UpperCased(item), names, false) +
+                     " (quorl-build --tokens lists them)");
     }
     put(word, item);
     int params = TokenParamCount(static_cast<int16_t>(word));
@@ -348,7 +395,8 @@ CmdEntry ReadRedirect(const Reader& rd, const toml::table& redirect) {
     if (name == "key")
       rkey = rd.Int16(v, "redirect key");
     else
-      rd.Fail(v, "\"" + name + "\" is no field of a redirection");
+      rd.Fail(v, "\"" + name + "\" is no field of a redirection" +
+                     NearNames(name, {"verb", "noun", "object", "key"}));
   }
   int k = rkey.value_or(DefaultKey(r.cmd_verb_word));
   if (k < 0 || k >= kCmdKeyCount) rd.Fail(redirect, "the redirect key must lie between 0 and 399");
@@ -380,7 +428,9 @@ CommandSource ReadCommand(const Reader& rd, const toml::table& t, int number) {
       redirect = v.as_table();
       if (!redirect) rd.Fail(v, "redirect must be a table");
     } else {
-      rd.Fail(v, "\"" + name + "\" is no field of a command");
+      rd.Fail(v, "\"" + name + "\" is no field of a command" +
+                     NearNames(name, {"verb", "noun", "object", "key", "cmd_verb", "tokens",
+                                      "words", "redirect"}));
     }
   }
   c.key = key.value_or(DefaultKey(c.entry.cmd_verb_word));
@@ -420,7 +470,10 @@ void CheckKeys(const Reader& rd, const toml::table& t, std::initializer_list<con
                const std::string& what) {
   for (auto&& [k, v] : t)
     if (std::none_of(known.begin(), known.end(), [&k = k](const char* n) { return k.str() == n; }))
-      rd.Fail(v, "\"" + std::string(k.str()) + "\" is no field of " + what);
+      rd.Try([&, &k = k, &v = v] {
+        rd.Fail(v, "\"" + std::string(k.str()) + "\" is no field of " + what +
+                       NearNames(std::string(k.str()), {known.begin(), known.end()}));
+      });
 }
 
 // The texts of the source, by kind and by the number of their thing (0 for the introduction).
@@ -441,7 +494,7 @@ struct SourceRecords {
 };
 
 // An empty game: every question "NONE", no verb synonyms and no commands.
-void StartWorld(World& w) {
+void StartWorld(GameData& w) {
   for (int q = 1; q <= kQuestionCount; ++q) {
     w.Questions[q] = "NONE";
     w.Answers[q] = "";
@@ -456,79 +509,93 @@ GameTable ReadGameTable(const Reader& rd, const toml::table& root, GameSource& s
   GameTable table;
   const toml::table* game = SubTable(rd, root, "game");
   if (!game) return table;
-  for (auto&& [k, v] : *game) {
-    std::string key(k.str());
-    auto number = std::find_if(std::begin(kHeaderNumbers), std::end(kHeaderNumbers),
-                               [&](const HeaderNumber& h) { return h.name == key; });
-    if (key == "name") {
-      src.name = UpperCased(rd.Text(v, kWordWidth, "the game name"));
-      // A control byte would name files that no command line names, and that the dump
-      // cannot give back.
-      if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos ||
-          std::any_of(src.name.begin(), src.name.end(), IsControlByte))
-        rd.Fail(v, "the game name must be a plain file name without an extension");
-    } else if (key == "last_room") {
-      table.last_room = rd.Int16(v, key);
-    } else if (key == "last_noun") {
-      table.last_noun = rd.Int16(v, key);
-    } else if (key == "last_creature") {
-      table.last_creature = rd.Int16(v, key);
-    } else if (key == "cmd_count" || key == "carried_count" || key == "worn_count") {
-      rd.Fail(v, key + " is counted by the builder");
-    } else if (number != std::end(kHeaderNumbers)) {
-      src.world.*number->member = rd.Int16(v, key);
-    } else if (key == "custom_commands") {
-      table.custom_commands = rd.Bool(v, key);
-    } else if (key == "intro") {
-      texts[{TextKind::Intro, 0}] = rd.Block(v, "the introduction");
-    } else if (key == "title") {
-      src.has_title = true;
-      src.title_lines = rd.FileLines(v, "the title");
-    } else if (key == "instructions") {
-      src.has_instructions = true;
-      src.instruction_lines = rd.FileLines(v, "the instructions");
-    } else {
-      rd.Fail(v, "\"" + key + "\" is no field of the game");
-    }
-  }
+  for (auto&& [k, v] : *game)
+    rd.Try([&, &k = k, &v = v] {
+      std::string key(k.str());
+      auto number = std::find_if(std::begin(kHeaderNumbers), std::end(kHeaderNumbers),
+                                 [&](const HeaderNumber& h) { return h.name == key; });
+      if (key == "name") {
+        src.name = UpperCased(rd.Text(v, kWordWidth, "the game name"));
+        // A control byte would name files that no command line names, and that the dump
+        // cannot give back.
+        if (src.name.empty() || src.name.find_first_of("/\\. ") != std::string::npos ||
+            std::any_of(src.name.begin(), src.name.end(), IsControlByte))
+          rd.Fail(v, "the game name must be a plain file name without an extension");
+      } else if (key == "last_room") {
+        table.last_room = rd.Int16(v, key);
+      } else if (key == "last_noun") {
+        table.last_noun = rd.Int16(v, key);
+      } else if (key == "last_creature") {
+        table.last_creature = rd.Int16(v, key);
+      } else if (key == "cmd_count" || key == "carried_count" || key == "worn_count") {
+        rd.Fail(v, key + " is counted by the builder");
+      } else if (number != std::end(kHeaderNumbers)) {
+        src.world.*number->member = rd.Int16(v, key);
+      } else if (key == "custom_commands") {
+        table.custom_commands = rd.Bool(v, key);
+      } else if (key == "intro") {
+        texts[{TextKind::Intro, 0}] = rd.Block(v, "the introduction");
+      } else if (key == "title") {
+        src.has_title = true;
+        src.title_lines = rd.FileLines(v, "the title");
+      } else if (key == "instructions") {
+        src.has_instructions = true;
+        src.instruction_lines = rd.FileLines(v, "the instructions");
+      } else {
+        std::vector<std::string> known = {"name",          "last_room",       "last_noun",
+                                          "last_creature", "custom_commands", "intro",
+                                          "title",         "instructions"};
+        for (const HeaderNumber& h : kHeaderNumbers) known.emplace_back(h.name);
+        rd.Fail(v, "\"" + key + "\" is no field of the game" + NearNames(key, known));
+      }
+    });
   return table;
 }
 
-void ReadQuestions(const Reader& rd, const toml::table& root, World& w) {
+void ReadQuestions(const Reader& rd, const toml::table& root, GameData& w) {
   const toml::table* questions = SubTable(rd, root, "questions");
   if (!questions) return;
-  for (auto&& [k, v] : *questions) {
-    int q = rd.Number(v, k.str(), 1, kQuestionCount, "question");
-    const toml::table* t = v.as_table();
-    if (!t) rd.Fail(v, "question " + std::to_string(q) + " must be a table");
-    CheckKeys(rd, *t, {"question", "answer"}, "a question");
-    if (const toml::node* n = t->get("question"))
-      w.Questions[q] = rd.FileLine(*n, rd.Text(*n, kLineWidth, "the question"), "the question");
-    if (const toml::node* n = t->get("answer"))
-      w.Answers[q] = rd.Typed(
-          *n, rd.FileLine(*n, rd.Text(*n, kLineWidth, "the answer"), "the answer"), "the answer");
-  }
+  for (auto&& [k, v] : *questions)
+    rd.Try([&, &k = k, &v = v] {
+      int q = rd.Number(v, k.str(), 1, kQuestionCount, "question");
+      const toml::table* t = v.as_table();
+      if (!t) rd.Fail(v, "question " + std::to_string(q) + " must be a table");
+      CheckKeys(rd, *t, {"question", "answer"}, "a question");
+      if (const toml::node* n = t->get("question"))
+        w.Questions[q] = rd.FileLine(*n, rd.Text(*n, kLineWidth, "the question"), "the question");
+      if (const toml::node* n = t->get("answer"))
+        w.Answers[q] = rd.Typed(
+            *n, rd.FileLine(*n, rd.Text(*n, kLineWidth, "the answer"), "the answer"), "the answer");
+    });
 }
 
-void ReadVerbSynonyms(const Reader& rd, const toml::table& root, World& w) {
+void ReadVerbSynonyms(const Reader& rd, const toml::table& root, GameData& w) {
   const toml::table* verbs = SubTable(rd, root, "verbs");
   if (!verbs) return;
-  for (auto&& [k, v] : *verbs) {
-    int index = VerbNameIndex(k.str());
-    if (index <= 0) rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name");
-    std::string what = "the synonyms of " + std::string(k.str());
-    w.VerbSynonyms[static_cast<std::size_t>(index)] =
-        rd.Typed(v, rd.FileLine(v, rd.WordList(v, kLineWidth, what), "a synonym line"), what);
-  }
+  for (auto&& [k, v] : *verbs)
+    rd.Try([&, &k = k, &v = v] {
+      int index = VerbNameIndex(k.str());
+      if (index <= 0) {
+        std::vector<std::string> names;
+        for (const std::string& name : VerbNames())
+          if (!name.empty() && name != "none") names.push_back(name);
+        rd.Fail(v, "\"" + std::string(k.str()) + "\" is no verb name" +
+                       NearNames(std::string(k.str()), names, false));
+      }
+      std::string what = "the synonyms of " + std::string(k.str());
+      w.VerbSynonyms[static_cast<std::size_t>(index)] =
+          rd.Typed(v, rd.FileLine(v, rd.WordList(v, kLineWidth, what), "a synonym line"), what);
+    });
 }
 
 void ReadMessages(const Reader& rd, const toml::table& root, SourceTexts& texts) {
   const toml::table* messages = SubTable(rd, root, "messages");
   if (!messages) return;
-  for (auto&& [k, v] : *messages) {
-    int m = rd.Number(v, k.str(), 1, kMessageCount, "message");
-    texts[{TextKind::Message, m}] = rd.Block(v, "message " + std::to_string(m));
-  }
+  for (auto&& [k, v] : *messages)
+    rd.Try([&, &k = k, &v = v] {
+      int m = rd.Number(v, k.str(), 1, kMessageCount, "message");
+      texts[{TextKind::Message, m}] = rd.Block(v, "message " + std::to_string(m));
+    });
 }
 
 // Reads one table of things ("rooms", "nouns" or "creatures"), each by its number.
@@ -540,18 +607,22 @@ void ReadThings(const Reader& rd, const toml::table& root, const char* table, in
                 std::map<int, ThingSource>& given) {
   const toml::table* t = SubTable(rd, root, table);
   if (!t) return;
-  for (auto&& [k, v] : *t) {
-    int n = rd.Number(v, k.str(), low, high, what);
-    std::string thing = std::string(what) + " " + std::to_string(n);
-    const toml::table* rec = v.as_table();
-    if (!rec) rd.Fail(v, thing + " must be a table");
-    Record& r = records[n];
-    if constexpr (std::is_same_v<Record, Noun>) r.position = "none";
-    ThingSource ts = ReadRecord<Record>(rd, *rec, r, fields, keys, kinds, thing);
-    if (!ts.given.contains("name")) rd.Fail(v, thing + " needs a name");
-    for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
-    given[n] = std::move(ts);
-  }
+  for (auto&& [k, v] : *t)
+    rd.Try([&, &k = k, &v = v] {
+      int n = rd.Number(v, k.str(), low, high, what);
+      std::string thing = std::string(what) + " " + std::to_string(n);
+      const toml::table* rec = v.as_table();
+      if (!rec) rd.Fail(v, thing + " must be a table");
+      Record& r = records[n];
+      if constexpr (std::is_same_v<Record, Noun>) r.position = "none";
+      std::size_t findings_before = rd.FindingCount();
+      ThingSource ts = ReadRecord<Record>(rd, *rec, r, fields, keys, kinds, thing);
+      // A misspelt field may be the name: its own error says enough.
+      if (!ts.given.contains("name") && rd.FindingCount() == findings_before)
+        rd.Fail(v, thing + " needs a name");
+      for (auto& [kind, lines] : ts.texts) texts[{kind, n}] = lines;
+      given[n] = std::move(ts);
+    });
 }
 
 SourceRecords ReadAllThings(const Reader& rd, const toml::table& root, SourceTexts& texts) {
@@ -570,8 +641,7 @@ SourceRecords ReadAllThings(const Reader& rd, const toml::table& root, SourceTex
 
 // The record files: every number up to the last of its kind, the numbers the source leaves
 // out as empty slots named "none".
-void LayOutRecords(World& w, const SourceRecords& s, const GameTable& table,
-                   const std::string& file) {
+void LayOutRecords(GameData& w, const SourceRecords& s, const GameTable& table) {
   auto highest = [](const auto& records, int none) {
     return records.empty() ? none : records.rbegin()->first;
   };
@@ -582,7 +652,7 @@ void LayOutRecords(World& w, const SourceRecords& s, const GameTable& table,
   w.LastCreature =
       static_cast<int16_t>(std::max<int>(highest(s.creatures, 0), table.last_creature.value_or(0)));
   if (w.LastRoom > kMaxRoom || w.LastNoun > kMaxNoun || w.LastCreature > kMaxCreature)
-    throw SourceError(file, 0, "last_room, last_noun or last_creature is past its range");
+    throw FormError{0, "last_room, last_noun or last_creature is past its range"};
   if (w.LastCreature > 0 && w.LastCreature < kFirstCreature) w.LastCreature = 0;
 
   w.rooms.assign(static_cast<std::size_t>(std::max<int>(w.LastRoom + 1, kFirstRoom)), Room{});
@@ -601,7 +671,7 @@ void LayOutRecords(World& w, const SourceRecords& s, const GameTable& table,
 
 // What the builder counts unless the source gives it: synonyms switched on by their presence,
 // the item counts, and the player's counts.
-void CountWhatTheSourceLeftOut(World& w, std::map<int, ThingSource>& given) {
+void CountWhatTheSourceLeftOut(GameData& w, std::map<int, ThingSource>& given) {
   for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
     Noun& noun = w.NounRec(n);
     if (!given[n].given.contains("has_synonyms")) noun.has_synonyms = !noun.synonyms.empty();
@@ -626,14 +696,16 @@ void CountWhatTheSourceLeftOut(World& w, std::map<int, ThingSource>& given) {
 // each followed by its redirection record.
 void FileCommands(const Reader& rd, const toml::table& root, const GameTable& table,
                   GameSource& src) {
-  World& w = src.world;
+  GameData& w = src.world;
   std::vector<CommandSource> commands;
   if (const toml::node* n = root.get("commands")) {
     const toml::array* a = n->as_array();
     if (!a || !a->is_array_of_tables())
       rd.Fail(*n, "commands must be an array of tables ([[commands]])");
     for (std::size_t i = 0; i < a->size(); ++i)
-      commands.push_back(ReadCommand(rd, *(*a)[i].as_table(), static_cast<int>(i + 1)));
+      rd.Try([&] {
+        commands.push_back(ReadCommand(rd, *(*a)[i].as_table(), static_cast<int>(i + 1)));
+      });
   }
   std::stable_sort(commands.begin(), commands.end(),
                    [](const CommandSource& x, const CommandSource& y) { return x.key < y.key; });
@@ -648,7 +720,7 @@ void FileCommands(const Reader& rd, const toml::table& root, const GameTable& ta
     if (w.CmdLast[c.key] < 0) w.CmdFirst[c.key] = static_cast<int16_t>(first);
     w.CmdLast[c.key] = static_cast<int16_t>(w.commands.size());
   }
-  if (w.commands.size() > 32767) throw SourceError(rd.file(), 0, "too many commands");
+  if (w.commands.size() > 32767) throw FormError{0, "too many commands"};
   w.CmdCount = static_cast<int16_t>(w.commands.size());
   w.HasCustomCommands = table.custom_commands.value_or(!w.commands.empty());
   w.CommandSwitch = w.HasCustomCommands ? std::string(kCustomCommandsOn) : "FALSE";
@@ -657,14 +729,13 @@ void FileCommands(const Reader& rd, const toml::table& root, const GameTable& ta
 // The description file: line 0 stands for "no text", so the blocks start at line 1, in the
 // order of the header file.
 void PlaceTexts(const SourceTexts& texts, GameSource& src) {
-  World& w = src.world;
+  GameData& w = src.world;
   src.description_lines.push_back("");
   auto place = [&](TextKind kind, int n) {
     auto it = texts.find({kind, n});
     if (it == texts.end()) return;
     if (src.description_lines.size() + it->second.size() > 32767)
-      throw SourceError(src.file, 0,
-                        "the texts take more lines than the description file can hold");
+      throw FormError{0, "the texts take more lines than the description file can hold"};
     DescrRef& ref = w.refs.At(kind, n);
     ref.first = static_cast<int16_t>(src.description_lines.size());
     ref.count = static_cast<int16_t>(it->second.size());
@@ -680,46 +751,138 @@ void PlaceTexts(const SourceTexts& texts, GameSource& src) {
     for (TextKind k : kCreatureTextKinds) place(k, n);
 }
 
-}  // namespace
+// The [release] section: the bibliographic facts of a release, in UTF-8 as they are written.
+void ReadRelease(const Reader& rd, const toml::table& root, ReleaseInfo& release) {
+  const toml::table* t = SubTable(rd, root, "release");
+  if (!t) return;
+  release.given = true;
+  const std::vector<std::string> known = {"title",    "author", "headline",    "blurb", "year",
+                                          "language", "cover",  "walkthrough", "ifid"};
+  for (auto&& [k, v] : *t)
+    rd.Try([&, &k = k, &v = v] {
+      std::string key(k.str());
+      auto text = [&] {
+        if (!v.is_string()) rd.Fail(v, "the release's " + key + " must be a string");
+        return *v.value<std::string>();
+      };
+      if (key == "title") {
+        release.title = text();
+      } else if (key == "author") {
+        release.author = text();
+      } else if (key == "headline") {
+        release.headline = text();
+      } else if (key == "blurb") {
+        release.blurb = text();
+      } else if (key == "cover") {
+        release.cover = text();
+      } else if (key == "walkthrough") {
+        release.walkthrough = text();
+      } else if (key == "year") {
+        std::string year = v.is_integer() ? std::to_string(*v.value<int64_t>()) : text();
+        bool digits = std::all_of(year.begin(), year.end(),
+                                  [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+        if (!digits || (year.size() != 4 && year.size() != 10))
+          rd.Fail(v, "the release's year must be a year (2026) or a date (2026-12-31)");
+        release.first_published = year;
+      } else if (key == "language") {
+        release.language = text();
+        if (release.language.empty() ||
+            !std::all_of(release.language.begin(), release.language.end(), [](char c) {
+              return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+            }))
+          rd.Fail(v, "the release's language must be a language tag such as en or de-CH");
+      } else if (key == "ifid") {
+        release.ifid = text();
+        if (!IsIfid(release.ifid))
+          rd.Fail(v, "the ifid \"" + release.ifid +
+                         "\" is no IFID: write a UUID in capitals (8-4-4-4-12 hex digits), or "
+                         "let quorl-build --release --new-ifid write one");
+      } else {
+        rd.Fail(v, "\"" + key + "\" is no field of the release" + NearNames(key, known));
+      }
+    });
+}
 
-GameSource ParseGameSource(const std::string& text, const std::string& file,
-                           const std::string& default_name) {
+GameSource ReadSource(const std::string& text, const std::string& file,
+                      const std::string& default_name) {
   GameSource src;
+  src.file = file;
+  src.name = default_name;
   Reader rd(file, src.findings);
   toml::table root;
   try {
     root = toml::parse(text, file);
   } catch (const toml::parse_error& e) {
-    throw SourceError(file, static_cast<long>(e.source().begin.line), std::string(e.description()));
+    SyntaxProblem p = ExplainSyntaxError(text, static_cast<long>(e.source().begin.line),
+                                         std::string(e.description()));
+    rd.Error(p.line, p.problem);
+    src.form_errors = 1;
+    return src;
   }
   CheckKeys(rd, root,
-            {"game", "questions", "verbs", "messages", "rooms", "nouns", "creatures", "commands"},
+            {"game", "questions", "verbs", "messages", "rooms", "nouns", "creatures", "commands",
+             "release"},
             "a game source");
-  src.file = file;
-  src.name = default_name;
   RecordLines(root, "", src.lines);
   StartWorld(src.world);
 
   SourceTexts texts;
-  GameTable table = ReadGameTable(rd, root, src, texts);
-  ReadQuestions(rd, root, src.world);
-  ReadVerbSynonyms(rd, root, src.world);
-  ReadMessages(rd, root, texts);
-  SourceRecords records = ReadAllThings(rd, root, texts);
-  LayOutRecords(src.world, records, table, file);
+  GameTable table;
+  SourceRecords records;
+  rd.Try([&] { table = ReadGameTable(rd, root, src, texts); });
+  rd.Try([&] { ReadQuestions(rd, root, src.world); });
+  rd.Try([&] { ReadVerbSynonyms(rd, root, src.world); });
+  rd.Try([&] { ReadMessages(rd, root, texts); });
+  rd.Try([&] { records = ReadAllThings(rd, root, texts); });
+  rd.Try([&] { ReadRelease(rd, root, src.release); });
+  rd.Try([&] { LayOutRecords(src.world, records, table); });
   CountWhatTheSourceLeftOut(src.world, records.given);
-  FileCommands(rd, root, table, src);
-  PlaceTexts(texts, src);
+  rd.Try([&] { FileCommands(rd, root, table, src); });
+  rd.Try([&] { PlaceTexts(texts, src); });
+  src.form_errors = ErrorCount(src.findings, /*strict=*/false);
   return src;
 }
 
-GameSource ReadGameSource(const std::string& path) {
+}  // namespace
+
+GameSource ParseGameSource(const std::string& text, const std::string& file,
+                           const std::string& default_name) {
+  GameSource src = ReadSource(text, file, default_name);
+  if (src.form_errors == 0) return src;
+  // In the order of the source's lines (a table's keys are read in the order of their names).
+  auto line = [](const Finding& f) {
+    std::size_t colon = f.where.rfind(':');
+    return colon == std::string::npos ? 0L : std::atol(f.where.c_str() + colon + 1);
+  };
+  std::stable_sort(src.findings.begin(), src.findings.end(),
+                   [&](const Finding& x, const Finding& y) { return line(x) < line(y); });
+  std::string all;
+  for (const Finding& f : src.findings)
+    if (f.severity == Severity::Error)
+      all += (all.empty() ? "" : "\n") + f.where + ": " + f.problem;
+  throw SourceError(all);
+}
+
+GameSource ReadGameSourceWithErrors(const std::string& text, const std::string& file,
+                                    const std::string& default_name) {
+  return ReadSource(text, file, default_name);
+}
+
+std::string ReadSourceText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SourceError(path, 0, "cannot read the file");
   std::stringstream text;
   text << in.rdbuf();
+  return text.str();
+}
+
+std::string DefaultGameName(const std::string& path) {
   std::string stem = std::filesystem::path(path).stem().string();
-  return ParseGameSource(text.str(), path, UpperCased(Cut(stem, kWordWidth)));
+  return UpperCased(Cut(stem, kWordWidth));
+}
+
+GameSource ReadGameSource(const std::string& path) {
+  return ParseGameSource(ReadSourceText(path), path, DefaultGameName(path));
 }
 
 std::vector<FileImage> GameImages(const GameSource& src) {

@@ -8,17 +8,25 @@
 #include <vector>
 
 #include "findings.hpp"
+#include "format/game_data.hpp"
 #include "format/game_files.hpp"
-#include "world/world.hpp"
 
 namespace quorl {
+
+// What the [release] section gives for a release of the game (UTF-8 texts; paths as
+// written, relative to the source's folder).
+struct ReleaseInfo {
+  bool given = false;  // the source has a [release] section
+  std::string title, author, headline, blurb, first_published, language, cover, walkthrough;
+  std::string ifid;
+};
 
 // A game as its source describes it: the world as the files will hold it, the plain lines of
 // the description file, and the title and instructions files when the game has them.
 struct GameSource {
   std::string name;  // the base name of the files, upper case
   std::string file;  // the source file, as messages name it
-  World world;
+  GameData world;
   std::vector<std::string> description_lines;
   bool has_title = false;
   std::vector<std::string> title_lines;
@@ -30,8 +38,11 @@ struct GameSource {
   std::map<std::string, long> lines;
   // For each command record in built order, its place in the source (1 for the first).
   std::vector<int> command_ordinals;
-  // What reading found but did not refuse, such as words put in capitals.
+  // What reading found: form errors (values it skipped) and what it did not refuse, such as
+  // words put in capitals.
   Findings findings;
+  int form_errors = 0;
+  ReleaseInfo release;
 };
 
 // A refused source: the line of the source and what is wrong there.
@@ -40,13 +51,25 @@ class SourceError : public std::runtime_error {
   SourceError(const std::string& file, long line, const std::string& problem)
       : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " +
                            problem) {}
+  // Every form error of a source, one a line.
+  explicit SourceError(const std::string& lines) : std::runtime_error(lines) {}
 };
 
 // Reads a source file. The default name is the file's own name without its extension, in
-// upper case. Throws SourceError.
+// upper case. Throws SourceError, with every form error of the source.
 GameSource ReadGameSource(const std::string& path);
 GameSource ParseGameSource(const std::string& text, const std::string& file_name,
                            const std::string& default_name);
+
+// The same, but form errors are findings of the source (form_errors counts them) beside the
+// words put in capitals, so that the meaning checks can be reported with them in one run.
+GameSource ReadGameSourceWithErrors(const std::string& text, const std::string& file_name,
+                                    const std::string& default_name);
+
+// The bytes of a source file (throws SourceError), and the game name a source of that file
+// name has by default.
+std::string ReadSourceText(const std::string& path);
+std::string DefaultGameName(const std::string& path);
 
 // The whole file set of a source, as its bytes.
 std::vector<FileImage> GameImages(const GameSource& source);

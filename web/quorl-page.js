@@ -23,6 +23,10 @@
   const cursor = $("cursor");
   const live = $("live");
   const params = new URLSearchParams(location.search);
+  // A released game's page (quorl-build --release) brings its one game, and the program for
+  // a page opened from disk, in window.quorlRelease; it offers no other games unless asked.
+  const release = window.quorlRelease || null;
+  const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
 
   let glyphs = null;         // the character of each byte
   let byteOfChar = null;     // and back, for typed keys
@@ -80,6 +84,7 @@
     if (scrolledBack > 0) drawView();
     else drawLive();
     if (text.trim() !== "") speak(text);
+    for (const listener of extras.waiting) listener();
   }
 
   // ---- The scrollback --------------------------------------------------------------------
@@ -101,16 +106,30 @@
     cursor.dataset.shape = ["hidden", "block", "normal"][liveScreen.shape] || "normal";
   }
 
-  // The text window as it stood scrolledBack rows ago: the kept rows, then the live ones.
+  // What the bottom row says while the view stands rows back, as on the terminal's screen.
+  function scrollbackNotice(rows) {
+    return ` Looking back ${rows} ${rows === 1 ? "line" : "lines"}: ` +
+        "Shift+PgDn goes forward, any other key returns";
+  }
+
+  // The text window as it stood scrolledBack rows ago: the kept rows, then the live ones; the
+  // bottom row, in the status line's colours, says so.
   function drawView() {
     const cells = new Uint8Array(liveScreen.cells);
     const first = scrollback.length - scrolledBack;
-    for (let r = TEXT_TOP; r < ROWS; ++r) {
+    for (let r = TEXT_TOP; r < ROWS - 1; ++r) {
       const line = first + r - TEXT_TOP;
       const from = line < scrollback.length ? scrollback[line]
           : liveScreen.cells.subarray((TEXT_TOP + line - scrollback.length) * ROW_BYTES,
                                  (TEXT_TOP + line - scrollback.length + 1) * ROW_BYTES);
       cells.set(from, r * ROW_BYTES);
+    }
+    const notice = scrollbackNotice(scrolledBack);
+    for (let c = 0; c < COLUMNS; ++c) {
+      const at = ((ROWS - 1) * COLUMNS + c) * 3;
+      cells[at] = c < notice.length ? notice.charCodeAt(c) : 32;
+      cells[at + 1] = cells[c * 3 + 1];
+      cells[at + 2] = cells[c * 3 + 2];
     }
     for (let r = 0; r < ROWS; ++r) drawRow(r, cells);
     cursor.dataset.shape = "hidden";
@@ -214,6 +233,45 @@
     // Any key of the game's brings the view back to the live screen, and is typed there.
     if (scrolledBack > 0) toLive();
     if (run && run.playing) run.host.keys.push(code);
+  }
+
+  // ---- Extras ----------------------------------------------------------------------------
+
+  // What the page's extras (web/map-panel.js, web/word-suggestions.js) see of it: the game's
+  // answers to its questions, the live screen, and the keys. None of it with ?classic.
+  const extras = {
+    waiting: [],  // called whenever the game is about to wait, the screen drawn
+    page: {
+      classic: params.has("classic"),
+      screenBox,
+      // The game's answer (JSON) to quorl_map or quorl_words, or null when no game is there.
+      ask(what) {
+        const module = run && run.playing ? run.module : null;
+        if (!module || !module.quorlGame || !module["_quorl_" + what]) return null;
+        const at = module["_quorl_" + what](module.quorlGame);
+        if (!at) return null;
+        const text = module.UTF8ToString(at);
+        module._free(at);
+        return JSON.parse(text);
+      },
+      // The live screen's row as text, and the cursor.
+      screenRow: (r) => (liveScreen ? rowText(liveScreen.cells, r) : ""),
+      cursor: () => (liveScreen ? {row: liveScreen.row, column: liveScreen.column} : null),
+      // Types the text as keys (the characters the game has keys for).
+      type(text) {
+        for (const ch of text) {
+          const code = byteOfChar && byteOfChar.get(ch);
+          if (code !== undefined) typeKey(code);
+        }
+      },
+      onWaiting: (listener) => extras.waiting.push(listener),
+    },
+  };
+
+  function rowText(cells, r) {
+    let text = "";
+    for (let c = 0; c < COLUMNS; ++c) text += glyphs[cells[(r * COLUMNS + c) * 3]];
+    return text;
   }
 
   function gameHasFocus() {
@@ -563,7 +621,7 @@
     liveScreen = null;
     $("game-over").hidden = true;
     $("game-name").textContent = game.name;
-    document.title = `${game.name} - quorl`;
+    document.title = release ? release.title : `${game.name} - quorl`;
     const args = [];
     if (params.has("no-delay")) args.push("--no-delay");
     if (params.has("mono")) args.push("--mono");
@@ -576,6 +634,7 @@
     thisRun.host = makeHost(thisRun);
     run = thisRun;
     const config = {
+      ...(release && release.wasm ? {wasmBinary: fromBase64(release.wasm)} : {}),
       arguments: args,
       quorlHost: thisRun.host,
       print: (line) => console.log(line),
@@ -667,8 +726,14 @@
   async function start() {
     fitScreen();
     document.fonts.ready.then(fitScreen);
+    if (release && !release.menu) {
+      for (const part of document.querySelectorAll("[data-other-games]")) part.hidden = true;
+    }
     try {
-      await startGame(await fetchGame(params.get("game") || "demo/DEMO"));
+      await startGame(release
+        ? gameFromFiles(Object.entries(release.files)
+          .map(([name, data]) => ({name, data: fromBase64(data)})), release.title)
+        : await fetchGame(params.get("game") || "demo/DEMO"));
     } catch (e) {
       showMessage(e.message);
     }
@@ -681,5 +746,7 @@
     drawTimes: () => ({...drawTimes}),
   };
 
+  for (const extra of [window.QuorlMapPanel, window.QuorlWordSuggestions])
+    if (extra && !extras.page.classic) extra.attach(extras.page);
   start();
 })();

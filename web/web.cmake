@@ -16,9 +16,11 @@ target_link_options(quorl_web PRIVATE
   # One instance per game played: the page starts a fresh one for every game and restart.
   -sMODULARIZE=1 -sEXPORT_NAME=createQuorl
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_free
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,UTF8ToString)
 
-set(page_files index.html quorl-page.js quorl-page.css zip-reader.js)
+set(page_files index.html quorl-page.js quorl-page.css zip-reader.js quorl-release.js
+    map-panel.js map-panel.css word-suggestions.js word-suggestions.css)
 set(site_outputs)
 foreach(file ${page_files})
   add_custom_command(OUTPUT ${site}/${file}

@@ -78,7 +78,7 @@ PlayerConsole ChooseConsole(const Options& o, ByteSource& in, ByteSink& out, boo
     try {
       auto curses = std::make_unique<CursesConsole>(o.mono);
       pc.terminal = curses.get();
-      pc.keyboard = std::make_unique<CursesKeyboard>(*curses, /*scrolling=*/!o.classic);
+      pc.keyboard = std::make_unique<CursesKeyboard>(*curses, /*extras=*/!o.classic);
       pc.console = std::move(curses);
       return pc;
     } catch (const TerminalUnusable& e) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 
+#include "driver/map_view.hpp"
 #include "driver/turn_loop.hpp"
 #include "parser/line_editor.hpp"
 #include "text/text.hpp"
@@ -15,27 +16,14 @@ namespace quorl {
 
 namespace {
 
-constexpr const char* kHelp[] = {
-    "quorl's own commands (they take no turn, and AGAIN never repeats them):",
-    "  /undo [N]        take back the last line that changed the game (or the last N)",
-    "  /redo            put back what /undo took back",
-    "  /save [FILE]     save the game in FILE (any path, ~ for home; .$AV added to a",
-    "                   name without one); without FILE, ask as SAVE does",
-    "  /restore [FILE]  go back to the game saved in FILE; without FILE, ask as RESTORE",
-    "  /script [FILE]   write a transcript of the screen into FILE; without FILE, print",
-    "                   one as SCRIPT does",
-    "  /unscript        stop the transcript",
-    "  /keys            list the editing and scrolling keys",
-    "  /help            list these commands",
-    "  /quit            end the game at once",
-};
-
 constexpr const char* kKeys[] = {
     "Keys at the \"What Now? \" prompt, besides those that \"?\" shows:",
     "  Ctrl-P, Ctrl-N             the previous or next of the last 100 lines",
     "  Ctrl-U                     empty the line",
     "  Ctrl-W                     delete the word before the cursor",
+    "  Tab                        complete the word; twice: list the choices",
     "  Ctrl-D                     on an empty line: quit (asks first)",
+    "  Ctrl-L                     draw the screen again (full screen)",
     "  Shift+PgUp, Shift+PgDn     scroll back through the last 1,000 lines of text",
     "                             (full screen; the mouse wheel too, where the",
     "                             terminal reports it); any other key returns",
@@ -103,15 +91,7 @@ void GameGoesOn(Game& g) {
   g.sentence.SentenceVerb = " ";
 }
 
-void Undo(Game& g, const std::string& argument) {
-  int levels = 1;
-  if (!argument.empty()) {
-    auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), levels);
-    if (ec != std::errc() || end != argument.data() + argument.size() || levels < 1) {
-      g.out.WriteLine("/undo takes a number of lines from 1 up, as in /undo 3.");
-      return;
-    }
-  }
+void Undo(Game& g, int levels) {
   if (!g.extras.undo.Undo(g, levels)) {
     g.out.WriteLine("Nothing to undo.");
     return;
@@ -120,8 +100,8 @@ void Undo(Game& g, const std::string& argument) {
   g.out.WriteLine("Undone: back to move ", g.state.TurnCount, ".");
 }
 
-void Redo(Game& g) {
-  if (!g.extras.undo.Redo(g)) {
+void Redo(Game& g, int levels) {
+  if (!g.extras.undo.Redo(g, levels)) {
     g.out.WriteLine("Nothing to redo.");
     return;
   }
@@ -244,6 +224,102 @@ void Lines(Game& g, std::span<const char* const> lines) {
   for (const char* line : lines) g.out.WriteLine(line);
 }
 
+// What a command takes after its name.
+enum class Takes {
+  Nothing,  // anything after the name is ignored
+  Count,    // a number of lines from 1 up, 1 when none is given
+  Text,     // the rest of the line, possibly empty
+};
+
+struct Argument {
+  int count = 1;
+  std::string text;
+};
+
+struct SlashCommand {
+  const char* name;   // as /help shows it; typed in any case
+  const char* shape;  // what follows the name in /help
+  Takes takes;
+  const char* help;  // one sentence, wrapped by /help
+  void (*run)(Game& g, const Argument& a);
+};
+
+void ListCommands(Game& g, const Argument&);
+
+constexpr SlashCommand kCommands[] = {
+    {"/undo", "[N]", Takes::Count, "take back the last line (or N lines) that changed the game",
+     [](Game& g, const Argument& a) { Undo(g, a.count); }},
+    {"/redo", "[N]", Takes::Count, "put back what /undo took back (or N lines of it)",
+     [](Game& g, const Argument& a) { Redo(g, a.count); }},
+    {"/save", "[FILE]", Takes::Text,
+     "save the game in FILE (any path, ~ for home; .$AV added to a name without one); "
+     "without FILE, ask as SAVE does",
+     [](Game& g, const Argument& a) { Save(g, a.text); }},
+    {"/restore", "[FILE]", Takes::Text,
+     "go back to the game saved in FILE; without FILE, ask as RESTORE does",
+     [](Game& g, const Argument& a) { Restore(g, a.text); }},
+    {"/script", "[FILE]", Takes::Text,
+     "write a transcript of the screen into FILE; without FILE, print one as SCRIPT does",
+     [](Game& g, const Argument& a) { Script(g, a.text); }},
+    {"/unscript", "", Takes::Nothing, "stop the transcript",
+     [](Game& g, const Argument&) { Unscript(g); }},
+    {"/map", "", Takes::Nothing, "draw the map of the rooms seen so far",
+     [](Game& g, const Argument&) { ShowMap(g); }},
+    {"/keys", "", Takes::Nothing, "list the editing and scrolling keys",
+     [](Game& g, const Argument&) { Lines(g, kKeys); }},
+    {"/help", "", Takes::Nothing, "list these commands", ListCommands},
+    {"/quit", "", Takes::Nothing, "end the game at once",
+     [](Game& g, const Argument&) {
+       g.out.WriteLine("OK - quitting game.");
+       g.extras.quit_now = true;
+     }},
+};
+
+// The lines of /help fit 79 columns, so that none wraps on an 80-column screen.
+constexpr std::size_t kHelpWidth = 79;
+constexpr std::size_t kHelpColumn = 19;  // where the help texts begin
+
+void ListCommands(Game& g, const Argument&) {
+  g.out.WriteLine("quorl's own commands (they take no turn, and AGAIN never repeats them):");
+  for (const SlashCommand& c : kCommands) {
+    std::string line = "  " + std::string(c.name);
+    if (*c.shape) line += " " + std::string(c.shape);
+    line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
+    std::string_view rest = c.help;
+    while (!rest.empty()) {
+      std::string_view word = rest.substr(0, rest.find(' '));
+      rest.remove_prefix(std::min(rest.size(), word.size() + 1));
+      if (line.size() > kHelpColumn && line.size() + 1 + word.size() > kHelpWidth) {
+        g.out.WriteLine(line);
+        line = std::string(kHelpColumn, ' ');
+      } else if (line.size() > kHelpColumn) {
+        line += ' ';
+      }
+      line += word;
+    }
+    g.out.WriteLine(line);
+  }
+}
+
+const SlashCommand* FindCommand(const std::string& upper_name) {
+  for (const SlashCommand& c : kCommands)
+    if (UpperCased(c.name) == upper_name) return &c;
+  return nullptr;
+}
+
+// The argument as the command takes it; nothing when it is refused (the refusal written).
+std::optional<Argument> TakeArgument(Game& g, const SlashCommand& c, const std::string& text) {
+  Argument a;
+  a.text = text;
+  if (c.takes != Takes::Count || text.empty()) return a;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), a.count);
+  if (ec != std::errc() || end != text.data() + text.size() || a.count < 1) {
+    g.out.WriteLine(c.name, " takes a number of lines from 1 up, as in ", c.name, " 3.");
+    return std::nullopt;
+  }
+  return a;
+}
+
 }  // namespace
 
 bool IsSlashCommand(const Game& g, const std::string& as_typed) {
@@ -254,30 +330,13 @@ bool IsSlashCommand(const Game& g, const std::string& as_typed) {
 void RunSlashCommand(Game& g, const std::string& as_typed) {
   std::string line = Trimmed(as_typed);
   std::size_t blank = line.find(' ');
-  std::string name = UpperCased(line.substr(0, blank));
-  std::string argument = blank == std::string::npos ? "" : Trimmed(line.substr(blank));
-  if (name == "/UNDO") {
-    Undo(g, argument);
-  } else if (name == "/REDO") {
-    Redo(g);
-  } else if (name == "/SAVE") {
-    Save(g, argument);
-  } else if (name == "/RESTORE") {
-    Restore(g, argument);
-  } else if (name == "/SCRIPT") {
-    Script(g, argument);
-  } else if (name == "/UNSCRIPT") {
-    Unscript(g);
-  } else if (name == "/KEYS") {
-    Lines(g, kKeys);
-  } else if (name == "/HELP") {
-    Lines(g, kHelp);
-  } else if (name == "/QUIT") {
-    g.out.WriteLine("OK - quitting game.");
-    g.extras.quit_now = true;
-  } else {
+  const SlashCommand* command = FindCommand(UpperCased(line.substr(0, blank)));
+  if (!command) {
     g.out.WriteLine("There is no command ", line.substr(0, blank), "; /help lists them.");
+    return;
   }
+  std::string text = blank == std::string::npos ? "" : Trimmed(line.substr(blank));
+  if (auto argument = TakeArgument(g, *command, text)) command->run(g, *argument);
 }
 
 void RunLineWithUndo(Game& g, const std::string& line) {

@@ -36,6 +36,40 @@ void WriteUsage(Game& g) {
   g.out.BlankLine();
 }
 
+bool EndsWithInAnyCase(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && UpperCased(text.substr(text.size() - end.size())) == end;
+}
+
+// After the game's own message: what the player named instead of a game (a game's source, or
+// a folder), and the command that plays or makes the game. name is the path's last part, in
+// the current directory.
+void ExplainWhatWasNamed(Game& g, std::string path, const std::string& name) {
+  Files& files = g.platform.files;
+  GameOutput& out = g.out;
+  if (EndsWithInAnyCase(name, ".TOML") && files.Exists(name)) {
+    out.WriteLine(path, " is a game's source, not a game: make the game with");
+    out.WriteLine("  quorl-build ", path, " OUTDIR");
+    out.WriteLine("and play it with quorl OUTDIR/NAME.");
+    return;
+  }
+  std::string here = files.CurrentDirectory();
+  if (!name.empty() && !files.ChangeDirectory(name)) return;
+  std::vector<std::string> games = files.Search("*.DA1");
+  std::vector<std::string> sources = files.Search("*.toml");
+  files.ChangeDirectory(here);
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  if (!games.empty()) {
+    out.WriteLine(path, " is a folder: play the game in it with");
+    out.WriteLine("  quorl ", path, "/", games[0].substr(0, games[0].size() - 4));
+  } else if (!sources.empty()) {
+    out.WriteLine(path, " is a folder that holds a game's source: make the game with");
+    out.WriteLine("  quorl-build ", path, "/", sources[0], " OUTDIR");
+    out.WriteLine("and play it with quorl OUTDIR/NAME.");
+  } else {
+    out.WriteLine(path, " is a folder, not a game: name the game after it, as in ", path, "/NAME");
+  }
+}
+
 }  // namespace
 
 void ParseCommandLine(Game& g, const std::vector<std::string>& params) {
@@ -69,7 +103,10 @@ void ParseCommandLine(Game& g, const std::vector<std::string>& params) {
   WriteUsage(g);
   // The usage text asked for is an answer; for a wrong call it is the failure's explanation.
   if (n == 1) throw StopProgram{};
-  if (n == 0) throw StopProgram{kExitBadCommandLine, "no game name given"};
+  if (n == 0) {
+    if (g.extras.on) g.out.WriteLine("Try 'quorl --help' for more information.");
+    throw StopProgram{kExitBadCommandLine, "no game name given"};
+  }
   std::string given;
   for (const std::string& p : params) given += (given.empty() ? "" : " ") + p;
   throw StopProgram{kExitBadCommandLine,
@@ -110,6 +147,7 @@ void CheckGameFiles(Game& g, const std::string& path_in) {
   g.out.WriteLine("You need to compile your adventure, before playing it.");
   g.out.WriteLine("(i.e., First \"KRONDEL VASHTOR\")");
   g.out.WriteLine("QUORL program terminated.");
+  if (g.extras.on) ExplainWhatWasNamed(g, path, name);
   std::string missing = g.FileName(header ? kDescriptionExt : kHeaderExt);
   std::string reason = g.BaseName.empty() ? "no game name in " + path
                                           : "no game " + path + ": " + missing + " not found";

@@ -15,6 +15,7 @@
 #include "verbs/end_of_turn.hpp"
 #include "verbs/quit.hpp"
 #include "world/descriptions.hpp"
+#include "world/exploring.hpp"
 #include "world/score.hpp"
 
 namespace quorl {
@@ -72,6 +73,7 @@ bool WholeLineCommand(Game& g, const std::string& line) {
 void RunTurn(Game& g) {
   SentenceState& s = g.sentence;
   GameState& state = g.state;
+  int from = state.CurrentRoom;
   ++state.TurnCount;
   g.turn.FirstTurn = state.FirstTurnPending;
   state.FirstTurnPending = false;
@@ -85,6 +87,7 @@ void RunTurn(Game& g) {
   state.GameWon = room.wins_game;
   state.GameEnded = room.ends_game;
   if (!state.PlayerDead) state.PlayerDead = room.kills_player;
+  NoteTurnMove(g, from, s.SentenceVerb);
 }
 
 void CommandLoop(Game& g) {
@@ -155,6 +158,7 @@ void TurnLoop(Game& g) {
     int row = console.CursorRow();
     g.screen.UseFullScreen();
     g.turn.DisplayedScore = ComputeScore(g);
+    NoteSurroundings(g);
     DrawStatusLine(g);
     g.screen.UseTextWindow();
     console.SetCursor(row, column);

@@ -125,8 +125,11 @@ std::optional<PrepPhrase> PrepPhraseOfLine(Game& g, std::string_view verb, std::
   return phrase;
 }
 
+void ReadAfterVerb(Game& g, WordList& words, bool noun_adjective_taken = false);
+
 // A sentence that does not begin with a verb: on a split line, a noun takes the verb of the
-// sentence before it ("TAKE LAMP AND BOX").
+// sentence before it ("TAKE LAMP AND BOX"), and the words are then read as after any verb, so
+// that "OPEN BOX AND CHEST WITH BRASS KEY" answers as "OPEN CHEST WITH BRASS KEY" does.
 void ReadWithoutVerb(Game& g, WordList& words) {
   SentenceState& s = g.sentence;
   const std::string& previous = g.turn.PreviousVerb;
@@ -139,6 +142,7 @@ void ReadWithoutVerb(Game& g, WordList& words) {
     Reply(g, "I don't understand ", words[1], " as either a verb or a noun.");
   } else if (!NeedsPrepObject(previous)) {
     words.InsertFirst(previous);
+    if (!IsDirectionWord(words[1])) ReadAfterVerb(g, words, /*noun_adjective_taken=*/true);
   } else if (std::optional<PrepPhrase> phrase = PrepPhraseOfLine(g, previous, words[1])) {
     std::string noun = words[1];
     words = WordList{};
@@ -152,9 +156,10 @@ void ReadWithoutVerb(Game& g, WordList& words) {
 
 // The words after the verb: a noun, or a preposition and its object standing for both
 // ("LOOK AT BOX"), then a preposition and object, each noun with its adjective.
-void ReadAfterVerb(Game& g, WordList& words) {
+// noun_adjective_taken: the noun's adjective was taken before the verb was put in front.
+void ReadAfterVerb(Game& g, WordList& words, bool noun_adjective_taken) {
   SentenceState& s = g.sentence;
-  s.NounAdjective = TakeAdjective(g, words, 2);
+  if (!noun_adjective_taken) s.NounAdjective = TakeAdjective(g, words, 2);
   if (!IsKnownNounWord(g, words[2])) {
     if (IsPreposition(words[2])) {
       std::string a = TakeAdjective(g, words, 3);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/completion.hpp"
 #include "platform/pc_keys.hpp"
 #include "text/text.hpp"
 
@@ -40,6 +41,7 @@ class LineEditor {
         ExtendedKey(keyboard_.ReadKey());
       else if (!(extras_ && ExtraKey(k)))
         PlainKey(k);
+      after_tab_ = k == kTab;
     }
     if (drop_rest_) keyboard_.DiscardRestOfLine();
     g_.screen.HideCursor();
@@ -123,6 +125,11 @@ class LineEditor {
       case kCtrlW:
         EraseWord();
         return true;
+      case kTab:
+        // Elsewhere (a "/" line, any other question) Tab is a character as it always was.
+        if (!g_.FunctionKeysActive || SlashLine()) return false;
+        Complete();
+        return true;
       case kCtrlD:
         if (!buffer_.empty()) return false;
         result_.quit_key = true;
@@ -139,6 +146,46 @@ class LineEditor {
       default:
         return false;
     }
+  }
+
+  // The word before the cursor completed as far as the game's words at hand agree, with a
+  // blank after a word that is complete; with nothing to add, a second Tab lists them.
+  void Complete() {
+    std::size_t start = buffer_.find_last_of(' ');
+    start = start == std::string::npos ? 0 : start + 1;
+    std::string prefix = buffer_.substr(start);
+    std::vector<std::string> words = Completions(g_, prefix);
+    if (words.empty()) return;
+    std::string whole = words.size() == 1 ? words.front() + " " : CommonBeginning(words);
+    std::string more = whole.substr(prefix.size());
+    if (more.empty()) {
+      if (after_tab_) ListChoices(words);
+      return;
+    }
+    // In the case the player types the word in.
+    std::string_view typed = std::string_view(typed_).substr(std::min(start, typed_.size()));
+    bool lower =
+        std::any_of(typed.begin(), typed.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    for (char c : more) Type(lower ? ToLower(c) : c);
+  }
+
+  // The choices on lines of their own, then the prompt and the line again.
+  void ListChoices(const std::vector<std::string>& words) {
+    std::string text = "\r\n";
+    std::string line;
+    for (const std::string& w : words) {
+      if (!line.empty() && line.size() + 2 + w.size() > 79) {
+        text += line + "\r\n";
+        line.clear();
+      }
+      line += (line.empty() ? "" : "  ") + (g_.EchoUpperCase ? w : LowerCased(w));
+    }
+    text += line + "\r\nWhat Now? ";
+    g_.out.Echo(text);
+    std::string shown = typed_;
+    if (g_.EchoUpperCase) shown = UpperCased(shown);
+    g_.out.Echo(shown);
+    echoed_ = shown.size();
   }
 
   // The blanks before the cursor, then the word before them.
@@ -208,6 +255,7 @@ class LineEditor {
   std::size_t recalled_;    // the history line shown, or the history's size for none
   bool complete_ = false;
   bool drop_rest_ = false;  // the line was completed by a key that needs nothing after it
+  bool after_tab_ = false;  // the key before this one was Tab
 };
 
 CommandLine ReadLineWith(Game& g, bool extras) {

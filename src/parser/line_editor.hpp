@@ -20,6 +20,7 @@ struct CommandLine {
 };
 
 inline constexpr uint8_t kCtrlD = 4;
+inline constexpr uint8_t kTab = 9;
 inline constexpr uint8_t kCtrlN = 14;
 inline constexpr uint8_t kCtrlP = 16;
 inline constexpr uint8_t kCtrlU = 21;
@@ -28,7 +29,9 @@ inline constexpr uint8_t kCtrlW = 23;
 // ReadInputLine for the main prompt. Unless g.extras is off it adds the keys of the command
 // history (Ctrl-P, Ctrl-N), Ctrl-U (empty the line), Ctrl-W (delete a word) and Ctrl-D (on an
 // empty line), and reads a line that begins with "/" as typed: echoed in its own case, with
-// "?", "+" and "-" as plain characters. Lines ended by Return go into the history.
+// "?", "+" and "-" as plain characters. Lines ended by Return go into the history. At the
+// main prompt Tab completes the word before the cursor from the game's words at hand, and a
+// second Tab lists the choices.
 CommandLine ReadCommandLine(Game& g);
 
 // The key help screen, then the pause.

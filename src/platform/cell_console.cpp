@@ -155,4 +155,9 @@ std::string CellConsole::TakeNewText() {
   return text;
 }
 
+std::string CellConsole::ScrollbackNotice(int lines) {
+  return " Looking back " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
+         ": Shift+PgDn goes forward, any other key returns";
+}
+
 }  // namespace quorl

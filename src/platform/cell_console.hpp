@@ -47,6 +47,9 @@ class CellConsole : public Console {
   int ScreenRow() const { return row_; }
   int ScreenColumn() const { return column_; }
   CursorShape Shape() const { return shape_; }
+  // What the bottom row says while the player looks back through the lines that left the
+  // screen, lines back from the live screen.
+  static std::string ScrollbackNotice(int lines);
   // The text written since the last call, typed keys left out (a screen reader speaks those
   // itself), in UTF-8 with line ends as "\n".
   std::string TakeNewText();

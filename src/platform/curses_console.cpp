@@ -314,13 +314,22 @@ void CursesConsole::Keep(int row) {
 void CursesConsole::DrawView() {
   int kept = static_cast<int>(scrollback_.size());
   int first = kept - view_offset_;
-  for (int r = 0; r < Rows() - kTextTop; ++r) {
+  int notice_row = Rows() - 1;
+  for (int r = 0; r < notice_row - kTextTop; ++r) {
     int line = first + r;
     for (int c = 0; c < kScreenColumns; ++c) {
       const Cell& cell = line < kept ? scrollback_[static_cast<std::size_t>(line)][c]
                                      : At(kTextTop + line - kept, c);
       DrawCell(kTextTop + r, c, cell);
     }
+  }
+  // The bottom row says that these are older lines, and how to get back, in the status
+  // line's colours.
+  std::string notice = ScrollbackNotice(view_offset_);
+  Cell cell = At(0, 0);
+  for (int c = 0; c < kScreenColumns; ++c) {
+    cell.byte = c < static_cast<int>(notice.size()) ? static_cast<uint8_t>(notice[c]) : ' ';
+    DrawCell(notice_row, c, cell);
   }
 }
 

@@ -3,6 +3,9 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -14,22 +17,36 @@ namespace quorl {
 
 namespace {
 
+// The terminal's input is gone for good: it hung up, failed, or reads as ready with nothing
+// in it (its reading side closed without a hang-up). A wait with a timeout cannot tell that
+// from a timeout by itself.
+bool InputClosed() {
+  struct pollfd input {
+    STDIN_FILENO, POLLIN, 0
+  };
+  if (poll(&input, 1, 0) != 1) return false;
+  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+  int waiting = 0;
+  return (input.revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0;
+}
+
 constexpr int kWheelLines = 3;
+constexpr wint_t kCtrlL = 12;
 
 }  // namespace
 
-CursesKeySource::CursesKeySource(CursesConsole& console, bool scrolling)
-    : console_(console), scrolling_(scrolling) {
+CursesKeySource::CursesKeySource(CursesConsole& console, bool extras)
+    : console_(console), extras_(extras) {
   // Only the wheel, and only from a terminal that reports the mouse itself: on the Linux
   // console curses would load a mouse server's library instead.
   const char* reports = tigetstr("kmous");
   bool terminal_reports = reports != nullptr && reports != reinterpret_cast<const char*>(-1) &&
                           *reports && std::strncmp(termname(), "linux", 5) != 0;
-  if (scrolling_ && terminal_reports) mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
+  if (extras_ && terminal_reports) mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
 }
 
 bool CursesKeySource::Scrolled(int key) {
-  if (!scrolling_) return false;
+  if (!extras_) return false;
   switch (key) {
     case KEY_SPREVIOUS:
       console_.ScrollBack(console_.Rows() - 2);
@@ -62,6 +79,7 @@ std::optional<KeyPress> CursesKeySource::NextKey(int timeout_ms) {
   if (kind == ERR) {
     // A wait that fails for anything but a signal means the terminal is gone.
     if (timeout_ms < 0 && errno != EINTR) throw InputEnded();
+    if (errno != EINTR && InputClosed()) throw InputEnded();
     return std::nullopt;
   }
   if (kind == KEY_CODE_YES && Scrolled(static_cast<int>(key))) return std::nullopt;
@@ -84,6 +102,11 @@ std::optional<KeyPress> CursesKeySource::NextKey(int timeout_ms) {
     return KeyPress{pc->scan_code, true};
   }
   switch (key) {
+    case kCtrlL:
+      // A screen that something else wrote over is drawn again from the cells.
+      if (!extras_) break;
+      console_.Repaint();
+      return std::nullopt;
     case L'\r':
     case L'\n':
       return KeyPress{kKeyReturn, false};

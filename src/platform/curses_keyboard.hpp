@@ -12,9 +12,9 @@ namespace quorl {
 // The keys of the terminal, and the keys that scroll the console instead of reaching the game.
 class CursesKeySource : public KeySource {
  public:
-  // scrolling: Shift+Page Up and Shift+Page Down (and the mouse wheel) scroll the text window
-  // back; any other key returns to the live screen.
-  CursesKeySource(CursesConsole& console, bool scrolling);
+  // extras: Shift+Page Up and Shift+Page Down (and the mouse wheel) scroll the text window
+  // back, any other key returning to the live screen; Ctrl-L draws the screen again.
+  CursesKeySource(CursesConsole& console, bool extras);
   // Takes one key from the terminal within timeout_ms (negative: waits for it): nothing when
   // none came, or the key gives the game nothing (a scroll, a change of size).
   std::optional<KeyPress> NextKey(int timeout_ms) override;
@@ -24,14 +24,14 @@ class CursesKeySource : public KeySource {
   bool Scrolled(int key);
 
   CursesConsole& console_;
-  bool scrolling_;
+  bool extras_;
 };
 
 // The source is a base ahead of the keyboard so that it is built before the keyboard reads it.
 class CursesKeyboard : private CursesKeySource, public QueuedKeyboard {
  public:
-  CursesKeyboard(CursesConsole& console, bool scrolling)
-      : CursesKeySource(console, scrolling), QueuedKeyboard(console, *this) {}
+  CursesKeyboard(CursesConsole& console, bool extras)
+      : CursesKeySource(console, extras), QueuedKeyboard(console, *this) {}
 };
 
 }  // namespace quorl

@@ -1,12 +1,14 @@
 // The line mode's keyboard on a terminal.
 #include "platform/terminal_keyboard.hpp"
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 namespace quorl {
 
@@ -53,18 +55,69 @@ TerminalKeyboard::~TerminalKeyboard() {
     sigaction(kStopSignals[i], &g_previous[i], nullptr);
 }
 
-uint8_t TerminalKeyboard::ReadKey() {
-  console_.Flush();
+std::optional<uint8_t> TerminalKeyboard::ReadByte(int within_ms) {
+  if (pending_) return std::exchange(pending_, std::nullopt);
   unsigned char byte = 0;
   for (;;) {
+    if (within_ms >= 0) {
+      struct pollfd input {
+        STDIN_FILENO, POLLIN, 0
+      };
+      int ready = poll(&input, 1, within_ms);
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready == 0) return std::nullopt;
+    }
     ssize_t n = read(STDIN_FILENO, &byte, 1);
-    if (n == 1) break;
+    if (n == 1) return byte;
     if (n < 0 && errno == EINTR) continue;
     throw InputEnded();
   }
-  if (byte == '\r' || byte == '\n') return kKeyReturn;
-  if (byte == 127) return kKeyBackspace;
-  return byte;
+}
+
+namespace {
+
+// The bytes of one key's sequence follow each other at once; a lone Escape has none after it.
+constexpr int kSequenceGapMs = 50;
+// The line editor's previous-line and next-line keys (Ctrl-P, Ctrl-N).
+constexpr uint8_t kPreviousLine = 16;
+constexpr uint8_t kNextLine = 14;
+
+bool IsFinalByte(uint8_t b) {
+  return b >= 0x40 && b <= 0x7E;
+}
+
+}  // namespace
+
+std::optional<uint8_t> TerminalKeyboard::ReadEscapeSequence() {
+  std::optional<uint8_t> kind = ReadByte(kSequenceGapMs);
+  if (kind != '[' && kind != 'O') {
+    pending_ = kind;  // Escape alone, and perhaps a key typed after it
+    return std::nullopt;
+  }
+  std::optional<uint8_t> b = ReadByte(kSequenceGapMs);
+  if (kind == '[' && b == '[') {
+    ReadByte(kSequenceGapMs);  // the Linux console's function keys: "[[A" to "[[E"
+    return std::nullopt;
+  }
+  // A control sequence's parameters and intermediates come before its final byte.
+  for (int i = 0; kind == '[' && b && !IsFinalByte(*b) && i < 16; ++i) b = ReadByte(kSequenceGapMs);
+  if (b == 'A') return kPreviousLine;
+  if (b == 'B') return kNextLine;
+  return std::nullopt;
+}
+
+uint8_t TerminalKeyboard::ReadKey() {
+  console_.Flush();
+  for (;;) {
+    uint8_t byte = *ReadByte();
+    if (byte == kKeyEscape) {
+      if (std::optional<uint8_t> key = ReadEscapeSequence()) return *key;
+      continue;
+    }
+    if (byte == '\r' || byte == '\n') return kKeyReturn;
+    if (byte == 127) return kKeyBackspace;
+    return byte;
+  }
 }
 
 std::string TerminalKeyboard::ReadLine() {

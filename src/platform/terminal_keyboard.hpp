@@ -2,6 +2,7 @@
 // neither collects the line nor echoes it), so that the line editor's own keys work there.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/console.hpp"
@@ -19,6 +20,10 @@ class TerminalKeyboard : public Keyboard {
   TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
   bool KeyWaiting() override { return true; }
+  // The next key. The terminal's escape sequences never arrive as keys: Up and Down stand for
+  // the line editor's Ctrl-P and Ctrl-N (the previous and next line typed), and every other
+  // cursor or function key, and Escape itself, is dropped (a key typed right after Escape
+  // stays a key).
   uint8_t ReadKey() override;
   // The platform's line input, echoed here: printable keys and Backspace, up to Return.
   std::string ReadLine() override;
@@ -26,7 +31,13 @@ class TerminalKeyboard : public Keyboard {
   void DiscardRestOfLine() override {}
 
  private:
+  // A byte of standard input; within_ms: nothing when none comes that soon.
+  std::optional<uint8_t> ReadByte(int within_ms = -1);
+  // What the bytes after an Escape stand for: the line editor's key, or nothing.
+  std::optional<uint8_t> ReadEscapeSequence();
+
   Console& console_;
+  std::optional<uint8_t> pending_;  // read after an Escape, and not part of a sequence
 };
 
 }  // namespace quorl

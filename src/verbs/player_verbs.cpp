@@ -4,6 +4,7 @@
 #include "text/text.hpp"
 #include "world/description_texts.hpp"
 #include "world/descriptions.hpp"
+#include "world/exploring.hpp"
 #include "world/location.hpp"
 
 namespace quorl {
@@ -50,12 +51,15 @@ void DoListExits(Game& g, int room) {
         {8, "up "},    {9, "down "},      {10, "enter "}, {11, "exit "}};
     g.out.Write("Obvious directions: ");
     bool any = false;
+    uint16_t listed = 0;
     for (const auto& [index, word] : kListed) {
       if (w.IsRoom(w.RoomRec(room).exits[static_cast<std::size_t>(index)])) {
         g.out.Write(word);
         any = true;
+        listed = static_cast<uint16_t>(listed | 1u << index);
       }
     }
+    NoteListedExits(g, room, listed);
     if (any) {
       g.out.WriteLine(" ");
     } else {

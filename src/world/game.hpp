@@ -10,6 +10,7 @@
 #include "platform/files.hpp"
 #include "platform/line_console.hpp"
 #include "screen/io.hpp"
+#include "world/explored.hpp"
 #include "world/game_state.hpp"
 #include "world/undo_history.hpp"
 #include "world/world.hpp"
@@ -35,6 +36,8 @@ struct Extras {
   std::string transcript_name;
   std::unique_ptr<ByteSink> transcript_file;
   std::unique_ptr<LineConsole> transcript;
+  // The rooms, moves and things the player has seen: the map and the word completion.
+  Explored explored;
 };
 
 struct Game : Io {

@@ -528,11 +528,11 @@ bool UndoHistory::Undo(Game& g, int levels) {
   return true;
 }
 
-bool UndoHistory::Redo(Game& g) {
-  if (redo_.empty()) return false;
+bool UndoHistory::Redo(Game& g, int levels) {
+  if (redo_.empty() || levels < 1) return false;
   Sync(g);
   if (redo_.empty()) return false;
-  Step(redo_, undo_, g);
+  for (int i = 0; i < levels && !redo_.empty(); ++i) Step(redo_, undo_, g);
   Trim();
   since_level_ = false;
   return true;

@@ -58,10 +58,10 @@ class UndoHistory {
   // always. What was undone can then no longer be redone.
   void Begin(Game& g);
   bool Commit(Game& g, bool always = false);
-  // Goes back up to levels levels (one at least), or forward one, in the game: false when
+  // Goes back, or forward, up to levels levels (one at least) in the game: false when
   // there is no level.
   bool Undo(Game& g, int levels = 1);
-  bool Redo(Game& g);
+  bool Redo(Game& g, int levels = 1);
 
   void Clear();
 

@@ -602,8 +602,36 @@ TEST(SlashCommands, ConfirmationsAndRefusals) {
   Playing p;
   for (auto [line, reply] : cases) EXPECT_EQ(Type(p.t, line), reply) << line;
   EXPECT_TRUE(p.g.extras.quit_now);
+  EXPECT_EQ(Type(p.t, "/redo two"), "/redo takes a number of lines from 1 up, as in /redo 3.\n");
+  EXPECT_EQ(Type(p.t, "/redo 0"), "/redo takes a number of lines from 1 up, as in /redo 3.\n");
   EXPECT_EQ(Type(p.t, "/help").rfind("quorl's own commands", 0), 0u);
   EXPECT_NE(Type(p.t, "/keys").find("Ctrl-P, Ctrl-N"), std::string::npos);
+}
+
+TEST(SlashCommands, RedoTakesAsManyLinesAsUndo) {
+  Playing p;
+  for (const char* line : {"north", "south", "get lamp"}) Type(p.t, line);
+  EXPECT_EQ(Type(p.t, "/undo 3"), "Undone: back to move 0.\n");
+  EXPECT_EQ(Type(p.t, "/redo 2"), "Redone: forward to move 2.\n");
+  EXPECT_EQ(p.g.state.CurrentRoom, 2);
+  EXPECT_EQ(p.g.world.NounRec(200).location, 2);
+  EXPECT_EQ(Type(p.t, "/redo 5"), "Redone: forward to move 3.\n");
+  EXPECT_EQ(p.g.world.NounRec(200).location, LOC_CARRIED);
+}
+
+// The help and the key list fit an 80-column screen with a column to spare, so that no line
+// wraps there; every command is listed.
+TEST(SlashCommands, HelpAndKeysFitTheScreen) {
+  Playing p;
+  for (const char* command : {"/help", "/keys"}) {
+    std::istringstream lines(Type(p.t, command));
+    std::string line;
+    while (std::getline(lines, line)) EXPECT_LE(line.size(), 79u) << command << ": " << line;
+  }
+  std::string help = Type(p.t, "/help");
+  for (const char* name : {"/undo [N]", "/redo [N]", "/save [FILE]", "/restore [FILE]",
+                           "/script [FILE]", "/unscript", "/map", "/keys", "/help", "/quit"})
+    EXPECT_NE(help.find("\n  " + std::string(name) + " "), std::string::npos) << name;
 }
 
 TEST(SlashCommands, SaveAndRestoreTakeAnyPathAndCountNothing) {

@@ -27,6 +27,8 @@ const std::string kNotCompiled =
     "(i.e., First \"KRONDEL VASHTOR\")\n"
     "QUORL program terminated.\n";
 
+const std::string kTryHelp = "Try 'quorl --help' for more information.\n";
+
 const std::string kReadingData = "Reading data, please wait (should take 10 to 15 seconds)";
 
 // The position of each part in the text, in order; npos where one is missing or out of order.
@@ -52,7 +54,8 @@ TEST(CommandLine, WrongCallsGiveTheUsageText) {
                                              {"L", "TINY"},
                                              {"TINY", "L", "B", "X"}}) {
     auto r = RunQuorlPlain(args, "", dir.str());
-    EXPECT_EQ(r.out, kUsage) << ::testing::PrintToString(args);
+    // Called with nothing at all, the player is pointed to the options too.
+    EXPECT_EQ(r.out, args.empty() ? kUsage + kTryHelp : kUsage) << ::testing::PrintToString(args);
     // Asked for, the usage text is an answer; for a wrong call it explains a failure.
     bool asked = args.size() == 1;
     EXPECT_EQ(r.status, asked ? 0 : 2) << ::testing::PrintToString(args);
@@ -72,7 +75,7 @@ TEST(CommandLine, ExitStatusAndTheLineOnStandardError) {
     int status;
   };
   const std::vector<Case> cases = {
-      {{}, "", kUsage, "quorl: no game name given\n", 2},
+      {{}, "", kUsage + kTryHelp, "quorl: no game name given\n", 2},
       {{"TINY", "EXTRA"},
        "",
        kUsage,
@@ -81,8 +84,16 @@ TEST(CommandLine, ExitStatusAndTheLineOnStandardError) {
       {{"?"}, "", kUsage, "", 0},
       {{"NOGAME"}, "", kNotCompiled, "quorl: no game NOGAME: NOGAME.DA1 not found\n", 1},
       {{"Games/Demo"}, "", kNotCompiled, "quorl: no game Games/Demo: DEMO.DA1 not found\n", 1},
-      {{"Games"}, "", kNotCompiled, "quorl: no game Games: GAMES.DA1 not found\n", 1},
-      {{"Games/"}, "", kNotCompiled, "quorl: no game name in Games/\n", 1},
+      {{"Games"},
+       "",
+       kNotCompiled + "Games is a folder, not a game: name the game after it, as in Games/NAME\n",
+       "quorl: no game Games: GAMES.DA1 not found\n",
+       1},
+      {{"Games/"},
+       "",
+       kNotCompiled + "Games is a folder, not a game: name the game after it, as in Games/NAME\n",
+       "quorl: no game name in Games/\n",
+       1},
       {{"TINY.DA1"},
        "",
        kNotCompiled,
@@ -122,6 +133,40 @@ TEST(CommandLine, ExitStatusAndTheLineOnStandardError) {
     EXPECT_NE(r.err.find(std::string("TINY") + ext), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+// A game's source or a folder named where a game belongs: after the game's own message, the
+// command that makes or plays the game. Only the game's own message with --classic.
+TEST(CommandLine, ASourceOrAFolderIsNoGameAndTheRightCommandIsShown) {
+  TempDir dir;
+  BuildFixture(dir, MinimalSource());
+  std::filesystem::create_directories(dir.path() / "src" / "tiny");
+  std::filesystem::copy_file(dir.path() / "TINY.DA1", dir.path() / "src" / "TINY.DA1");
+  dir.Write("src/tiny/tiny.toml", MinimalSource());
+  dir.Write("src/tiny.toml", MinimalSource());
+  const std::pair<std::string, std::string> cases[] = {
+      {"src/tiny.toml",
+       "src/tiny.toml is a game's source, not a game: make the game with\n"
+       "  quorl-build src/tiny.toml OUTDIR\n"
+       "and play it with quorl OUTDIR/NAME.\n"},
+      {"src/tiny",
+       "src/tiny is a folder that holds a game's source: make the game with\n"
+       "  quorl-build src/tiny/tiny.toml OUTDIR\n"
+       "and play it with quorl OUTDIR/NAME.\n"},
+      {"src/tiny/",
+       "src/tiny is a folder that holds a game's source: make the game with\n"
+       "  quorl-build src/tiny/tiny.toml OUTDIR\n"
+       "and play it with quorl OUTDIR/NAME.\n"},
+      {"src", "src is a folder: play the game in it with\n  quorl src/TINY\n"},
+  };
+  for (const auto& [named, explained] : cases) {
+    auto r = RunQuorlPlain({named}, "", dir.str());
+    EXPECT_EQ(r.out, kNotCompiled + explained) << named;
+    EXPECT_EQ(r.status, 1) << named;
+    r = RunQuorlPlain({"--classic", named}, "", dir.str());
+    EXPECT_EQ(r.out, kNotCompiled) << named;
+  }
+  EXPECT_EQ(RunQuorlPlain({"--classic"}, "", dir.str()).out, kUsage);
 }
 
 TEST(CommandLine, TheSwitchesInSecondAndThirdPlaceStartTheGame) {

@@ -38,6 +38,7 @@ name = "BOOK"
 location = 2
 [nouns.205]
 name = "KEY"
+adjective = "BRASS"
 location = 2
 [nouns.206]
 name = "CHEST"
@@ -243,6 +244,26 @@ TEST(AnalyseSentence, APartWithoutAVerbUsesThePreviousOne) {
   before = t.Screen().size();
   EXPECT_EQ(Parts(t, "GET LAMP AND FLY"), (std::vector<std::string>{"GET LAMP  ", "failed"}));
   EXPECT_EQ(t.Screen().substr(before), "\n\nI don't understand FLY as either a verb or a noun.\n");
+}
+
+// A part that borrows the verb is read as the same words after a verb would be: its object
+// may have an adjective, and a word that is no preposition is refused.
+TEST(AnalyseSentence, APartThatBorrowsTheVerbIsReadInFull) {
+  TestGame t;
+  t.Load(kGame);
+  t.g.state.PlayStarted = true;
+  EXPECT_EQ(Parts(t, "OPEN BOX AND CHEST WITH BRASS KEY"),
+            (std::vector<std::string>{"OPEN BOX  ", "OPEN CHEST WITH KEY"}));
+  EXPECT_EQ(t.g.sentence.ObjectAdjective, "BRASS");
+  EXPECT_EQ(t.g.sentence.ObjectNumber, 205);
+  std::size_t before = t.Screen().size();
+  EXPECT_EQ(Parts(t, "GET KEY AND BALL OF DOOM"),
+            (std::vector<std::string>{"GET KEY  ", "failed"}));
+  EXPECT_EQ(t.Screen().substr(before), "\n\nI don't understand OF as a preposition\n");
+  // The noun keeps the adjective it had before the verb was lent.
+  EXPECT_EQ(Parts(t, "GET LAMP AND RED BALL"),
+            (std::vector<std::string>{"GET LAMP  ", "GET BALL  "}));
+  EXPECT_EQ(t.g.sentence.NounAdjective, "RED");
 }
 
 TEST(AnalyseSentence, PronounsReferToTheLastNoun) {

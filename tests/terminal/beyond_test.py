@@ -82,18 +82,42 @@ class History(ScreenTest):
             self.assertEqual(t.wait_for_end(), 0)
 
 
+class Redraw(ScreenTest):
+    def test_ctrl_l_draws_the_screen_again_and_types_nothing(self):
+        with Terminal("xterm-256color") as t:
+            start_demo(t)
+            t.keys("-l", "/ke")
+            wait_for_last_prompt_row(t, "What Now? /ke")
+            # Something else writes over the screen, as a background job would.
+            with open(t.flag("pane_tty"), "w") as tty:
+                tty.write("\x1b[6;1HSCRIBBLED OVER")
+            t.wait_for(lambda c: any("SCRIBBLED OVER" in row_text(r) for r in c), "the scribble")
+            t.keys("C-l")
+            t.wait_for(lambda c: not any("SCRIBBLED" in row_text(r) for r in c), "a clean screen")
+            t.keys("-l", "ys")
+            t.keys("Enter")
+            t.wait_for_row("  Ctrl-U                     empty the line")
+            type_line(t, "/quit")
+            self.assertEqual(t.wait_for_end(), 0)
+
+
+def start_line_mode_north(t):
+    """The demo in the line mode on the terminal, at the prompt after going north."""
+    t.start("--plain", "--no-delay", DEMO)
+    t.wait_for_row(PAUSE_LINE)
+    t.keys("Enter")
+    t.wait_for(lambda c: any(row_text(r).startswith(INSTRUCTIONS_QUESTION.rstrip())
+                             for r in c), "the instructions question")
+    t.keys("n", "Enter")
+    t.wait_for_row("What Now?")
+    type_line(t, "north")
+    t.wait_for_row(" Cliff Path", start_only=True)
+
+
 class LineModeOnATerminal(ScreenTest):
     def test_the_history_and_line_keys_work_and_the_terminal_is_given_back(self):
         with Terminal("xterm-256color") as t:
-            t.start("--plain", "--no-delay", DEMO)
-            t.wait_for_row(PAUSE_LINE)
-            t.keys("Enter")
-            t.wait_for(lambda c: any(row_text(r).startswith(INSTRUCTIONS_QUESTION.rstrip())
-                                     for r in c), "the instructions question")
-            t.keys("n", "Enter")
-            t.wait_for_row("What Now?")
-            type_line(t, "north")
-            t.wait_for_row(" Cliff Path", start_only=True)
+            start_line_mode_north(t)
             t.keys("-l", "get red lamp")
             t.keys("C-w")
             wait_for_last_prompt_row(t, "What Now? GET RED")
@@ -102,6 +126,22 @@ class LineModeOnATerminal(ScreenTest):
             t.keys("Enter")
             t.wait_for_row(" Lighthouse Base", start_only=True)
             type_line(t, "/quit")
+            self.assertEqual(t.wait_for_end(), 0)
+            self.assert_terminal_given_back(t)
+
+    def test_cursor_and_function_keys_are_never_typed_into_the_line(self):
+        with Terminal("xterm-256color") as t:
+            start_line_mode_north(t)
+            # Up and Down step through the lines typed, as Ctrl-P and Ctrl-N do.
+            t.keys("Up")
+            wait_for_last_prompt_row(t, "What Now? NORTH")
+            t.keys("Down")
+            wait_for_last_prompt_row(t, "What Now?")
+            t.keys("Left", "Right", "Home", "End", "PPage", "NPage", "IC", "DC", "F1", "F10",
+                   "Escape")
+            t.keys("-l", "/quit")
+            wait_for_last_prompt_row(t, "What Now? /quit")
+            t.keys("Enter")
             self.assertEqual(t.wait_for_end(), 0)
             self.assert_terminal_given_back(t)
 
@@ -118,6 +158,10 @@ class Scrollback(ScreenTest):
             t.keys("S-PPage")
             t.wait_for_row(JETTY)
             self.assertEqual(t.texts()[0], status)
+            # The bottom row says that these are older lines, and how to return.
+            notice = t.texts()[-1]
+            self.assertRegex(notice, r"^ Looking back [0-9]+ lines: .*any other key returns$")
+            self.assertEqual([c.bg for c in t.cells()[-1][:5]], [c.bg for c in t.cells()[0][:5]])
             t.keys("S-NPage")
             t.wait_for(lambda c: JETTY not in [row_text(r) for r in c], "the live screen")
             t.keys("S-PPage")
@@ -126,6 +170,7 @@ class Scrollback(ScreenTest):
             t.keys("l")
             wait_for_last_prompt_row(t, "What Now? L")
             self.assertNotIn(JETTY, t.texts())
+            self.assertFalse(any("Looking back" in x for x in t.texts()))
             self.assertEqual(t.texts()[0], status)
             type_line(t, "ook")
             t.wait_for_row(JETTY)

@@ -51,8 +51,10 @@ TEST(ToolCommandLine, ErrorsNameTheFileAndTheLine) {
   };
   const std::string d = dir.str() + "/";
   for (const Case& c : std::vector<Case>{
-           // The TOML library's parse error.
-           {QUORL_BUILD_BINARY, {d + "bad.toml", d + "out"}, "quorl-build: " + d + "bad.toml:4: "},
+           // A source TOML cannot read: the builder's own words, at the line.
+           {QUORL_BUILD_BINARY,
+            {d + "bad.toml", d + "out"},
+            d + "bad.toml:4: error: the [table] header here is not closed with ]"},
            // The file system's: the output directory is a file.
            {QUORL_BUILD_BINARY,
             {d + "good.toml", d + "a-file"},
@@ -66,7 +68,9 @@ TEST(ToolCommandLine, ErrorsNameTheFileAndTheLine) {
     auto r = RunProgram(c.program, c.args, "");
     EXPECT_EQ(r.status, 1) << ::testing::PrintToString(c.args);
     EXPECT_EQ(r.err.substr(0, c.err_start.size()), c.err_start) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    // One message (a source's findings end with their count).
+    std::string message = r.err.substr(0, r.err.find("quorl-build: 1 error\n"));
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.err.find("filesystem error"), std::string::npos) << r.err;
   }
 }

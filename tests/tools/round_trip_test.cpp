@@ -120,7 +120,7 @@ key = 106
 tokens = "154 7 DONE"
 )",
                                  "t.toml", "T");
-  const World& w = s.world;
+  const GameData& w = s.world;
   ASSERT_EQ(w.commands.size(), 4u);
   EXPECT_EQ(w.CmdFirst[0], 1);
   EXPECT_EQ(w.CmdLast[0], 1);

@@ -231,10 +231,14 @@ class DemoInTheBrowser(WebTest):
         browser.keys(Keys.SHIFT + Keys.PAGE_UP + Keys.NULL)
         browser.wait_for_row(first)
         self.assertEqual(browser.texts()[0], status)
+        # The bottom row says that these are older lines, and how to return.
+        self.assertRegex(browser.texts()[-1],
+                         r"^ Looking back [0-9]+ lines: .*any other key returns$")
         # Any key of the game's returns to the live screen, and is typed there.
         browser.keys("l")
         self.wait_for_prompt_with(browser, "L")
         self.assertNotIn(first, browser.texts())
+        self.assertFalse(any("Looking back" in text for text in browser.texts()))
         browser.line("ook")
         browser.wait_for_row(first)
 
