@@ -12,6 +12,7 @@
 #include "fuzz/harness.hpp"
 #include "fuzz/targets.hpp"
 #include "game_source.hpp"
+#include "world/explored.hpp"
 #include "world/saved_game.hpp"
 
 #ifndef QUORL_SOURCE_DIR
@@ -144,6 +145,20 @@ std::vector<Bytes> Seeds(std::string_view target) {
         ResetTo(m.g, fixed);
         RunLikeTheProgram(m.g);
         seeds.push_back(SavedGameInput(which, m.g));
+      }
+    }
+  } else if (target == "map") {
+    // The records of walks through both fixed games, the player in each room in turn.
+    for (int which = 0; which < kFixedGameCount; ++which) {
+      const LoadedGame& fixed = FixedGame(which);
+      MemoryGame m(fixed.files, "LIST EXITS\nN\nLIST EXITS\nE\nW\nS\nS\nU\nD\nNE\nSW\nIN\n");
+      ResetTo(m.g, fixed);
+      RunLikeTheProgram(m.g);
+      Bytes record = EncodeExplored(m.g.extras.explored);
+      for (std::size_t room = 0; room <= m.g.extras.explored.rooms.size() && room < 128; ++room) {
+        Bytes seed{static_cast<uint8_t>(which | room << 1)};
+        seed.insert(seed.end(), record.begin(), record.end());
+        seeds.push_back(seed);
       }
     }
   } else if (target == "session") {

@@ -18,6 +18,8 @@ int RestoreTarget(const uint8_t* data, std::size_t size);
 int SessionTarget(const uint8_t* data, std::size_t size);
 // A game source through the builder, the loader and the dumper.
 int BuilderTarget(const uint8_t* data, std::size_t size);
+// A map record's bytes read against a fixed game, laid out and drawn when accepted.
+int MapTarget(const uint8_t* data, std::size_t size);
 
 struct Target {
   std::string_view name;

@@ -29,6 +29,7 @@ window.QuorlMapPanel = (() => {
   let toggle = null;
   let zoom = 1;
   let layout = null;
+  let drawn = "";  // the layout last drawn, as JSON
 
   function element(name, attributes = {}, parent = null, namespace = null) {
     const e = namespace ? document.createElementNS(namespace, name) : document.createElement(name);
@@ -81,8 +82,12 @@ window.QuorlMapPanel = (() => {
     panel.hidden = !open;
     toggle.setAttribute("aria-expanded", String(open));
     document.body.classList.toggle("map-open", open);
-    if (open) refresh();
-    else if (page.screenBox) page.screenBox.focus();
+    if (open) {
+      refresh();
+      place();
+    } else {
+      page.transcript.focus();
+    }
   }
 
   function setZoom(value) {
@@ -95,6 +100,10 @@ window.QuorlMapPanel = (() => {
     if (!panel || panel.hidden) return;
     const answer = page.ask("map");
     if (!answer) return;
+    // The game waits after every key: draw only when the map has changed.
+    const text = JSON.stringify(answer);
+    if (text === drawn) return;
+    drawn = text;
     layout = answer;
     draw();
     describe();

@@ -238,12 +238,16 @@
   // ---- Extras ----------------------------------------------------------------------------
 
   // What the page's extras (web/map-panel.js, web/word-suggestions.js) see of it: the game's
-  // answers to its questions, the live screen, and the keys. None of it with ?classic.
+  // answers to their questions, the line being typed, the words of the last reply, and a way
+  // to type. None of it with ?classic.
+  const PROMPT = "What Now? ";
+  const WORD_CHAR = /[-0-9A-Z_a-z]/;
   const extras = {
     waiting: [],  // called whenever the game is about to wait, the screen drawn
     page: {
       classic: params.has("classic"),
-      screenBox,
+      // Where the game's words are shown and tapped.
+      transcript: screenBox,
       // The game's answer (JSON) to quorl_map or quorl_words, or null when no game is there.
       ask(what) {
         const module = run && run.playing ? run.module : null;
@@ -254,9 +258,35 @@
         module._free(at);
         return JSON.parse(text);
       },
-      // The live screen's row as text, and the cursor.
-      screenRow: (r) => (liveScreen ? rowText(liveScreen.cells, r) : ""),
-      cursor: () => (liveScreen ? {row: liveScreen.row, column: liveScreen.column} : null),
+      // The line typed so far at "What Now? ", or null when the game waits for something else.
+      typedLine() {
+        if (!liveScreen || scrolledBack > 0) return null;
+        const text = rowText(liveScreen.row).slice(0, liveScreen.column);
+        return text.startsWith(PROMPT) ? text.slice(PROMPT.length) : null;
+      },
+      // The word under a pointer event in the game's last reply (the rows after the prompt
+      // before the current one), or "".
+      wordAt(event) {
+        const row = event.target.closest ? event.target.closest(".row") : null;
+        const r = rowElements.indexOf(row);
+        if (r < 0 || !liveScreen || scrolledBack > 0) return "";
+        let first = TEXT_TOP;
+        for (let above = liveScreen.row - 1; above >= TEXT_TOP; --above) {
+          if (rowText(above).startsWith(PROMPT)) {
+            first = above + 1;
+            break;
+          }
+        }
+        if (r < first || r >= liveScreen.row) return "";
+        const box = row.getBoundingClientRect();
+        const column = Math.floor((event.clientX - box.left) / (box.width / COLUMNS));
+        const text = rowText(r);
+        if (!WORD_CHAR.test(text[column] || "")) return "";
+        let start = column, end = column;
+        while (start > 0 && WORD_CHAR.test(text[start - 1])) --start;
+        while (end < text.length && WORD_CHAR.test(text[end])) ++end;
+        return text.slice(start, end);
+      },
       // Types the text as keys (the characters the game has keys for).
       type(text) {
         for (const ch of text) {
@@ -268,9 +298,9 @@
     },
   };
 
-  function rowText(cells, r) {
+  function rowText(r) {
     let text = "";
-    for (let c = 0; c < COLUMNS; ++c) text += glyphs[cells[(r * COLUMNS + c) * 3]];
+    for (let c = 0; c < COLUMNS; ++c) text += glyphs[liveScreen.cells[(r * COLUMNS + c) * 3]];
     return text;
   }
 

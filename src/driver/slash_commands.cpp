@@ -21,7 +21,7 @@ constexpr const char* kKeys[] = {
     "  Ctrl-P, Ctrl-N             the previous or next of the last 100 lines",
     "  Ctrl-U                     empty the line",
     "  Ctrl-W                     delete the word before the cursor",
-    "  Tab                        complete the word; twice: list the choices",
+    "  Tab                        complete the word (a second Tab lists the choices)",
     "  Ctrl-D                     on an empty line: quit (asks first)",
     "  Ctrl-L                     draw the screen again (full screen)",
     "  Shift+PgUp, Shift+PgDn     scroll back through the last 1,000 lines of text",

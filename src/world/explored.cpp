@@ -91,6 +91,17 @@ std::optional<Explored> Decode(Reader& r, const GameData& game) {
       return r.Fail("its listed exits are wrong"), std::nullopt;
     e.listed_exits[static_cast<std::size_t>(room)] = static_cast<uint16_t>(exits);
   }
+  int blocked = r.Word();
+  if (blocked > rooms) return r.Fail("it blocks exits of rooms not seen"), std::nullopt;
+  for (int i = 0; i < blocked && r.error.empty(); ++i) {
+    int room = r.Word();
+    int exits = r.Word();
+    if (!r.error.empty()) break;
+    if (!e.SawRoom(room) || e.blocked_exits[static_cast<std::size_t>(room)] != 0 || exits == 0 ||
+        (exits & ~kAllExits) != 0)
+      return r.Fail("its blocked exits are wrong"), std::nullopt;
+    e.blocked_exits[static_cast<std::size_t>(room)] = static_cast<uint16_t>(exits);
+  }
   int things = r.Word();
   if (things > kMaxCreature - kFirstNoun + 1) return r.Fail("it has too many things"), std::nullopt;
   for (int i = 0; i < things && r.error.empty(); ++i) {
@@ -139,6 +150,28 @@ void Explored::ListExits(int room, uint16_t exits) {
   listed_exits[static_cast<std::size_t>(room)] |= static_cast<uint16_t>(exits & kAllExits);
 }
 
+void Explored::Block(int room, int exit) {
+  if (!InRooms(room) || exit < 0 || exit >= kExitCount) return;
+  SeeRoom(room);
+  blocked_exits[static_cast<std::size_t>(room)] |= static_cast<uint16_t>(1u << exit);
+}
+
+namespace {
+
+// The rooms with a mask, in the order first seen, so that the bytes of equal records are equal.
+void WriteMasks(Writer& w, const Explored& e, const std::array<uint16_t, kMaxRoom + 1>& masks) {
+  std::vector<int16_t> rooms;
+  for (int16_t room : e.rooms)
+    if (masks[static_cast<std::size_t>(room)] != 0) rooms.push_back(room);
+  w.Word(static_cast<int>(rooms.size()));
+  for (int16_t room : rooms) {
+    w.Word(room);
+    w.Word(masks[static_cast<std::size_t>(room)]);
+  }
+}
+
+}  // namespace
+
 std::vector<uint8_t> EncodeExplored(const Explored& e) {
   Writer w;
   for (char c : kMagic) w.Byte(c);
@@ -151,15 +184,8 @@ std::vector<uint8_t> EncodeExplored(const Explored& e) {
     w.Byte(m.by);
     w.Word(m.to);
   }
-  // Rooms in the order first seen, so that the bytes of equal records are equal.
-  std::vector<int16_t> listed;
-  for (int16_t room : e.rooms)
-    if (e.listed_exits[static_cast<std::size_t>(room)] != 0) listed.push_back(room);
-  w.Word(static_cast<int>(listed.size()));
-  for (int16_t room : listed) {
-    w.Word(room);
-    w.Word(e.listed_exits[static_cast<std::size_t>(room)]);
-  }
+  WriteMasks(w, e, e.listed_exits);
+  WriteMasks(w, e, e.blocked_exits);
   w.Word(static_cast<int>(e.things.size()));
   for (int16_t n : e.things) w.Word(n);
   return std::move(w.bytes);

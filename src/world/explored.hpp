@@ -40,6 +40,8 @@ struct Explored {
   std::vector<int16_t> things;  // nouns and creatures, in the order first seen
   // For each room, the exits the game has listed there (bit i: exit i).
   std::array<uint16_t, kMaxRoom + 1> listed_exits{};
+  // For each room, the exits the player tried where the game told him there was no way.
+  std::array<uint16_t, kMaxRoom + 1> blocked_exits{};
 
   bool SawRoom(int room) const;
   bool SawThing(int n) const;
@@ -48,6 +50,7 @@ struct Explored {
   void SeeThing(int n);
   void Move(int from, int by, int to);
   void ListExits(int room, uint16_t exits);
+  void Block(int room, int exit);
   bool operator==(const Explored&) const = default;
 };
 

@@ -52,6 +52,12 @@ void NoteTurnMove(Game& g, int from, const std::string& verb) {
           w.RoomRec(from).exits[static_cast<std::size_t>(i)] == to)
         by = i;
     g.extras.explored.Move(from, by, to);
+  } else if (to == from && w.IsRoom(from)) {
+    // The game said there is no way there (or showed its message instead).
+    for (int i = 0; i < kExitCount; ++i)
+      if (verb == kExitWords[static_cast<std::size_t>(i)] &&
+          !w.IsRoom(w.RoomRec(from).exits[static_cast<std::size_t>(i)]))
+        g.extras.explored.Block(from, i);
   }
   NoteSurroundings(g);
 }

@@ -12,6 +12,7 @@ namespace quorl {
 void NoteSurroundings(Game& g);
 // After a turn that began in room from: when the player is elsewhere now, the move, by the
 // exit the verb names when that exit leads here, otherwise by a passage. A RESTORE is no move.
+// A direction that led nowhere is noted as no way from the room.
 void NoteTurnMove(Game& g, int from, const std::string& verb);
 // The game listed these exits of the room (bit i: exit i).
 void NoteListedExits(Game& g, int room, uint16_t exits);

@@ -20,7 +20,7 @@ using Cell = std::pair<int, int>;
 
 class Builder {
  public:
-  Builder(const Explored& e, const World& w, int current) : e_(e), w_(w) {
+  Builder(const Explored& e, const World& w, int current) : e_(e) {
     for (int16_t room : e.rooms) {
       if (!w.IsRoom(room)) continue;
       index_[room] = layout_.rooms.size();
@@ -142,11 +142,9 @@ class Builder {
     if (a->sheet == b->sheet && b->x == beside.first && b->y == beside.second) {
       for (const MapLink& l : layout_.links)
         if ((l.from == m.from && l.to == m.to) || (l.from == m.to && l.to == m.from)) return;
-      // The game's data say whether the way back leads back; the player would learn it by a
-      // step.
-      bool back = w_.RoomRec(m.to).exits[static_cast<std::size_t>(kOpposite[m.by])] == m.from;
-      layout_.links.push_back(MapLink{m.from, m.to, m.by, !back});
-      if (!back) Note(MapNote::Kind::OneWay, m);
+      bool one_way = NoWayBack(m);
+      layout_.links.push_back(MapLink{m.from, m.to, m.by, one_way});
+      if (one_way) Note(MapNote::Kind::OneWay, m);
       return;
     }
     auto there = occupied_.find(beside);
@@ -154,6 +152,22 @@ class Builder {
       Note(MapNote::Kind::Overlap, m, there->second);
     else
       Note(MapNote::Kind::Apart, m);
+  }
+
+  // What the player has learnt of the way back: the game said there is none, did not list it,
+  // or it led elsewhere. Until then the way is drawn as going both ways.
+  bool NoWayBack(const MapMove& m) const {
+    int back = kOpposite[m.by];
+    auto room = static_cast<std::size_t>(m.to);
+    uint16_t bit = static_cast<uint16_t>(1u << back);
+    bool went_back = false, went_elsewhere = false;
+    for (const MapMove& other : e_.moves) {
+      if (other.from != m.to || other.by != back) continue;
+      (other.to == m.from ? went_back : went_elsewhere) = true;
+    }
+    if (went_back) return false;
+    return went_elsewhere || (e_.blocked_exits[room] & bit) ||
+           (e_.listed_exits[room] != 0 && !(e_.listed_exits[room] & bit));
   }
 
   void MarkExits() {
@@ -179,7 +193,6 @@ class Builder {
   }
 
   const Explored& e_;
-  const World& w_;
   MapLayout layout_;
   std::map<int, std::size_t> index_;
   std::vector<bool> placed_;

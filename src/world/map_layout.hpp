@@ -31,8 +31,10 @@ struct MapRoom {
 struct MapLink {
   int16_t from = 0;
   int16_t to = 0;
-  int direction = 0;     // a compass exit, 0 to 7
-  bool one_way = false;  // the way back does not lead from to to from
+  int direction = 0;  // a compass exit, 0 to 7
+  // The player has learnt that the way back does not lead from to to from: the game said
+  // there is no way, left it out when it listed the exits, or it led elsewhere.
+  bool one_way = false;
 };
 
 // A move that the grid cannot show.

@@ -62,14 +62,12 @@ TEST(MapJson, HoldsTheLayoutWithTheTextWindowsWords) {
             "{\"room\":3,\"name\":\"Garden\",\"sheet\":0,\"x\":0,\"y\":0,"
             "\"current\":true,\"up\":false,\"down\":false,\"unknown\":[]}],"
             "\"links\":[{\"from\":2,\"to\":3,\"way\":\"north\",\"dx\":0,\"dy\":-1,"
-            "\"oneWay\":true}],"
+            "\"oneWay\":false}],"
             "\"notes\":["
             "{\"kind\":\"up\",\"from\":2,\"way\":\"up\",\"to\":4,"
             "\"text\":\"Hall \\\"East\\\": up to Attic\"},"
             "{\"kind\":\"down\",\"from\":4,\"way\":\"down\",\"to\":2,"
-            "\"text\":\"Attic: down to Hall \\\"East\\\"\"},"
-            "{\"kind\":\"one way\",\"from\":2,\"way\":\"north\",\"to\":3,"
-            "\"text\":\"Hall \\\"East\\\": north to Garden (one way)\"}]}");
+            "\"text\":\"Attic: down to Hall \\\"East\\\"\"}]}");
   // The spade in the shed, unseen, is not among the words.
   std::string words = WordsJson(t.g);
   EXPECT_NE(words.find("\"EXAMINE\""), std::string::npos);

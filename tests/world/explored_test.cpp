@@ -25,6 +25,7 @@ Explored Sample() {
   e.Move(3, 1, 2);
   e.Move(2, 0, 3);  // again: kept once
   e.ListExits(3, 0b1000000011);
+  e.Block(9, 11);
   e.SeeThing(201);
   e.SeeThing(301);
   e.SeeThing(201);
@@ -97,6 +98,27 @@ TEST(Explored, DamagedBytesAreRefusedWithTheReason) {
   fewer.LastCreature = 0;
   EXPECT_FALSE(DecodeExplored(good, fewer, &error));
   EXPECT_EQ(error, "The map record is damaged: it names a thing the game has not.");
+}
+
+// Every byte of a good record changed to every value: refused with a reason, or a record that
+// comes back the same through its bytes.
+TEST(Explored, AnyChangedByteIsRefusedOrReadBackWhole) {
+  std::vector<uint8_t> good = EncodeExplored(Sample());
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    for (int value = 0; value < 256; ++value) {
+      std::vector<uint8_t> bytes = good;
+      bytes[at] = static_cast<uint8_t>(value);
+      std::string error;
+      auto e = DecodeExplored(bytes, SmallGame(), &error);
+      if (!e) {
+        EXPECT_FALSE(error.empty());
+        continue;
+      }
+      auto again = DecodeExplored(EncodeExplored(*e), SmallGame());
+      ASSERT_TRUE(again) << at << " " << value;
+      EXPECT_EQ(*again, *e);
+    }
+  }
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ TEST(MapLayout, WalksThroughSmallGames) {
        {"Hall 0 0,0", "Crypt 1 0,2 *"},
        {},
        {"passage Hall>Crypt"}},
-      {"a one-way exit: there is no way back south from the garden",
+      {"a one-way exit: the game says there is no way back south from the garden",
        Game({"2 Hall | north = 3", "3 Garden | east = 4", "4 Shed | west = 3"}),
-       {"n", "e"},
+       {"n", "s", "e"},
        {"Hall 0 0,1", "Garden 0 0,0", "Shed 0 1,0 *"},
        {"Hall>Garden one way", "Garden>Shed"},
        {"one way Hall>Garden"}},
@@ -123,6 +123,49 @@ TEST(MapLayout, WalksThroughSmallGames) {
     EXPECT_EQ(Links(m), c.links);
     EXPECT_EQ(Notes(m), c.notes);
   }
+}
+
+// A way is drawn as going both ways until the player learns otherwise.
+TEST(MapLayout, AWayIsOneWayOnlyOnceThePlayerKnows) {
+  std::string no_south = Game({"2 Hall | north = 3", "3 Garden | east = 4", "4 Shed | west = 3"});
+  std::string south_elsewhere =
+      Game({"2 Hall | north = 3", "3 Garden | south = 4", "4 Orchard | north = 3"});
+  struct Walk {
+    const std::string& toml;
+    std::vector<std::string> lines;
+    bool one_way;
+  };
+  const Walk walks[] = {
+      {no_south, {"n"}, false},               // nothing known of the way back
+      {no_south, {"n", "list exits"}, true},  // the garden's exits listed have no south
+      {no_south, {"n", "s"}, true},           // the game said there is no way
+      {south_elsewhere, {"n", "list exits"}, false},
+      {south_elsewhere, {"n", "s"}, true},  // south led elsewhere
+  };
+  for (const Walk& w : walks) {
+    TestGame t;
+    StartPlaying(t, w.toml);
+    NoteSurroundings(t.g);
+    std::string walked;
+    for (const std::string& line : w.lines) {
+      Say(t, line);
+      walked += line + "; ";
+    }
+    SCOPED_TRACE(walked);
+    MapLayout m = LayOutMap(t.g.extras.explored, t.g.world, t.g.state.CurrentRoom);
+    ASSERT_FALSE(m.links.empty());
+    EXPECT_EQ(m.links[0].one_way, w.one_way);
+  }
+}
+
+TEST(MapLayout, WithClassicNothingIsRecorded) {
+  TestGame t;
+  StartPlaying(t, Game({"2 Hall | north = 3", "3 Garden | south = 2"}));
+  t.g.extras.on = false;
+  NoteSurroundings(t.g);
+  Say(t, "list exits");
+  Say(t, "n");
+  EXPECT_EQ(t.g.extras.explored, Explored{});
 }
 
 }  // namespace
