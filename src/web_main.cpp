@@ -1,10 +1,12 @@
 // The quorl program in a web page: the game on the page's platform, started by the page with
 // the game's path (and --no-delay, --seed N, --mono, --classic) as its arguments; and what the
-// page asks of the game while it waits: the map's layout and the words at hand.
+// page asks of the game: the keys that stand for commands, and while it waits the map's layout
+// and the words at hand.
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "driver/options.hpp"
 #include "driver/play_to_end.hpp"
 #include "platform/file_printer.hpp"
+#include "platform/pc_keys.hpp"
 #include "platform/web_platform.hpp"
 
 // The game in play for the page's questions, or none (0) once it has ended.
@@ -36,6 +39,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* quorl_map(const quorl::Game* game) {
 // The words the player may know, for the suggestions above the keyboard.
 extern "C" EMSCRIPTEN_KEEPALIVE char* quorl_words(const quorl::Game* game) {
   return ForThePage(game ? quorl::WordsJson(*game) : "[]");
+}
+
+// The page's keys that stand for commands: the browser's name of each and its scan code, read
+// from the one table of the keys.
+extern "C" EMSCRIPTEN_KEEPALIVE int quorl_key_count() {
+  return static_cast<int>(std::size(quorl::kPcKeys));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorl_key_name(int i) {
+  return quorl::kPcKeys[i].browser_key;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int quorl_key_scan_code(int i) {
+  return quorl::kPcKeys[i].scan_code;
 }
 
 int main(int argc, char** argv) {

@@ -8,12 +8,11 @@
 
 namespace quorl {
 
-World ReadFileSet(const std::string& dir, const std::string& base) {
+GameData ReadFileSet(const std::string& dir, const std::string& base) {
   PosixFiles files;
   if (!files.ChangeDirectory(dir)) throw GameFileError(dir, "no such directory");
-  World w;
+  GameData w;
   ReadGameFiles(files, base, w);
-  w.BuildIndexes();
   std::string dname = base + kDescriptionExt;
   auto description = files.OpenRecords(dname, kDescriptionRecordSize);
   if (!description) throw GameFileError(dname, "the file is missing or cannot be read");

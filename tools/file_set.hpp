@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "world/world.hpp"
+#include "format/game_data.hpp"
 
 namespace quorl {
 
 // Reads the file set of base in dir (changing into dir) and checks that its text blocks lie
 // inside the description file. Throws GameFileError.
-World ReadFileSet(const std::string& dir, const std::string& base);
+GameData ReadFileSet(const std::string& dir, const std::string& base);
 
 }  // namespace quorl

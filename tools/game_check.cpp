@@ -46,7 +46,7 @@ bool IsEmptySlot(const std::string& name) {
 
 class Checker {
  public:
-  Checker(const World& w, const Places& places) : w_(w), at_(places) {}
+  Checker(const GameData& w, const Places& places) : w_(w), at_(places) {}
 
   Findings Run() {
     CheckHeader();
@@ -652,7 +652,7 @@ class Checker {
     }
   }
 
-  const World& w_;
+  const GameData& w_;
   const Places& at_;
   Findings found_;
 };
@@ -721,7 +721,7 @@ std::string FilePlaces::Command(int number) const {
   return base_ + kCommandsExt + " record " + Str(number - 1) + " (command " + Str(number) + ")";
 }
 
-Findings CheckWorld(const World& world, const Places& places) {
+Findings CheckWorld(const GameData& world, const Places& places) {
   return Checker(world, places).Run();
 }
 
@@ -755,7 +755,7 @@ Findings CheckSource(const GameSource& source) {
 }
 
 Findings CheckGameFiles(const std::string& dir, const std::string& base) {
-  World w = ReadFileSet(dir, base);
+  GameData w = ReadFileSet(dir, base);
   return CheckWorld(w, FilePlaces(w, base));
 }
 

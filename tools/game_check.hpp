@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "findings.hpp"
-#include "world/world.hpp"
+#include "format/game_data.hpp"
 
 namespace quorl {
 
@@ -44,7 +44,7 @@ class SourcePlaces : public Places {
 // The places of a built file set: its files and record numbers.
 class FilePlaces : public Places {
  public:
-  FilePlaces(const World& world, std::string base) : world_(world), base_(std::move(base)) {}
+  FilePlaces(const GameData& world, std::string base) : world_(world), base_(std::move(base)) {}
   std::string Game(std::string_view field) const override;
   std::string Question(int q) const override;
   std::string Verb(int index) const override;
@@ -52,12 +52,12 @@ class FilePlaces : public Places {
   std::string Command(int number) const override;
 
  private:
-  const World& world_;
+  const GameData& world_;
   std::string base_;
 };
 
 // Every check on a world.
-Findings CheckWorld(const World& world, const Places& places);
+Findings CheckWorld(const GameData& world, const Places& places);
 
 // The checks of a source: its own findings (words put in capitals), a missing [game] section,
 // then CheckWorld.

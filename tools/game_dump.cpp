@@ -132,12 +132,12 @@ std::optional<std::string> TokenText(const std::array<int16_t, kTokenSlots>& wor
 
 // The [game] table: the header values that differ from an empty game (the counts the builder
 // makes are left out), the introduction, and the title and instructions files.
-void DumpGameTable(std::ostream& out, const World& w, Files& files, const std::string& base,
+void DumpGameTable(std::ostream& out, const GameData& w, Files& files, const std::string& base,
                    PagedFile& description) {
   // The name is in the PC character set, as the files are named; the source is UTF-8 throughout.
   out << "# " << Cp437ToUtf8(base) << ", written by quorl-dump.\n\n[game]\nname = " << Quote(base)
       << "\n";
-  World defaults;
+  GameData defaults;
   for (const HeaderNumber& h : kHeaderNumbers) {
     std::string_view n = h.name;
     if (n == "cmd_count" || n == "carried_count" || n == "worn_count") continue;
@@ -161,7 +161,7 @@ void DumpGameTable(std::ostream& out, const World& w, Files& files, const std::s
 }
 
 // The questions, the verb synonyms and the messages that the game sets.
-void DumpQuestionsVerbsMessages(std::ostream& out, const World& w, PagedFile& description) {
+void DumpQuestionsVerbsMessages(std::ostream& out, const GameData& w, PagedFile& description) {
   for (int q = 1; q <= kQuestionCount; ++q) {
     if (w.Questions[q] == "NONE" && w.Answers[q].empty()) continue;
     out << "\n[questions." << q << "]\nquestion = " << Quote(w.Questions[q])
@@ -186,7 +186,7 @@ void DumpQuestionsVerbsMessages(std::ostream& out, const World& w, PagedFile& de
 }
 
 template <class Record>
-const Record& RecordAt(const World& w, int n) {
+const Record& RecordAt(const GameData& w, int n) {
   if constexpr (std::is_same_v<Record, Room>)
     return w.RoomRec(n);
   else if constexpr (std::is_same_v<Record, Noun>)
@@ -199,7 +199,7 @@ const Record& RecordAt(const World& w, int n) {
 // empty slot that the builder makes by itself: named "none", holding the things that lie in
 // it, its synonyms switched on by their presence.
 template <class Record>
-void DumpThings(std::ostream& out, const World& w, PagedFile& description, const char* table,
+void DumpThings(std::ostream& out, const GameData& w, PagedFile& description, const char* table,
                 int first, int last, std::map<int, int16_t>& counts,
                 std::span<const FieldSpec<Record>> fields, std::span<const TextKind> kinds,
                 std::span<const char* const> keys) {
@@ -225,7 +225,7 @@ void DumpThings(std::ostream& out, const World& w, PagedFile& description, const
 
 // The custom commands in file order, each with its key, its tokens by name where they read as
 // whole tokens, and the redirection record that follows it.
-void DumpCommands(std::ostream& out, const World& w) {
+void DumpCommands(std::ostream& out, const GameData& w) {
   auto key_of = [&](int i) {
     for (int k = 0; k < kCmdKeyCount; ++k)
       if (w.CmdLast[k] >= 0 && i >= w.CmdFirst[k] && i <= w.CmdLast[k]) return k;
@@ -269,7 +269,7 @@ std::string DumpGame(const std::string& dir, const std::string& base) {
 }
 
 std::string DumpGame(Files& files, const std::string& base) {
-  World w;
+  GameData w;
   ReadGameFiles(files, base, w);
   std::string dname = base + kDescriptionExt;
   auto records = files.OpenRecords(dname, 1);

@@ -31,12 +31,12 @@ std::string Node(int room) {
   return "r" + std::to_string(room);
 }
 
-bool IsRealRoom(const World& w, int n) {
+bool IsRealRoom(const GameData& w, int n) {
   return w.IsRoom(n) && w.RoomRec(n).name != "none";
 }
 
 // A box for every room, marked and coloured by what the room does.
-void MapRooms(std::ostream& out, const World& w) {
+void MapRooms(std::ostream& out, const GameData& w) {
   for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
     if (!IsRealRoom(w, n)) continue;
     const Room& r = w.RoomRec(n);
@@ -71,7 +71,7 @@ struct Exit {
 // The exits of the rooms and their special passages, then the exits that commands link
 // (from the room their IN_ROOM condition names, both ways) where no exit of the room leads
 // there already.
-std::vector<Exit> CollectExits(const World& w) {
+std::vector<Exit> CollectExits(const GameData& w) {
   std::vector<Exit> exits;
   auto known = [&](int from, int direction, int to) {
     for (const Exit& e : exits)
@@ -114,7 +114,7 @@ std::vector<Exit> CollectExits(const World& w) {
 
 // Each exit once: an exit and one back from its room (the opposite direction first, of the
 // same kind) are one line with two arrows, labelled "there / back".
-void MapExits(std::ostream& out, const World& w) {
+void MapExits(std::ostream& out, const GameData& w) {
   std::vector<Exit> exits = CollectExits(w);
   std::vector<bool> drawn(exits.size(), false);
   for (std::size_t i = 0; i < exits.size(); ++i) {
@@ -144,7 +144,7 @@ void MapExits(std::ostream& out, const World& w) {
 
 }  // namespace
 
-std::string MapDot(const World& w, const std::string& title) {
+std::string MapDot(const GameData& w, const std::string& title) {
   std::ostringstream out;
   out << "digraph \"" << Escaped(title) << "\" {\n"
       << "  node [shape=box, style=rounded, fontname=\"Helvetica\"];\n"

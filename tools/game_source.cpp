@@ -498,7 +498,7 @@ struct SourceRecords {
 };
 
 // An empty game: every question "NONE", no verb synonyms and no commands.
-void StartWorld(World& w) {
+void StartWorld(GameData& w) {
   for (int q = 1; q <= kQuestionCount; ++q) {
     w.Questions[q] = "NONE";
     w.Answers[q] = "";
@@ -556,7 +556,7 @@ GameTable ReadGameTable(const Reader& rd, const toml::table& root, GameSource& s
   return table;
 }
 
-void ReadQuestions(const Reader& rd, const toml::table& root, World& w) {
+void ReadQuestions(const Reader& rd, const toml::table& root, GameData& w) {
   const toml::table* questions = SubTable(rd, root, "questions");
   if (!questions) return;
   for (auto&& [k, v] : *questions)
@@ -578,7 +578,7 @@ std::string VerbsHint(const std::string& near) {
   return near.empty() ? " (quorl-build --verbs lists them)" : near;
 }
 
-void ReadVerbSynonyms(const Reader& rd, const toml::table& root, World& w) {
+void ReadVerbSynonyms(const Reader& rd, const toml::table& root, GameData& w) {
   const toml::table* verbs = SubTable(rd, root, "verbs");
   if (!verbs) return;
   for (auto&& [k, v] : *verbs)
@@ -650,7 +650,7 @@ SourceRecords ReadAllThings(const Reader& rd, const toml::table& root, SourceTex
 
 // The record files: every number up to the last of its kind, the numbers the source leaves
 // out as empty slots named "none".
-void LayOutRecords(World& w, const SourceRecords& s, const GameTable& table) {
+void LayOutRecords(GameData& w, const SourceRecords& s, const GameTable& table) {
   auto highest = [](const auto& records, int none) {
     return records.empty() ? none : records.rbegin()->first;
   };
@@ -680,7 +680,7 @@ void LayOutRecords(World& w, const SourceRecords& s, const GameTable& table) {
 
 // What the builder counts unless the source gives it: synonyms switched on by their presence,
 // the item counts, and the player's counts.
-void CountWhatTheSourceLeftOut(World& w, std::map<int, ThingSource>& given) {
+void CountWhatTheSourceLeftOut(GameData& w, std::map<int, ThingSource>& given) {
   for (int n = kFirstNoun; n <= w.LastNoun; ++n) {
     Noun& noun = w.NounRec(n);
     if (!given[n].given.contains("has_synonyms")) noun.has_synonyms = !noun.synonyms.empty();
@@ -705,7 +705,7 @@ void CountWhatTheSourceLeftOut(World& w, std::map<int, ThingSource>& given) {
 // each followed by its redirection record.
 void FileCommands(const Reader& rd, const toml::table& root, const GameTable& table,
                   GameSource& src) {
-  World& w = src.world;
+  GameData& w = src.world;
   std::vector<CommandSource> commands;
   if (const toml::node* n = root.get("commands")) {
     const toml::array* a = n->as_array();
@@ -738,7 +738,7 @@ void FileCommands(const Reader& rd, const toml::table& root, const GameTable& ta
 // The description file: line 0 stands for "no text", so the blocks start at line 1, in the
 // order of the header file.
 void PlaceTexts(const SourceTexts& texts, GameSource& src) {
-  World& w = src.world;
+  GameData& w = src.world;
   src.description_lines.push_back("");
   auto place = [&](TextKind kind, int n) {
     auto it = texts.find({kind, n});

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "findings.hpp"
+#include "format/game_data.hpp"
 #include "format/game_files.hpp"
-#include "world/world.hpp"
 
 namespace quorl {
 
@@ -26,7 +26,7 @@ struct ReleaseInfo {
 struct GameSource {
   std::string name;  // the base name of the files, upper case
   std::string file;  // the source file, as messages name it
-  World world;
+  GameData world;
   std::vector<std::string> description_lines;
   bool has_title = false;
   std::vector<std::string> title_lines;

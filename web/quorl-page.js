@@ -8,12 +8,9 @@
   const STORE = "/quorl";  // the browser's storage (IndexedDB) behind the file system
   const GAME_EXTENSIONS = ["DA1", "DA2", "DA3", "DA4", "DA5", "D$$", "TTL", "INS"];
   const KEPT_EXTENSIONS = ["$AV", "PRN"];  // what the game writes: saved games, printer copy
-  // The PC's scan codes of the keys that arrive as 27 and then the code.
-  const SCAN_CODES = {
-    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
-    Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77, End: 79,
-    ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83,
-  };
+  // The PC's scan codes of the keys that arrive as 27 and then the code, by the browser's
+  // names of the keys: the program's own table, read when the first game starts.
+  const SCAN_CODES = {};
   const PLAIN_KEYS = {Enter: 13, Backspace: 8, Escape: 27};
   const EXTENDED = 0x100;
   // The block characters are painted as the cells' backgrounds, edge to edge: a font's glyphs
@@ -685,6 +682,7 @@
       onRuntimeInitialized: () => {
         thisRun.module = config;
         if (!glyphs) setGlyphs(config);
+        if (!Object.keys(SCAN_CODES).length) setScanCodes(config);
       },
     };
     thisRun.module = config;
@@ -703,6 +701,11 @@
       if (b >= 32 && !byteOfChar.has(ch)) byteOfChar.set(ch, b);
     }
     glyphs[0] = " ";
+  }
+
+  function setScanCodes(module) {
+    for (let i = 0; i < module._quorl_key_count(); ++i)
+      SCAN_CODES[module.UTF8ToString(module._quorl_key_name(i))] = module._quorl_key_scan_code(i);
   }
 
   // ---- The menu --------------------------------------------------------------------------

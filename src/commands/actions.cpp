@@ -30,12 +30,13 @@ int RandomFrom(Game& g, int a, int b) {
   return a + static_cast<int>(g.platform.random.Below(static_cast<uint32_t>(b - a) + 1));
 }
 
-int16_t Wrap(int value) {
+// A sum or difference as 16-bit arithmetic leaves it: wrapped around.
+int16_t As16Bits(int value) {
   return static_cast<int16_t>(static_cast<uint16_t>(value));
 }
 
 // The variable or counter of an index, or nothing for an index past the table.
-int16_t* Slot(std::array<int16_t, kCounterCount>& table, int index) {
+int16_t* EntryOf(std::array<int16_t, kCounterCount>& table, int index) {
   return InRange(index, kCounterCount) ? &table[static_cast<std::size_t>(index)] : nullptr;
 }
 
@@ -136,7 +137,7 @@ bool PlayerAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanCo
       break;
     }
     case GOTO_VAR:
-      if (auto* v = Slot(g.state.Variables, p1)) GoTo(g, *v);
+      if (auto* v = EntryOf(g.state.Variables, p1)) GoTo(g, *v);
       break;
     case FOLLOW:
       SetFollower(g, p1, true);
@@ -159,10 +160,10 @@ bool ThingAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanCon
   const int16_t here = g.state.CurrentRoom;
   switch (code) {
     case MOVE_TO_VAR:
-      if (auto* v = Slot(g.state.Variables, p2)) MoveThing(g, p1, *v);
+      if (auto* v = EntryOf(g.state.Variables, p2)) MoveThing(g, p1, *v);
       break;
     case CARRY_VAR:
-      if (auto* v = Slot(g.state.Variables, p1)) MoveThing(g, *v, LOC_CARRIED);
+      if (auto* v = EntryOf(g.state.Variables, p1)) MoveThing(g, *v, LOC_CARRIED);
       break;
     case CARRY:
       MoveThing(g, p1, LOC_CARRIED);
@@ -286,7 +287,7 @@ bool FieldAction(Game& g, ActionCode code, int16_t p1, int16_t, const ScanContex
 bool ScreenAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext&) {
   switch (code) {
     case MESSAGE_VAR:
-      if (auto* v = Slot(g.state.Variables, p1)) ShowText(g, "MESSAGE", *v);
+      if (auto* v = EntryOf(g.state.Variables, p1)) ShowText(g, "MESSAGE", *v);
       break;
     case RANDOM_MESSAGE:
       ShowText(g, "MESSAGE", RandomFrom(g, p1, p2));
@@ -345,10 +346,10 @@ bool FlagAction(Game& g, ActionCode code, int16_t p1, int16_t, const ScanContext
   GameState& s = g.state;
   switch (code) {
     case ADD_POINTS:
-      s.AwardedPoints = Wrap(s.AwardedPoints + p1);
+      s.AwardedPoints = As16Bits(s.AwardedPoints + p1);
       break;
     case SUB_POINTS:
-      s.AwardedPoints = Wrap(s.AwardedPoints - p1);
+      s.AwardedPoints = As16Bits(s.AwardedPoints - p1);
       break;
     case SET_FLAG:
       if (InRange(p1, kFlagCount)) s.Flags[static_cast<std::size_t>(p1)] = true;
@@ -361,10 +362,10 @@ bool FlagAction(Game& g, ActionCode code, int16_t p1, int16_t, const ScanContext
         s.Flags[static_cast<std::size_t>(p1)] = !s.Flags[static_cast<std::size_t>(p1)];
       break;
     case START_COUNTER:
-      if (auto* c = Slot(s.Counters, p1)) *c = 1;
+      if (auto* c = EntryOf(s.Counters, p1)) *c = 1;
       break;
     case STOP_COUNTER:
-      if (auto* c = Slot(s.Counters, p1)) *c = 0;
+      if (auto* c = EntryOf(s.Counters, p1)) *c = 0;
       break;
     default:
       return false;
@@ -375,7 +376,7 @@ bool FlagAction(Game& g, ActionCode code, int16_t p1, int16_t, const ScanContext
 // The variables: set from the room, the sentence, numbers, other variables, chance and words.
 bool VariableAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const ScanContext& scan) {
   GameState& s = g.state;
-  auto variable = [&](int i) { return Slot(s.Variables, i); };
+  auto variable = [&](int i) { return EntryOf(s.Variables, i); };
   switch (code) {
     case VAR_GETS_ROOM:
       if (auto* v = variable(p1)) *v = s.CurrentRoom;
@@ -390,16 +391,16 @@ bool VariableAction(Game& g, ActionCode code, int16_t p1, int16_t p2, const Scan
       if (auto* v = variable(p1)) *v = p2;
       break;
     case ADD_VAR:
-      if (auto* v = variable(p1)) *v = Wrap(*v + p2);
+      if (auto* v = variable(p1)) *v = As16Bits(*v + p2);
       break;
     case SUB_VAR:
-      if (auto* v = variable(p1)) *v = Wrap(*v - p2);
+      if (auto* v = variable(p1)) *v = As16Bits(*v - p2);
       break;
     case ADD_VAR_VAR:
-      if (auto* v = variable(p1); v && variable(p2)) *v = Wrap(*v + *variable(p2));
+      if (auto* v = variable(p1); v && variable(p2)) *v = As16Bits(*v + *variable(p2));
       break;
     case SUB_VAR_VAR:
-      if (auto* v = variable(p1); v && variable(p2)) *v = Wrap(*v - *variable(p2));
+      if (auto* v = variable(p1); v && variable(p2)) *v = As16Bits(*v - *variable(p2));
       break;
     case RANDOM_VAR:
       if (auto* v = variable(p1)) *v = static_cast<int16_t>(RandomFrom(g, 0, p2));

@@ -27,8 +27,8 @@ bool Matches(const CommandHead& e, std::string_view verb, std::string_view noun,
          fits(e.cmd_object_word, object);
 }
 
-// A slot of the token list; a position past 30 is never read.
-int16_t Slot(const CommandView& e, int k) {
+// The word at position k of the token list (1 to 30); 0 past it, which is never read.
+int16_t TokenAt(const CommandView& e, int k) {
   return k >= 1 && k <= kTokenSlots ? e.cmd_token(k) : 0;
 }
 
@@ -76,46 +76,46 @@ std::optional<ListEnd> RunToken(Game& g, int16_t word, int16_t p1, int16_t p2, S
   return std::nullopt;
 }
 
-// Runs the token list of entry i; tells how the command ended.
+// Runs the token list of command e; tells how the command ended.
 ListEnd RunTokens(Game& g, const CommandView& e, ScanContext& scan) {
-  bool r = true;
+  bool result = true;  // the running result: the tokens go on while it holds
   int k = 1;
   bool or_open = false;
   bool alternative = true;
   bool closed_alternatives = false;
-  while (r) {
+  while (result) {
     if (k > kTokenSlots) return ListEnd::Next;  // past the last slot: as a false condition
-    int16_t word = Slot(e, k);
+    int16_t word = TokenAt(e, k);
     bool negate = false;
     if (Code(word) == kTokenNot) {
       negate = true;
       if (Tracing(g)) g.out.Write("NOT ");
       ++k;
       if (k > kTokenSlots) return ListEnd::Next;
-      word = Slot(e, k);
+      word = TokenAt(e, k);
     }
     int n = TokenParamCount(word);
-    int16_t p1 = n >= 1 ? Slot(e, k + 1) : 0;
-    int16_t p2 = n >= 2 ? Slot(e, k + 2) : 0;
+    int16_t p1 = n >= 1 ? TokenAt(e, k + 1) : 0;
+    int16_t p2 = n >= 2 ? TokenAt(e, k + 2) : 0;
     if (Tracing(g)) TraceToken(g, word, n, p1, p2);
-    if (std::optional<ListEnd> end = RunToken(g, word, p1, p2, scan, r)) return *end;
-    if (negate) r = !r;
+    if (std::optional<ListEnd> end = RunToken(g, word, p1, p2, scan, result)) return *end;
+    if (negate) result = !result;
     k += n + 1;
-    int next = k <= kTokenSlots ? Code(Slot(e, k)) : 0;
+    int next = k <= kTokenSlots ? Code(TokenAt(e, k)) : 0;
     if (or_open) {
-      alternative = alternative && r;
-      r = true;
+      alternative = alternative && result;
+      result = true;
       if (next > kTokenOr) {
         // The first action decides the whole OR region.
-        r = closed_alternatives || alternative;
+        result = closed_alternatives || alternative;
         or_open = false;
       }
     }
     if (next == kTokenOr) {
       if (Tracing(g)) g.out.WriteLine("OR");
-      closed_alternatives = closed_alternatives || (or_open ? alternative : r);
+      closed_alternatives = closed_alternatives || (or_open ? alternative : result);
       or_open = true;
-      r = true;
+      result = true;
       alternative = true;
       ++k;
     }

@@ -10,12 +10,6 @@ CommandView::CommandView(std::span<const uint8_t> record) {
   std::copy_n(record.begin(), std::min(record.size(), record_.size()), record_.begin());
 }
 
-std::array<int16_t, kTokenSlots> CommandView::cmd_tokens() const {
-  std::array<int16_t, kTokenSlots> tokens{};
-  for (int k = 1; k <= kTokenSlots; ++k) tokens[static_cast<std::size_t>(k - 1)] = cmd_token(k);
-  return tokens;
-}
-
 CmdEntry CommandView::Decode() const {
   return DecodeRecord<CmdEntry>(record_, kCmdFields);
 }

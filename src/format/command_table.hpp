@@ -28,7 +28,6 @@ class CommandView {
   std::string_view cmd_object_word() const { return Word(kCmdObjectWordOffset); }
   // Token slot k, numbered 1 to 30.
   int16_t cmd_token(int k) const { return ReadInt16(record_, kCmdTokensOffset + 2 * (k - 1)); }
-  std::array<int16_t, kTokenSlots> cmd_tokens() const;
   // All fields, decoded.
   CmdEntry Decode() const;
 

@@ -140,6 +140,14 @@ struct GameData {
             static_cast<std::size_t>(std::max(LastCreature - kFirstCreature + 1, 0))};
   }
 
+  // The name of room, noun or creature n; empty for any other number.
+  std::string NameOf(int n) const {
+    if (IsRoom(n)) return RoomRec(n).name;
+    if (IsNoun(n)) return NounRec(n).name;
+    if (IsCreature(n)) return CreatureRec(n).name;
+    return "";
+  }
+
   bool operator==(const GameData&) const = default;
 };
 

@@ -8,39 +8,18 @@
 #include <vector>
 
 #include "parser/completion.hpp"
+#include "platform/pc_keys.hpp"
 #include "text/text.hpp"
 
 namespace quorl {
 
 namespace {
 
-struct Shortcut {
-  int scan_code;
-  const char* text;
-};
-
-constexpr Shortcut kShortcuts[] = {
-    {59, "GET "},      {60, "DROP "},     {61, "EXAMINE "},  {62, "READ "}, {63, "OPEN "},
-    {64, "CLOSE "},    {65, "INVENTORY"}, {66, "LOOK"},      {67, "SCORE"}, {68, "HELP"},
-    {71, "NORTHWEST"}, {72, "NORTH"},     {73, "NORTHEAST"}, {75, "WEST"},  {77, "EAST"},
-    {79, "SOUTHWEST"}, {80, "SOUTH"},     {81, "SOUTHEAST"}, {82, "ENTER"}, {83, "EXIT"},
-};
-
 constexpr std::size_t kMaxLine = 80;
 
 void Append(std::string& buffer, char c) {
   if (buffer.size() < kMaxLine) buffer += ToUpper(c);
 }
-
-}  // namespace
-
-const char* ShortcutText(int scan_code) {
-  for (const Shortcut& s : kShortcuts)
-    if (s.scan_code == scan_code) return s.text;
-  return nullptr;
-}
-
-namespace {
 
 // The editor of one line; extras: the keys and "/" lines beyond the original.
 class LineEditor {
@@ -117,8 +96,9 @@ class LineEditor {
     buffer_.clear();
     typed_.clear();
     echoed_ = 0;
-    const char* text = ShortcutText(scan);
-    if (!text) return;
+    const PcKey* key = PcKeyByScanCode(scan);
+    if (!key) return;
+    const char* text = key->command;
     if (!Contains(text, " ")) {
       WholeCommand(text);
       return;
@@ -310,7 +290,7 @@ std::string BoxLine(char left, char mid, char right, int cells) {
   return s;
 }
 
-std::string BoxCells(std::initializer_list<const char*> texts) {
+std::string BoxCells(const std::vector<const char*>& texts) {
   std::string s = "\xB3";
   for (const char* t : texts) s += std::string(t) + "\xB3";
   return s;
@@ -330,35 +310,59 @@ std::string StepLine(int upper, int lower) {
   return s;
 }
 
-std::vector<std::string> FunctionKeyBox() {
-  return {
-      BoxLine(kTopLeft, kTopTee, kTopRight, 2), BoxCells({"    F1   ", "   F2    "}),
-      BoxCells({"   GET   ", "  DROP   "}),     BoxLine(kLeftTee, kCross, kRightTee, 2),
-      BoxCells({"    F3   ", "   F4    "}),     BoxCells({" EXAMINE ", "  READ   "}),
-      BoxLine(kLeftTee, kCross, kRightTee, 2),  BoxCells({"   F5    ", "   F6    "}),
-      BoxCells({"  OPEN   ", "  CLOSE  "}),     BoxLine(kLeftTee, kCross, kRightTee, 2),
-      BoxCells({"   F7    ", "   F8    "}),     BoxCells({"INVENTORY", "  LOOK   "}),
-      BoxLine(kLeftTee, kCross, kRightTee, 2),  BoxCells({"   F9    ", "   F10   "}),
-      BoxCells({"  SCORE  ", "  HELP   "}),     BoxLine(kBottomLeft, kBottomTee, kBottomRight, 2),
-  };
+// A cell of the help: a key's label over its command.
+struct HelpCell {
+  const char* label;
+  const char* command;
+};
+
+HelpCell CellOf(int scan_code) {
+  const PcKey* key = PcKeyByScanCode(scan_code);
+  return {key->help_label, key->help_command};
 }
 
+// The grey "-" and "+" are characters, not extended keys; the middle of the cursor keys is
+// empty.
+constexpr HelpCell kMinusCell = {"    -    ", "   UP    "};
+constexpr HelpCell kPlusCell = {"    +    ", "  DOWN   "};
+constexpr HelpCell kEmptyCell = {"         ", "         "};
+
+// A box of rows of cells, each row two lines with a rule below it.
+std::vector<std::string> KeyBox(const std::vector<std::vector<HelpCell>>& rows) {
+  std::vector<std::string> lines = {
+      BoxLine(kTopLeft, kTopTee, kTopRight, static_cast<int>(rows.front().size()))};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::vector<const char*> labels, commands;
+    for (const HelpCell& cell : rows[r]) {
+      labels.push_back(cell.label);
+      commands.push_back(cell.command);
+    }
+    lines.push_back(BoxCells(labels));
+    lines.push_back(BoxCells(commands));
+    int cells = static_cast<int>(rows[r].size());
+    if (r + 1 == rows.size())
+      lines.push_back(BoxLine(kBottomLeft, kBottomTee, kBottomRight, cells));
+    else
+      lines.push_back(StepLine(cells, static_cast<int>(rows[r + 1].size())));
+  }
+  return lines;
+}
+
+// F1 to F10, two to a row.
+std::vector<std::string> FunctionKeyBox() {
+  std::vector<std::vector<HelpCell>> rows;
+  for (int scan = 59; scan <= 68; scan += 2) rows.push_back({CellOf(scan), CellOf(scan + 1)});
+  return KeyBox(rows);
+}
+
+// The cursor keys as they lie on the keypad, with the grey "-" and "+" beside them.
 std::vector<std::string> CursorKeyBox() {
-  return {
-      BoxLine(kTopLeft, kTopTee, kTopRight, 4),
-      BoxCells({"  Home   ", "    ^    ", "  Pg Up  ", "    -    "}),
-      BoxCells({"NORTHWEST", "  NORTH  ", "NORTHEAST", "   UP    "}),
-      BoxLine(kLeftTee, kCross, kRightTee, 4),
-      BoxCells({"   <--   ", "         ", "   -->   ", "    +    "}),
-      BoxCells({"   WEST  ", "         ", "   EAST  ", "  DOWN   "}),
-      StepLine(4, 3),
-      BoxCells({"   End   ", "    v    ", "  Pg Dn  "}),
-      BoxCells({"SOUTHWEST", "  SOUTH  ", "SOUTHEAST"}),
-      StepLine(3, 2),
-      BoxCells({"   Ins   ", "   Del   "}),
-      BoxCells({"  ENTER  ", "  EXIT   "}),
-      BoxLine(kBottomLeft, kBottomTee, kBottomRight, 2),
-  };
+  return KeyBox({
+      {CellOf(71), CellOf(72), CellOf(73), kMinusCell},
+      {CellOf(75), kEmptyCell, CellOf(77), kPlusCell},
+      {CellOf(79), CellOf(80), CellOf(81)},
+      {CellOf(82), CellOf(83)},
+  });
 }
 
 }  // namespace

@@ -37,7 +37,4 @@ CommandLine ReadCommandLine(Game& g);
 // The key help screen, then the pause.
 void ExplainKeys(Game& g);
 
-// The command a function or cursor key stands for (by its scan code), or nothing.
-const char* ShortcutText(int scan_code);
-
 }  // namespace quorl

@@ -5,114 +5,24 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <exception>
 
+#include "platform/curses_terminal_guard.hpp"
 #include "text/cp437.hpp"
 
 namespace quorl {
 
 namespace {
 
-// What the signal handler needs to give the terminal back, prepared beforehand because a
-// handler may only call the few async-signal-safe functions.
-struct termios g_saved_termios;
-char g_reset_sequence[512];
-std::size_t g_reset_length = 0;
-volatile std::sig_atomic_t g_active = 0;
 bool g_instance = false;
-
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction g_previous_fatal[std::size(kFatalSignals)];
-struct sigaction g_previous_interrupt;
-std::terminate_handler g_previous_terminate = nullptr;
-
-void RestoreTerminalNow() {
-  if (!g_active) return;
-  g_active = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
-  std::size_t done = 0;
-  while (done < g_reset_length) {
-    ssize_t n = write(STDOUT_FILENO, g_reset_sequence + done, g_reset_length - done);
-    if (n <= 0 && errno != EINTR) break;
-    if (n > 0) done += static_cast<std::size_t>(n);
-  }
-}
-
-void OnFatalSignal(int signal) {
-  RestoreTerminalNow();
-  _exit(128 + signal);
-}
-
-void OnTerminate() {
-  RestoreTerminalNow();
-  if (g_previous_terminate) g_previous_terminate();
-  std::abort();
-}
-
-// Appends a terminfo string without its padding delays ("$<5>"), which only tputs reads.
-void AppendCapability(const char* text) {
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end != nullptr) {
-        p = end;
-        continue;
-      }
-    }
-    if (g_reset_length + 1 < sizeof g_reset_sequence) g_reset_sequence[g_reset_length++] = *p;
-  }
-}
-
-void CaptureResetSequence() {
-  g_reset_length = 0;
-  AppendCapability(tigetstr("op"));
-  AppendCapability(tigetstr("sgr0"));
-  const char* cup = tigetstr("cup");
-  if (cup != nullptr && cup != reinterpret_cast<const char*>(-1))
-    AppendCapability(tiparm(cup, LINES - 1, 0));
-  AppendCapability(tigetstr("cnorm"));
-  // The mouse reports the scrollback may have asked for end with the program.
-  const char* mouse = tigetstr("XM");
-  if (mouse != nullptr && mouse != reinterpret_cast<const char*>(-1))
-    AppendCapability(tiparm(mouse, 0));
-  else if (const char* keys = tigetstr("kmous");
-           keys != nullptr && keys != reinterpret_cast<const char*>(-1) && *keys)
-    AppendCapability("\033[?1000l");
-  AppendCapability(tigetstr("rmkx"));
-  AppendCapability(tigetstr("rmcup"));
-}
-
-void InstallSignalHandlers() {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGINT, &ignore, &g_previous_interrupt);
-  struct sigaction fatal {};
-  fatal.sa_handler = OnFatalSignal;
-  sigemptyset(&fatal.sa_mask);
-  for (int s : kFatalSignals) sigaddset(&fatal.sa_mask, s);
-  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
-    sigaction(kFatalSignals[i], &fatal, &g_previous_fatal[i]);
-}
-
-void RemoveSignalHandlers() {
-  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
-    sigaction(kFatalSignals[i], &g_previous_fatal[i], nullptr);
-  sigaction(SIGINT, &g_previous_interrupt, nullptr);
-}
 
 bool Fits(int columns, int rows) {
   return columns >= kScreenColumns && rows >= kLeastScreenRows;
@@ -166,12 +76,11 @@ CursesConsole::CursesConsole(bool monochrome) : CellConsole(monochrome, /*keep_n
     glyphs_[b] = shows ? wide : L'?';
   }
 
-  tcgetattr(STDIN_FILENO, &g_saved_termios);
   // Before curses starts, so that it leaves these signals to us.
-  InstallSignalHandlers();
+  GuardTerminal();
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    RemoveSignalHandlers();
+    ReleaseTerminalGuard();
     std::setlocale(LC_CTYPE, previous_locale_.c_str());
     throw TerminalUnusable("the terminal type '" + TerminalType() + "' is not known");
   }
@@ -189,11 +98,9 @@ CursesConsole::CursesConsole(bool monochrome) : CellConsole(monochrome, /*keep_n
     Finish();
     throw TerminalUnusable("the terminal type '" + TerminalType() + "' cannot place its cursor");
   }
-  CaptureResetSequence();
+  ArmTerminalGuard();
   const char* leave = tigetstr("rmcup");
   alternate_screen_ = leave != nullptr && leave != reinterpret_cast<const char*>(-1) && *leave;
-  g_active = 1;
-  g_previous_terminate = std::set_terminate(OnTerminate);
 
   cbreak();
   noecho();
@@ -222,16 +129,12 @@ void CursesConsole::Finish(bool keep_last_screen) {
   if (!active_) return;
   curs_set(1);
   endwin();
-  g_active = 0;
+  DisarmTerminalGuard();
   delscreen(static_cast<SCREEN*>(screen_));
   screen_ = nullptr;
   active_ = false;
   g_instance = false;
-  RemoveSignalHandlers();
-  if (g_previous_terminate != nullptr) {
-    std::set_terminate(g_previous_terminate);
-    g_previous_terminate = nullptr;
-  }
+  ReleaseTerminalGuard();
   if (keep_last_screen && alternate_screen_) {
     int first = 0, last = Rows() - 1;
     while (first <= last && RowIsBlank(first)) ++first;

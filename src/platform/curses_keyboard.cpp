@@ -10,46 +10,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/pc_keys.hpp"
 #include "text/cp437.hpp"
 
 namespace quorl {
 
 namespace {
-
-constexpr uint8_t kNoKey = 0xFF;
-
-// The PC's scan code for a curses key code, kNoKey for keys the PC has no code for here.
-uint8_t ScanCode(int key) {
-  if (key >= KEY_F(1) && key <= KEY_F(10)) return static_cast<uint8_t>(59 + key - KEY_F(1));
-  switch (key) {
-    case KEY_HOME:
-    case KEY_A1:
-      return 71;
-    case KEY_UP:
-      return 72;
-    case KEY_PPAGE:
-    case KEY_A3:
-      return 73;
-    case KEY_LEFT:
-      return 75;
-    case KEY_RIGHT:
-      return 77;
-    case KEY_END:
-    case KEY_C1:
-      return 79;
-    case KEY_DOWN:
-      return 80;
-    case KEY_NPAGE:
-    case KEY_C3:
-      return 81;
-    case KEY_IC:
-      return 82;
-    case KEY_DC:
-      return 83;
-    default:
-      return kNoKey;
-  }
-}
 
 // The terminal's input is gone for good: it hung up, failed, or reads as ready with nothing
 // in it (its reading side closed without a hang-up). A wait with a timeout cannot tell that
@@ -129,9 +95,11 @@ std::optional<KeyPress> CursesKeySource::NextKey(int timeout_ms) {
       case KEY_BACKSPACE:
         return KeyPress{kKeyBackspace, false};
     }
-    uint8_t scan = ScanCode(static_cast<int>(key));
-    if (scan == kNoKey) return std::nullopt;
-    return KeyPress{scan, true};
+    // A key the PC has a scan code for here, found by the name curses gives it.
+    const char* name = keyname(static_cast<int>(key));
+    const PcKey* pc = name ? PcKeyByTerminalName(name) : nullptr;
+    if (!pc) return std::nullopt;
+    return KeyPress{pc->scan_code, true};
   }
   switch (key) {
     case kCtrlL:

@@ -21,10 +21,6 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-void TrimUpper(std::string& text) {
-  text = TrimmedUpper(text);
-}
-
 std::string TrimmedUpper(std::string_view text) {
   std::string out(Trimmed(text));
   for (char& c : out) c = ToUpper(c);

@@ -38,7 +38,6 @@ inline bool IsWordChar(char c) {
 }
 
 // Leading and trailing blanks removed (only the blank counts), then a to z turned into A to Z.
-void TrimUpper(std::string& text);
 std::string TrimmedUpper(std::string_view text);
 
 void LowerCase(std::string& text);

@@ -42,6 +42,62 @@ bool LoadAllows(Game& g, const Noun& noun, const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// What GET and WEAR say differently.
+struct Handling {
+  int16_t to;           // LOC_CARRIED or LOC_WORN
+  const char* already;  // the reply when the noun is there already
+  const char* verb;     // the verb of the refusals for weight and bulk
+  const char* now;      // the reply when it is done
+  bool wearing;         // a noun must be wearable; a noun not here is set off by blank lines
+};
+
+constexpr Handling kTaking{LOC_CARRIED, "You already have the ", "carry",
+                           "You are now carrying the ", false};
+constexpr Handling kWearing{LOC_WORN, "You are already wearing the ", "wear",
+                            "You are now wearing the ", true};
+
+// The refusals GET and WEAR share, in their order, then the move: true when the noun has
+// gone to the player.
+bool HandToPlayer(Game& g, int16_t n, const std::string& name, const Handling& how) {
+  World& w = g.world;
+  if (w.IsCreature(n)) {
+    CreatureRefusal(g, n, name);
+    return false;
+  }
+  std::string adjective = AdjectiveOf(g, n);
+  if (w.LocationOf(n) == how.to) {
+    g.out.WriteLine(how.already, adjective, " ", name, "!");
+    return false;
+  }
+  if (!IsHere(g, n)) {
+    g.out.BlankLine();
+    g.out.WriteLine("Sorry, but there ", IsAre(g, n), " no ", name, " here to ",
+                    g.sentence.TypedVerb, ".");
+    if (how.wearing) g.out.BlankLine();
+    return false;
+  }
+  Noun& noun = w.NounRec(n);
+  if (how.wearing && !noun.wearable) {
+    g.out.WriteLine("Sorry, but the ", adjective, " ", name, " can't be worn.");
+  } else if (!noun.movable) {
+    g.out.WriteLine("Sorry, but it is impossible to ", g.sentence.TypedVerb, " the ", name, ".");
+  } else if (noun.weight > kAllowance) {
+    g.out.WriteLine("Too heavy! You aren't strong enough to ", how.verb, " the ", name, ".");
+  } else if (noun.size > kAllowance) {
+    g.out.WriteLine("The ", name, " ", IsAre(g, n), " far too bulky to ", how.verb, ".");
+  } else if (LoadAllows(g, noun, name)) {
+    RelocateNoun(g, n, how.to);
+    ClearPlacement(g, n);
+    g.out.WriteLine(how.now, adjective, " ", name, ".");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void DoGet(Game& g, const std::string& word) {
   World& w = g.world;
   int16_t n = FindThing(g, word);
@@ -51,70 +107,12 @@ void DoGet(Game& g, const std::string& word) {
                                                                : "The doorway won't budge.");
     return;
   }
-  if (w.IsCreature(n)) {
-    CreatureRefusal(g, n, name);
-    return;
-  }
-  std::string adjective = AdjectiveOf(g, n);
-  if (w.LocationOf(n) == LOC_CARRIED) {
-    g.out.WriteLine("You already have the ", adjective, " ", name, "!");
-    return;
-  }
-  if (!IsHere(g, n)) {
-    g.out.BlankLine();
-    g.out.WriteLine("Sorry, but there ", IsAre(g, n), " no ", name, " here to ",
-                    g.sentence.TypedVerb, ".");
-    return;
-  }
-  Noun& noun = w.NounRec(n);
-  if (!noun.movable) {
-    g.out.WriteLine("Sorry, but it is impossible to ", g.sentence.TypedVerb, " the ", name, ".");
-  } else if (noun.weight > kAllowance) {
-    g.out.WriteLine("Too heavy! You aren't strong enough to carry the ", name, ".");
-  } else if (noun.size > kAllowance) {
-    g.out.WriteLine("The ", name, " ", IsAre(g, n), " far too bulky to carry.");
-  } else if (LoadAllows(g, noun, name)) {
-    RelocateNoun(g, n, LOC_CARRIED);
-    ClearPlacement(g, n);
-    g.out.WriteLine("You are now carrying the ", adjective, " ", name, ".");
-    if (noun.win_on_take) w.RoomRec(g.state.CurrentRoom).wins_game = true;
-  }
+  if (HandToPlayer(g, n, name, kTaking) && w.NounRec(n).win_on_take)
+    w.RoomRec(g.state.CurrentRoom).wins_game = true;
 }
 
 void DoWear(Game& g, const std::string& word) {
-  World& w = g.world;
-  int16_t n = FindThing(g, word);
-  std::string name = LowerCased(word);
-  if (w.IsCreature(n)) {
-    CreatureRefusal(g, n, name);
-    return;
-  }
-  std::string adjective = AdjectiveOf(g, n);
-  if (w.LocationOf(n) == LOC_WORN) {
-    g.out.WriteLine("You are already wearing the ", adjective, " ", name, "!");
-    return;
-  }
-  if (!IsHere(g, n)) {
-    g.out.BlankLine();
-    g.out.WriteLine("Sorry, but there ", IsAre(g, n), " no ", name, " here to ",
-                    g.sentence.TypedVerb, ".");
-    g.out.BlankLine();
-    return;
-  }
-  Noun& noun = w.NounRec(n);
-  if (!noun.wearable) {
-    g.out.WriteLine("Sorry, but the ", adjective, " ", name, " can't be worn.");
-  } else if (!noun.movable) {
-    g.out.WriteLine("Sorry, but it is impossible to ", g.sentence.TypedVerb, " the ", name, ".");
-  } else if (noun.weight > kAllowance) {
-    g.out.WriteLine("Too heavy! You aren't strong enough to wear the ", name, ".");
-  } else if (noun.size > kAllowance) {
-    g.out.WriteLine("The ", name, " ", IsAre(g, n), " far too bulky to wear.");
-  } else if (LoadAllows(g, noun, name)) {
-    RelocateNoun(g, n, LOC_WORN);
-    ClearPlacement(g, n);
-    g.out.WriteLine("You are now wearing the ", adjective, " ", name, ".");
-  }
+  HandToPlayer(g, FindThing(g, word), LowerCased(word), kWearing);
 }
 
 void DoDrop(Game& g, const std::string& word) {

@@ -28,18 +28,7 @@ bool Talks(Game& g, const std::string& noun) {
   return false;
 }
 
-}  // namespace
-
-void DoTell(Game& g, const std::string& noun_word, const std::string& object_word) {
-  LookUpBoth(g, noun_word, object_word);
-  std::string noun = LowerCased(noun_word), object = LowerCased(object_word);
-  if (RefusesAll(g, noun, object)) return;
-  if (!g.world.IsCreature(g.sentence.NounNumber)) {
-    g.out.WriteLine("Talking with the ", noun, " is kind of silly, since the ", "\r\n", noun,
-                    " can't talk back!");
-    return;
-  }
-  if (!Talks(g, noun)) return;
+void TellReply(Game& g, const std::string& noun, const std::string& object) {
   if (object.empty()) {
     g.out.WriteLine("You spend a few minutes in pleasant conversation with the ", noun, ".");
   } else {
@@ -49,16 +38,7 @@ void DoTell(Game& g, const std::string& noun_word, const std::string& object_wor
   g.out.WriteLine("However, you don't learn anything that you didn't already know.");
 }
 
-void DoAsk(Game& g, const std::string& noun_word, const std::string& object_word) {
-  LookUpBoth(g, noun_word, object_word);
-  std::string noun = LowerCased(noun_word), object = LowerCased(object_word);
-  if (RefusesAll(g, noun, object)) return;
-  if (!g.world.IsCreature(g.sentence.NounNumber)) {
-    g.out.WriteLine("Asking the ", noun, " questions is kind of silly, since the ", "\r\n", noun,
-                    " can't answer back!");
-    return;
-  }
-  if (!Talks(g, noun)) return;
+void AskReply(Game& g, const std::string& noun, const std::string& object) {
   if (object.empty()) {
     g.out.WriteLine("You must ask the ", noun, " ABOUT something!");
     return;
@@ -66,6 +46,41 @@ void DoAsk(Game& g, const std::string& noun_word, const std::string& object_word
   g.out.WriteLine("The ", noun, " tells you all about the ", object, ", but the ", noun, "\r\n",
                   "isn't exactly a fountain of knowledge and you don't learn", "\r\n",
                   "anything that you didn't already know.");
+}
+
+// What TELL and ASK say differently: to a thing, and to a creature that talks.
+struct Conversation {
+  const char* to_thing;  // "<to_thing> the NOUN <silly>, since the NOUN can't <back>!"
+  const char* silly;
+  const char* back;
+  void (*reply)(Game& g, const std::string& noun, const std::string& object);
+};
+
+constexpr Conversation kTelling{"Talking with", "is kind of silly", "talk back", TellReply};
+constexpr Conversation kAsking{"Asking", "questions is kind of silly", "answer back", AskReply};
+
+// The refusals TELL and ASK share, then the creature's reply.
+void Converse(Game& g, const std::string& noun_word, const std::string& object_word,
+              const Conversation& how) {
+  LookUpBoth(g, noun_word, object_word);
+  std::string noun = LowerCased(noun_word), object = LowerCased(object_word);
+  if (RefusesAll(g, noun, object)) return;
+  if (!g.world.IsCreature(g.sentence.NounNumber)) {
+    g.out.WriteLine(how.to_thing, " the ", noun, " ", how.silly, ", since the ", "\r\n", noun,
+                    " can't ", how.back, "!");
+    return;
+  }
+  if (Talks(g, noun)) how.reply(g, noun, object);
+}
+
+}  // namespace
+
+void DoTell(Game& g, const std::string& noun_word, const std::string& object_word) {
+  Converse(g, noun_word, object_word, kTelling);
+}
+
+void DoAsk(Game& g, const std::string& noun_word, const std::string& object_word) {
+  Converse(g, noun_word, object_word, kAsking);
 }
 
 }  // namespace quorl

@@ -60,11 +60,11 @@ void SubstituteWords(Game& g, std::string& line) {
   // (A lookup only rewrites the disambiguation state, which the next lookup sets afresh.)
   std::optional<std::string> adjective;
   for (int pass = 0; pass < 10; ++pass) {
-    std::size_t p1 = line.find('$');
-    if (p1 == std::string::npos) return;
-    std::size_t p2 = line.find('$', p1 + 1);
-    if (p2 == std::string::npos) continue;
-    std::string marker = Cut(line.substr(p1, p2 - p1 + 1), kWordWidth);
+    std::size_t opening = line.find('$');
+    if (opening == std::string::npos) return;
+    std::size_t closing = line.find('$', opening + 1);
+    if (closing == std::string::npos) continue;
+    std::string marker = Cut(line.substr(opening, closing - opening + 1), kWordWidth);
     std::string upper = UpperCased(marker);
     if (upper == "$ADJECTIVE$") {
       if (!adjective) adjective = AdjectiveOf(g, FindThing(g, s.SentenceNoun));

@@ -43,13 +43,6 @@ int16_t World::LocationOf(int n) const {
   return 0;
 }
 
-std::string World::NameOf(int n) const {
-  if (IsRoom(n)) return RoomRec(n).name;
-  if (IsNoun(n)) return NounRec(n).name;
-  if (IsCreature(n)) return CreatureRec(n).name;
-  return "";
-}
-
 World::ScoringThings World::ListScoringThings() const {
   ScoringThings scoring;
   for (int r = kFirstRoom; r <= LastRoom; ++r)

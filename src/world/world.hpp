@@ -79,8 +79,6 @@ struct World : GameData {
 
   // The location of a noun or creature; 0 for any other number.
   int16_t LocationOf(int n) const;
-  // The name of a room, noun or creature; the empty text for any other number.
-  std::string NameOf(int n) const;
 
   // A record handed out for a change is marked as changed; one only read is not.
   using GameData::CreatureRec;

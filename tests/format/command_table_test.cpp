@@ -58,7 +58,7 @@ TEST(CommandTable, ReadsEveryFieldInPlace) {
   EXPECT_EQ(second.cmd_token(1), 171);
   EXPECT_EQ(second.cmd_token(30), -1);
   EXPECT_EQ(second.Decode(), Entry(2019, "LOOK", "NOUN", "A WORD OF 22 LETTERS!!", 171));
-  EXPECT_EQ(table[0].cmd_tokens(), Entry(33, "GET", "LAMP", "ANY", 148).cmd_tokens);
+  EXPECT_EQ(table[0].Decode().cmd_tokens, Entry(33, "GET", "LAMP", "ANY", 148).cmd_tokens);
 }
 
 TEST(CommandTable, ATextLengthPastItsWidthIsCut) {

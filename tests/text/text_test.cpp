@@ -8,7 +8,7 @@
 namespace quorl {
 namespace {
 
-TEST(TrimUpper, RemovesBlanksOnlyAndUpperCasesLetters) {
+TEST(TrimmedUpper, RemovesBlanksOnlyAndUpperCasesLetters) {
   struct Case {
     std::string in, out;
   } cases[] = {
@@ -17,14 +17,14 @@ TEST(TrimUpper, RemovesBlanksOnlyAndUpperCasesLetters) {
   };
   for (const Case& c : cases) {
     std::string s = c.in;
-    TrimUpper(s);
+    s = TrimmedUpper(s);
     EXPECT_EQ(s, c.out) << c.in;
   }
 }
 
-TEST(TrimUpper, CutsToEightyCharacters) {
+TEST(TrimmedUpper, CutsToEightyCharacters) {
   std::string s(100, 'a');
-  TrimUpper(s);
+  s = TrimmedUpper(s);
   EXPECT_EQ(s, std::string(80, 'A'));
 }
 

@@ -59,7 +59,7 @@ TEST(Map, TheDemosMapRendersWithEveryRoomAndExit) {
   ASSERT_EQ(plain.status, 0) << plain.err << dot.out;
   Plain map = ParsePlain(plain.out);
 
-  World w = ReadFileSet(QUORL_GAMES "/demo", "DEMO");
+  GameData w = ReadFileSet(QUORL_GAMES "/demo", "DEMO");
   std::size_t rooms = 0, exits = 0;
   for (int n = kFirstRoom; n <= w.LastRoom; ++n) {
     const Room& r = w.RoomRec(n);

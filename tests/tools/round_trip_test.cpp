@@ -120,20 +120,20 @@ key = 106
 tokens = "154 7 DONE"
 )",
                                  "t.toml", "T");
-  const World& w = s.world;
+  const GameData& w = s.world;
   ASSERT_EQ(w.commands.size(), 4u);
   EXPECT_EQ(w.CmdFirst[0], 1);
   EXPECT_EQ(w.CmdLast[0], 1);
-  EXPECT_EQ(w.commands[0].cmd_tokens()[0], 57);
-  EXPECT_EQ(w.commands[0].cmd_tokens()[2], 90);
+  EXPECT_EQ(w.commands[0].cmd_token(1), 57);
+  EXPECT_EQ(w.commands[0].cmd_token(3), 90);
   EXPECT_EQ(w.CmdFirst[36], 2);
   EXPECT_EQ(w.CmdLast[36], 3);
   EXPECT_EQ(w.commands[1].cmd_verb_word(), "PUSH");
   EXPECT_EQ(w.commands[2].cmd_verb(), 2015);
   EXPECT_EQ(w.commands[2].cmd_noun_word(), "DOOR");
   EXPECT_EQ(w.CmdFirst[106], 4);
-  EXPECT_EQ(w.commands[3].cmd_tokens()[0], 154);
-  EXPECT_EQ(w.commands[3].cmd_tokens()[2], 171);
+  EXPECT_EQ(w.commands[3].cmd_token(1), 154);
+  EXPECT_EQ(w.commands[3].cmd_token(3), 171);
   EXPECT_EQ(w.CmdCount, 4);
   EXPECT_TRUE(w.HasCustomCommands);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "support/sentences.hpp"
+#include "verbs/taking.hpp"
 #include "world/location.hpp"
 
 namespace quorl {
@@ -228,6 +229,80 @@ TEST(GetAll, NothingToTake) {
   Say(t, "n");
   Say(t, "get crown");
   EXPECT_EQ(Say(t, "get all"), "\nThere is nothing here that can be taken!\n");
+}
+
+// Wearing refused for the noun itself and for the load: the same tests as taking, in words of
+// their own.
+TEST(Wear, TheRefusalsForWeightBulkAndLoad) {
+  const char* world = R"(
+[game]
+start_room = 2
+[rooms.2]
+name = "Hall"
+[nouns.200]
+name = "ARMOUR"
+location = 2
+movable = true
+wearable = true
+weight = 101
+[nouns.201]
+name = "CLOAK"
+location = 2
+movable = true
+wearable = true
+size = 101
+[nouns.202]
+name = "RING"
+location = 2
+wearable = true
+[nouns.203]
+name = "PACK"
+location = 1
+movable = true
+weight = 95
+size = 95
+[nouns.204]
+name = "GLOVES"
+location = 2
+movable = true
+wearable = true
+weight = 6
+[nouns.205]
+name = "SCARF"
+location = 2
+movable = true
+wearable = true
+size = 6
+)";
+  RunSentenceCases(
+      world,
+      {
+          {{"wear armour"}, "Too heavy! You aren't strong enough to wear the armour.\n"},
+          {{"wear cloak"}, "The cloak is far too bulky to wear.\n"},
+          {{"wear ring"}, "Sorry, but it is impossible to wear the ring.\n"},
+          {{"wear gloves"},
+           "You aren't strong enough to carry your current load \nplus the gloves.\n",
+           [](Game& g) { EXPECT_EQ(Loc(g, 204), 2); }},
+          {{"wear scarf"}, "Your load would be too bulky to manage if you took the scarf.\n"},
+          {{"drop pack", "wear gloves"},
+           "You are now wearing the  gloves.\n",
+           [](Game& g) { EXPECT_EQ(Loc(g, 204), LOC_WORN); }},
+      });
+}
+
+// A word that names nothing here, past the presence check (as GET ALL and WEAR ALL call them):
+// wearing sets the reply off by a blank line on both sides, taking only before it.
+TEST(GetAndWear, ANounNotHere) {
+  TestGame t;
+  StartPlaying(t, kThings);
+  t.g.sentence.TypedVerb = "wear";
+  std::size_t before = t.Screen().size();
+  DoWear(t.g, "CROWN");
+  EXPECT_EQ(t.Screen().substr(before), "\nSorry, but there is no crown here to wear.\n\n");
+  t.g.sentence.TypedVerb = "take";
+  before = t.Screen().size();
+  DoGet(t.g, "CROWN");
+  EXPECT_EQ(t.Screen().substr(before), "\nSorry, but there is no crown here to take.\n");
 }
 
 TEST(WearAndDrop, TheirRepliesAndMoves) {

@@ -78,9 +78,9 @@ TEST(LoadGame, ReadsTheHeaderRecordsAndCommands) {
   EXPECT_EQ(w.CmdFirst[33], 1);
   EXPECT_EQ(w.CmdLast[33], 1);
   EXPECT_LT(w.CmdLast[0], 0);
-  EXPECT_EQ(w.commands[0].cmd_tokens()[0], 0);
-  EXPECT_EQ(w.commands[0].cmd_tokens()[1], 3);
-  EXPECT_EQ(w.commands[0].cmd_tokens()[2], 171);
+  EXPECT_EQ(w.commands[0].cmd_token(1), 0);
+  EXPECT_EQ(w.commands[0].cmd_token(2), 3);
+  EXPECT_EQ(w.commands[0].cmd_token(3), 171);
   EXPECT_EQ(t.g.state.LifeNumber, 1);
   EXPECT_TRUE(t.g.state.Verbose);
 }
