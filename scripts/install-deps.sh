@@ -12,8 +12,10 @@ play_packages=(cmake g++ make pkg-config libtomlplusplus-dev libncurses-dev)
 # compiler's build and the fuzz targets; llvm-14 symbolizes their reports.
 test_packages=(libgtest-dev tmux python3 python3-pyte python3-pexpect graphviz groff-base
                man-db dpkg clang libclang-rt-14-dev llvm-14)
-# The web page (make web) and its tests in headless Chromium; the page's font.
-web_packages=(emscripten chromium chromium-driver python3-selenium fonts-dejavu-core)
+# The web page (make web) and its tests in headless Chromium (its modules in Node); the
+# page's font and the tools that cut it to the glyphs the page draws.
+web_packages=(emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-core
+              python3-fonttools python3-brotli)
 bench_packages=(libbenchmark-dev frotz inform6-compiler inform6-library)
 
 tasks=("$@")

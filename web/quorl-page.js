@@ -1,5 +1,6 @@
-// The web page around quorl: draws the 80 by 25 cells, passes keys in, plays the tones,
-// opens games, and keeps saved games and the printer copy in the browser's storage.
+// The web page around quorl: the reading view (reading-view.js, input-line.js) or the classic
+// 80 by 25 screen drawn from the cells, the keys passed in, the tones, the opening of games,
+// and the saved games and the printer copy kept in the browser's storage.
 "use strict";
 
 (() => {
@@ -26,6 +27,19 @@
   const cursor = $("cursor");
   const live = $("live");
   const params = new URLSearchParams(location.search);
+  const classicGame = params.has("classic");
+
+  // Which view shows the game: ?screen=reading or ?screen=classic, else the reader's last
+  // choice, else the reading view.
+  const VIEWS = ["reading", "classic"];
+  let view = VIEWS.includes(params.get("screen")) ? params.get("screen")
+      : VIEWS.includes(localStorage.getItem("quorl-screen")) ? localStorage.getItem("quorl-screen")
+      : "reading";
+  const reading = () => view === "reading";
+  // Others of the page (a panel, a module) hear of what happens: "stream" (the events the
+  // game wrote), "status", "game" (a game started), "line" (a line entered in the field).
+  const events = new EventTarget();
+  const announce = (type, detail) => events.dispatchEvent(new CustomEvent(type, {detail}));
 
   let glyphs = null;         // the character of each byte
   let byteOfChar = null;     // and back, for typed keys
@@ -75,13 +89,21 @@
     }
   }
 
-  function draw(cells, row, column, shape, text) {
+  function draw(cells, row, column, shape, text, stream) {
     const at = performance.now();
     if (drawTimes.first === null) drawTimes.first = at;
     drawTimes.last = at;
     liveScreen = {cells, row, column, shape};
-    if (scrolledBack > 0) drawView();
-    else drawLive();
+    if (!reading()) {
+      if (scrolledBack > 0) drawView();
+      else drawLive();
+    }
+    if (stream) {
+      const written = QuorlReadingStream.parse(stream);
+      readingView.feed(written);
+      announce("stream", written);
+      if (reading()) keepInView();
+    }
     if (text.trim() !== "") speak(text);
   }
 
@@ -144,8 +166,12 @@
 
   // What the game says, for a screen reader: one paragraph for each stretch of output.
   function speak(text) {
+    // The reading view shows no paging pause, and a Continue control for the others.
+    if (reading()) text = text.replace(/^ *-- Hit <RETURN> to continue -- *$/gm, "");
+    text = text.replace(/[ \u00a0]+\n/g, "\n").trim();
+    if (!text) return;
     const p = document.createElement("p");
-    p.textContent = text.replace(/[ \u00a0]+\n/g, "\n").trim();
+    p.textContent = text;
     live.appendChild(p);
     while (live.childNodes.length > 20) live.removeChild(live.firstChild);
   }
@@ -204,7 +230,14 @@
     }
   }
 
+  // The Ctrl keys of the line editor that a browser lets a page have (Ctrl-N and Ctrl-W are
+  // the browser's own).
+  const CTRL_KEYS = {p: 16, u: 21, d: 4};
+
   function codeOfKey(event) {
+    if (event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey &&
+        event.key.toLowerCase() in CTRL_KEYS)
+      return CTRL_KEYS[event.key.toLowerCase()];
     if (event.ctrlKey || event.altKey || event.metaKey) return null;
     if (event.key in SCAN_CODES) return SCAN_CODES[event.key] | EXTENDED;
     if (event.key in PLAIN_KEYS) return PLAIN_KEYS[event.key];
@@ -225,8 +258,37 @@
            active === null;
   }
 
+  // A timed wait of the game's (the title's five seconds) ends early on a key or a tap, but
+  // not when the game is played as the original (?classic); that key goes no further.
+  let sleeping = null;
+  function wake() {
+    if (!sleeping || classicGame) return false;
+    const done = sleeping;
+    sleeping = null;
+    done();
+    return true;
+  }
   document.addEventListener("keydown", (event) => {
+    if (["Shift", "Control", "Alt", "Meta"].includes(event.key)) return;
+    if (wake()) {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }
+  }, true);
+  document.addEventListener("pointerdown", () => wake(), true);
+
+  document.addEventListener("keydown", (event) => {
+    if (reading()) {
+      readingKey(event);
+      return;
+    }
     if (!gameHasFocus() || !run || !run.playing) return;
+    // Escape leaves the scrollback, and only that: it would begin a key of the game's.
+    if (scrolledBack > 0 && event.key === "Escape") {
+      event.preventDefault();
+      toLive();
+      return;
+    }
     // Shift with Page Up or Page Down looks back over what left the screen: no key of the
     // game's own (it has none with Shift).
     if (event.shiftKey && (event.key === "PageUp" || event.key === "PageDown")) {
@@ -266,12 +328,172 @@
         $("touch-input").focus();
         return;
       }
+      if (reading() && key === "?") {
+        typeKey(63);
+        return;
+      }
       if (key in SCAN_CODES) typeKey(SCAN_CODES[key] | EXTENDED);
       else typeKey(PLAIN_KEYS[key] ?? byteOfChar.get(key));
     });
   }
 
   screenBox.addEventListener("click", () => screenBox.focus());
+
+  // ---- The reading view ------------------------------------------------------------------
+
+  const field = $("command");
+  const readingView = new QuorlReadingView.ReadingView($("transcript"), $("prompt"), {
+    // A pause that only pages a full window does not stop a reader who scrolls.
+    pageFull: () => {
+      if (reading()) typeKey(13);
+    },
+    pause: (button) => {
+      button.addEventListener("click", () => continueGame());
+      if (reading() && (document.activeElement === field || gameHasFocus())) button.focus();
+    },
+    status: (status) => showStatus(status),
+    title: () => (run ? `The title of ${run.game.name}` : "The title"),
+  });
+
+  function continueGame() {
+    if (!readingView.waitingToContinue()) return;
+    const hadFocus = document.activeElement && document.activeElement.classList.contains("continue");
+    typeKey(13);
+    if (hadFocus) field.focus();
+  }
+
+  let shownRoom = "";
+  function showStatus(status) {
+    $("status-room").textContent = status.room;
+    $("status-score").textContent = status.score ? `Score: ${status.score}` : "";
+    $("status-moves").textContent = status.moves ? `Moves: ${status.moves}` : "";
+    // A change of room is heard once; the header is read on request.
+    if (status.room && status.room !== shownRoom && reading()) speak(status.room);
+    shownRoom = status.room;
+    announce("status", status);
+  }
+
+  // Codes of the game's keys for a line of text: what the PC character set has of it.
+  function codesOf(text) {
+    const codes = [];
+    for (const ch of text) {
+      const code = byteOfChar && byteOfChar.get(ch);
+      if (code !== undefined) codes.push(code);
+    }
+    return codes;
+  }
+
+  QuorlInputLine.attach($("command-form"), field, {
+    line: (text) => {
+      if (text === null) {
+        continueGame();
+        return;
+      }
+      announce("line", text);
+      for (const code of codesOf(text)) typeKey(code);
+      typeKey(13);
+    },
+    functionKey: (key) => typeKey(SCAN_CODES[key] | EXTENDED),
+    continueWanted: () => readingView.waitingToContinue(),
+    scrollPage: (direction) => window.scrollBy(0, direction * window.innerHeight * 0.8),
+  });
+
+  // Keys outside the field: the function keys are the game's; Return answers a pause; a
+  // letter typed anywhere goes to the field.
+  function readingKey(event) {
+    if (!run || !run.playing || event.target === field) return;
+    const active = document.activeElement;
+    const inControl = active && active !== document.body && active !== $("transcript") &&
+                      !active.classList.contains("continue");
+    if (/^F([1-9]|10)$/.test(event.key) && !inControl) {
+      event.preventDefault();
+      typeKey(SCAN_CODES[event.key] | EXTENDED);
+      return;
+    }
+    if (inControl || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.key === "Enter" && readingView.waitingToContinue()) {
+      event.preventDefault();
+      continueGame();
+      return;
+    }
+    if ([...event.key].length === 1) field.focus();
+  }
+
+  // New text stays in sight: the end of the page (the field and the keys), unless what came after the
+  // last line entered is longer than the window, which then shows from that line on.
+  function keepInView() {
+    const end = document.documentElement.scrollHeight - window.innerHeight;
+    let target = end;
+    const command = readingView.lastCommand;
+    if (command && command.isConnected) {
+      const top = command.getBoundingClientRect().top + window.scrollY -
+                  $("page-header").offsetHeight - 8;
+      target = Math.min(end, top);
+    }
+    window.scrollTo(0, Math.max(0, target));
+  }
+
+  function focusGame() {
+    if (reading()) field.focus({preventScroll: true});
+    else screenBox.focus();
+  }
+
+  function showView() {
+    document.body.dataset.view = view;
+    $("switch-view").textContent = reading() ? "Classic screen" : "Reading view";
+    $("switch-view").setAttribute("aria-label",
+                                  reading() ? "Show the classic screen" : "Show the reading view");
+    if (!reading()) {
+      fitScreen();
+      if (scrolledBack > 0) drawView(); else drawLive();
+    } else {
+      if (readingView.pagingPending()) typeKey(13);
+      keepInView();
+    }
+  }
+
+  $("switch-view").addEventListener("click", () => {
+    view = reading() ? "classic" : "reading";
+    localStorage.setItem("quorl-screen", view);
+    showView();
+    focusGame();
+  });
+
+  // The theme and the text size (themes.js applied the remembered ones at once).
+  const choices = window.quorlChoices;
+  function showChoices() {
+    $("theme").value = choices.theme;
+    $("size-shown").textContent = `${Math.round(QuorlThemes.SIZES[choices.size] * 100)} %`;
+    $("smaller").disabled = choices.size === 0;
+    $("larger").disabled = choices.size === QuorlThemes.SIZES.length - 1;
+  }
+  function changeChoices(change) {
+    change();
+    QuorlThemes.apply(document.documentElement, choices);
+    QuorlThemes.save(localStorage, choices);
+    showChoices();
+  }
+  $("theme").addEventListener("change", () => changeChoices(() => { choices.theme = $("theme").value; }));
+  $("smaller").addEventListener("click", () => changeChoices(() => { choices.size -= 1; }));
+  $("larger").addEventListener("click", () => changeChoices(() => { choices.size += 1; }));
+  showChoices();
+
+  // The menu on a phone: its button opens and closes it; Escape closes it.
+  function openMenu(open) {
+    document.body.classList.toggle("menu-open", open);
+    $("menu-button").setAttribute("aria-expanded", String(open));
+  }
+  $("menu-button").addEventListener("click", () => {
+    const open = !document.body.classList.contains("menu-open");
+    openMenu(open);
+    if (open) $("restart").focus();
+  });
+  $("menu").addEventListener("keydown", (event) => {
+    if (event.key === "Escape" && document.body.classList.contains("menu-open")) {
+      openMenu(false);
+      $("menu-button").focus();
+    }
+  });
 
   // The key row shows by itself on a touch screen; the menu's switch shows or hides it anywhere.
   $("show-keys").addEventListener("click", () => {
@@ -280,7 +502,7 @@
     document.body.classList.toggle("keys-hidden", !shown);
     $("show-keys").setAttribute("aria-pressed", String(shown));
     fitScreen();
-    screenBox.focus();
+    focusGame();
   });
 
   // ---- Sound -----------------------------------------------------------------------------
@@ -327,7 +549,7 @@
     localStorage.setItem("quorl-muted", muted ? "1" : "0");
     if (muted) silence();
     showMute();
-    screenBox.focus();
+    focusGame();
   });
   showMute();
 
@@ -535,7 +757,18 @@
           return code;
         });
       },
-      sleep: (ms) => (current() ? new Promise((resolve) => setTimeout(resolve, ms)) : never),
+      sleep: (ms) => {
+        if (!current()) return never;
+        return new Promise((resolve) => {
+          const done = () => {
+            if (sleeping === done) sleeping = null;
+            clearTimeout(timer);
+            resolve();
+          };
+          const timer = setTimeout(done, ms);
+          sleeping = done;
+        });
+      },
       tone: (hertz) => {
         if (current()) tone(hertz);
       },
@@ -564,8 +797,12 @@
     scrollback = [];
     scrolledBack = 0;
     liveScreen = null;
+    readingView.reset();
+    shownRoom = "";
+    showStatus({room: "", score: "", moves: ""});
     $("game-over").hidden = true;
     $("game-name").textContent = game.name;
+    $("heading-game").textContent = game.name;
     document.title = `${game.name} - quorl`;
     const args = [];
     if (params.has("no-delay")) args.push("--no-delay");
@@ -599,8 +836,9 @@
       },
     };
     thisRun.module = config;
+    announce("game", game);
     await createQuorl(config);
-    screenBox.focus();
+    focusGame();
     if (game.saves.length) saveStore(); else showKeptFiles();
   }
 
@@ -635,7 +873,7 @@
                             new Uint8Array(await file.arrayBuffer()));
     showMessage("");
     await saveStore();
-    screenBox.focus();
+    focusGame();
   });
 
   for (const id of ["restart", "play-again"]) {
@@ -662,8 +900,9 @@
   // ---- Start -----------------------------------------------------------------------------
 
   async function start() {
-    fitScreen();
-    document.fonts.ready.then(fitScreen);
+    showView();
+    // The classic screen's first fit waits for its font, so that nothing shifts.
+    document.fonts.load("16px quorl-mono").then(fitScreen, fitScreen);
     try {
       await startGame(await fetchGame(params.get("game") || "demo/DEMO"));
     } catch (e) {
@@ -676,6 +915,12 @@
     store: () => syncing,
     keptFiles: () => keptFiles().map((f) => f.name),
     drawTimes: () => ({...drawTimes}),
+    events,
+    view: () => view,
+    sendLine: (text) => {
+      for (const code of codesOf(text)) typeKey(code);
+      typeKey(13);
+    },
   };
 
   start();

@@ -269,7 +269,8 @@ void RunSlashCommand(Game& g, const std::string& as_typed) {
   } else if (name == "/UNSCRIPT") {
     Unscript(g);
   } else if (name == "/KEYS") {
-    Lines(g, kKeys);
+    if (g.extras.keys.empty()) Lines(g, kKeys);
+    for (const std::string& keys_line : g.extras.keys) g.out.WriteLine(keys_line);
   } else if (name == "/HELP") {
     Lines(g, kHelp);
   } else if (name == "/QUIT") {
