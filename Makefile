@@ -86,4 +86,4 @@ bench: deps
 	QUORL_BENCH_GAME=build/bench/games/BENCHMAX/BENCHMAX ./build/quorl_bench
 
 clean:
-	rm -rf build build-test build-web build-clang build-fuzz
+	rm -rf build build-test build-web build-clang build-fuzz build-npm
