@@ -6,9 +6,11 @@
 
 (function (root) {
   // A line the game (or the game's author) broke because the next word would not fit: a long
-  // line, and the next line's first word would have made it longer than the longest line of
-  // the paragraph so far. Short lines, and lines with room to spare, end on purpose.
+  // line that stops in the middle of a sentence, or whose next word would have made it longer
+  // than the paragraph's longest line so far (the screen's width for a paragraph's first
+  // line). Short lines, and finished sentences with room to spare, end on purpose.
   const LEAST_WRAPPED = 48;
+  const SCREEN_WIDTH = 80;
   // A line with this many blanks before its text is centred.
   const CENTRED_INDENT = 8;
   // The box drawing characters, the shades and the blocks.
@@ -28,8 +30,11 @@
   function continuesParagraph(previous, next, longest = 0) {
     if (!previous.trim() || !next.trim() || /^\s/.test(next)) return false;
     if (/^\s{8}/.test(previous)) return false;
-    const length = previous.trimEnd().length;
-    return length >= LEAST_WRAPPED && length + 1 + firstWordLength(next) > Math.max(longest, length);
+    const line = previous.trimEnd();
+    if (line.length < LEAST_WRAPPED) return false;
+    if (!/[.!?:;)"']$/.test(line)) return true;
+    const width = longest > 0 ? Math.max(longest, line.length) : SCREEN_WIDTH - 1;
+    return line.length + 1 + firstWordLength(next) > width;
   }
 
   function isPictureLine(text) {

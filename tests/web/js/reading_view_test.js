@@ -26,12 +26,15 @@ test("the status line's room, score and moves", () => {
 
 test("a line continues the paragraph only when the game had to wrap it", () => {
   const long = "You are standing in a long hall whose walls are hung with old and faded";
+  const done = "The game is over: /undo or /restore [FILE] to go back, Return to end.";
   const cases = [
     // [the last line, the next, the longest line of the paragraph before, joined]
-    [long, "tapestries.", 0, true],              // a long line: wrapped
-    [long, "tapestries.", 79, true],             // and it would not have fitted in 79 columns
-    [long, "rugs.", 79, false],                  // "rugs." fitted in the paragraph's width
-    [long.slice(0, 60), "hung", 62, true],       // an author who wraps at 62 columns
+    [long, "tapestries.", 0, true],              // the sentence goes on: wrapped
+    [long, "rugs.", 79, true],
+    [done, "You have seen 2 rooms.", 0, false],  // a finished sentence, "You" would fit
+    [done + " Go on", "and on.", 0, true],       // ... but not "and": wrapped
+    [done, "Your score", 76, false],             // "Your" fitted in the paragraph's width
+    [done, "Yourselves", 76, true],              // "Yourselves" did not: wrapped
     ["You have scored 5 of 100 points.", "You have made 12 moves.", 0, false],  // short
     ["Taken.", "The door opens.", 0, false],
     [long, "  indented", 0, false],              // the next line is indented
