@@ -433,6 +433,13 @@
     window.scrollTo(0, Math.max(0, target));
   }
 
+  // The field stays in sight above a phone's keyboard, which takes the window's lower part.
+  const fieldInSight = () => {
+    if (document.activeElement === field) field.scrollIntoView({block: "nearest"});
+  };
+  field.addEventListener("focus", () => setTimeout(fieldInSight, 300));
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", fieldInSight);
+
   function focusGame() {
     if (reading()) field.focus({preventScroll: true});
     else screenBox.focus();

@@ -8,13 +8,20 @@ set(QUORL_FONT /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf CACHE FILEPAT
 set(QUORL_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that cuts the font")
 set(site ${CMAKE_CURRENT_BINARY_DIR}/site)
 
+# Built for size: the page is downloaded before the game can start.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+
 add_executable(quorl_web src/web_main.cpp)
 target_link_libraries(quorl_web PRIVATE quorl_driver)
 set_target_properties(quorl_web PROPERTIES OUTPUT_NAME quorl RUNTIME_OUTPUT_DIRECTORY ${site})
 target_link_options(quorl_web PRIVATE
   -fexceptions
-  # The game's blocking reads and waits give the browser its turn.
+  # The game's blocking reads and waits give the browser its turn. Only code that can be on
+  # the stack while the game waits needs the suspension's instrumentation; asyncify-remove.json
+  # names what never is (the containers, the undo levels, the word index, the description
+  # file and other files, the cells and the output channel): a fifth of the program's size.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY_REMOVE=@${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify-remove.json
   # One instance per game played: the page starts a fresh one for every game and restart.
   -sMODULARIZE=1 -sEXPORT_NAME=createQuorl
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
@@ -50,3 +57,5 @@ add_custom_command(OUTPUT ${site}/demo/.copied
   DEPENDS ${QUORL_DEMO_DIR}/.built ${copy_game})
 list(APPEND site_outputs ${site}/demo/.copied)
 add_custom_target(site ALL DEPENDS ${site_outputs})
+set_property(TARGET quorl_web APPEND PROPERTY LINK_DEPENDS
+             ${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify-remove.json)
