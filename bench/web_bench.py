@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import urllib.parse
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -88,7 +89,7 @@ def first_prompt_download(site):
         browser.close()
     sizes = {}
     for path in fetched:
-        name = path.lstrip("/") or "index.html"
+        name = urllib.parse.unquote(path).lstrip("/") or "index.html"
         if (SITE / name).is_file():
             sizes[name] = len(gzip.compress((SITE / name).read_bytes(), 9))
     return sizes

@@ -452,6 +452,9 @@
                                   reading() ? "Show the classic screen" : "Show the reading view");
     if (!reading()) {
       fitScreen();
+      // The font is fetched now, for the classic screen only; its fit waits for it, so that
+      // nothing shifts.
+      document.fonts.load("16px quorl-mono").then(fitScreen, fitScreen);
       if (scrolledBack > 0) drawView(); else drawLive();
     } else {
       if (readingView.pagingPending()) typeKey(13);
@@ -603,13 +606,30 @@
     return {name, id, files: own, saves};
   }
 
+  // The reader of .zip archives, fetched the first time one is opened.
+  let zipReader = null;
+  function readZip(buffer) {
+    zipReader = zipReader || new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "zip-reader.js";
+      // The reader is the script's global QuorlZip (a const, so not one of window's).
+      script.onload = () => resolve(QuorlZip);
+      script.onerror = () => {
+        zipReader = null;
+        reject(new Error("the page's reader of .zip archives could not be fetched"));
+      };
+      document.head.appendChild(script);
+    });
+    return zipReader.then((zip) => zip.read(buffer));
+  }
+
   async function filesFromChosen(fileList) {
     const files = [];
     for (const file of fileList) {
       const data = new Uint8Array(await file.arrayBuffer());
       if (extensionOf(file.name) === "ZIP") {
         try {
-          files.push(...await QuorlZip.read(data.buffer));
+          files.push(...await readZip(data.buffer));
         } catch (e) {
           throw new Error(`${file.name}: ${e.message}`);
         }
@@ -643,7 +663,7 @@
       const response = await fetch(url);
       if (!response.ok)
         throw new Error(`The game ${address} cannot be fetched (${response.status}).`);
-      const files = await QuorlZip.read(await response.arrayBuffer()).catch((e) => {
+      const files = await readZip(await response.arrayBuffer()).catch((e) => {
         throw new Error(`${address}: ${e.message}`);
       });
       return gameFromFiles(files, address);
@@ -908,8 +928,6 @@
 
   async function start() {
     showView();
-    // The classic screen's first fit waits for its font, so that nothing shifts.
-    document.fonts.load("16px quorl-mono").then(fitScreen, fitScreen);
     try {
       await startGame(await fetchGame(params.get("game") || "demo/DEMO"));
     } catch (e) {

@@ -5,7 +5,7 @@ set(QUORL_DEMO_DIR "" CACHE PATH "The built demo game's folder (the native build
 set(QUORL_FONT /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf CACHE FILEPATH
     "The page's monospace font")
 # Debian's Python, which has the font tools (a Python of one's own may not).
-set(QUORL_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that cuts the font")
+set(QUORL_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that cuts the font and trims the page")
 set(site ${CMAKE_CURRENT_BINARY_DIR}/site)
 
 # Built for size: the page is downloaded before the game can start.
@@ -25,16 +25,21 @@ target_link_options(quorl_web PRIVATE
   # One instance per game played: the page starts a fresh one for every game and restart.
   -sMODULARIZE=1 -sEXPORT_NAME=createQuorl
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  # The small allocator: the game's allocations are few and small.
+  -sMALLOC=emmalloc
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
 
 # The page's own files; a module of the page is listed here and in index.html.
 set(page_files index.html quorl-page.js quorl-page.css zip-reader.js reading-stream.js
     reading-view.js input-line.js themes.js)
 set(site_outputs)
+# Copied without their comments and indentation, which only their readers need.
+set(trim_page ${CMAKE_CURRENT_SOURCE_DIR}/scripts/trim-page.py)
 foreach(file ${page_files})
   add_custom_command(OUTPUT ${site}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/${file} ${site}/${file}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/${file})
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+    COMMAND ${QUORL_PYTHON} ${trim_page} ${CMAKE_CURRENT_SOURCE_DIR}/web/${file} ${site}/${file}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/${file} ${trim_page})
   list(APPEND site_outputs ${site}/${file})
 endforeach()
 # The font cut to the 256 glyphs the page draws, as WOFF2: a twentieth of the whole font.
