@@ -162,7 +162,7 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     try:
-        address = f"http://127.0.0.1:{server.server_address[1]}/?no-delay"
+        address = f"http://127.0.0.1:{server.server_address[1]}/"
         for preset in ["mobile", "desktop"]:
             scores = lighthouse(address, preset)
             print(f"Lighthouse {preset}: " + ", ".join(
