@@ -2,8 +2,8 @@
 # The web page's numbers, measured in headless Chromium (not part of make test): how soon the
 # demo's title shows after loading from 127.0.0.1, how soon a reply shows after Return, the
 # download of the first prompt compressed with gzip, and Lighthouse's scores (mobile and
-# desktop presets) of the page served with gzip. Run after make web and make bench-web's
-# installs (scripts/install-deps.sh bench):
+# desktop presets) of the page served with gzip. make bench-web builds the page, installs
+# Lighthouse (scripts/install-deps.sh bench) and runs it; or, after make web:
 #     /usr/bin/python3 bench/web_bench.py [--no-lighthouse]
 import functools
 import gzip

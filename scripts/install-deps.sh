@@ -35,8 +35,7 @@ for task in "${tasks[@]}"; do
     test) wanted+=("${test_packages[@]}" "${bench_packages[@]}"); web=("${web_packages[@]}")
           npm_wanted+=("${npm_test_packages[@]}") ;;
     web) web=("${web_packages[@]}") ;;
-    bench) wanted+=("${bench_packages[@]}"); web=("${web_packages[@]}")
-           npm_wanted+=("${npm_bench_packages[@]}") ;;
+    bench) wanted+=("${bench_packages[@]}"); npm_wanted+=("${npm_bench_packages[@]}") ;;
     *) echo "install-deps.sh: no task '$task' (play, test, web or bench)" >&2; exit 2 ;;
   esac
 done
