@@ -211,6 +211,11 @@
         this.codes.push(code);
       }
     }
+    // Ahead of the keys typed ahead: the answer the page gives a pause for the person.
+    pushFirst(code) {
+      if (this.waiting) this.push(code);
+      else this.codes.unshift(code);
+    }
     take() {
       return this.codes.length ? this.codes.shift() : -1;
     }
@@ -245,11 +250,19 @@
     return null;
   }
 
+  // person: a key the person pressed (sound may start only then), not one the page answers
+  // a pause with.
   function typeKey(code) {
     startAudio();
     // Any key of the game's brings the view back to the live screen, and is typed there.
     if (scrolledBack > 0) toLive();
     if (run && run.playing) run.host.keys.push(code);
+  }
+
+  // Return for a pause that only pages a full window, before any key typed ahead (which is
+  // meant for the prompt after it); no sound starts, as the person pressed nothing.
+  function answerPageFull() {
+    if (run && run.playing) run.host.keys.pushFirst(13);
   }
 
   function gameHasFocus() {
@@ -345,7 +358,7 @@
   const readingView = new QuorlReadingView.ReadingView($("transcript"), $("prompt"), {
     // A pause that only pages a full window does not stop a reader who scrolls.
     pageFull: () => {
-      if (reading()) typeKey(13);
+      if (reading()) answerPageFull();
     },
     pause: (button) => {
       button.addEventListener("click", () => continueGame());
@@ -419,8 +432,8 @@
     if ([...event.key].length === 1) field.focus();
   }
 
-  // New text stays in sight: the end of the page (the field and the keys), unless what came after the
-  // last line entered is longer than the window, which then shows from that line on.
+  // New text stays in sight: the end of the page (the field and the keys), unless what came
+  // after the last line entered is longer than the window, which then shows from that line on.
   function keepInView() {
     const end = document.documentElement.scrollHeight - window.innerHeight;
     let target = end;
@@ -457,7 +470,7 @@
       document.fonts.load("16px quorl-mono").then(fitScreen, fitScreen);
       if (scrolledBack > 0) drawView(); else drawLive();
     } else {
-      if (readingView.pagingPending()) typeKey(13);
+      if (readingView.pagingPending()) answerPageFull();
       keepInView();
     }
   }

@@ -259,12 +259,13 @@
     }
 
     startPause(kind) {
-      this.endBlock();
       this.pause = kind;
+      // The text goes on after a pause that only paged a full window, as if there were none.
       if (kind === "page-full") {
         this.hooks.pageFull();
         return;
       }
+      this.endBlock();
       const block = document.createElement("p");
       block.className = "pause";
       const button = document.createElement("button");

@@ -64,6 +64,7 @@ void WebConsole::Present() {
   }
   if (!changed_ && stream_.Empty()) return;
   changed_ = false;
+  pause_unseen_ = false;
   std::string text = TakeNewText();
   std::string stream = stream_.Take();
   quorl_js_draw(Cells().data(), static_cast<int>(sizeof(Cells())), ScreenRow(), ScreenColumn(),
@@ -93,9 +94,12 @@ void WebConsole::ShowStatusLine(std::string_view cells) {
 void WebConsole::Mark(OutputMark mark) {
   stream_.Mark(mark);
   changed_ = true;
+  if (mark == OutputMark::PauseBegins || mark == OutputMark::PageFullPauseBegins)
+    pause_unseen_ = true;
 }
 
 std::optional<KeyPress> WebKeySource::NextKey(int timeout_ms) {
+  if (console_.PauseUnseen()) console_.Present();
   if (auto press = FromCode(quorl_js_take_key())) return press;
   if (timeout_ms == 0) return std::nullopt;
   console_.Present();

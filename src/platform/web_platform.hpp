@@ -28,6 +28,9 @@ class WebConsole : public CellConsole {
   void Write(std::string_view text, bool echo) override;
   void ShowStatusLine(std::string_view cells) override;
   void Mark(OutputMark mark) override;
+  // A pause has begun that the page has not been shown yet: it must see it before the pause
+  // takes a key typed ahead, which it may answer itself.
+  bool PauseUnseen() const { return pause_unseen_; }
 
  protected:
   void Show() override { changed_ = true; }
@@ -36,6 +39,7 @@ class WebConsole : public CellConsole {
  private:
   void Keep(int row);
   bool changed_ = true;
+  bool pause_unseen_ = false;
   std::string gone_;  // the cells of the rows that left, three bytes a cell
   ReadingStream stream_;
 };

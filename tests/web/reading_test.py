@@ -273,6 +273,16 @@ class ReadingView(WebTest):
         for n in range(1, 31):
             self.assertIn(f"Line {n} of the long hall", text)
         self.assertNotIn(PAUSE_TEXT, text)
+        # A line typed while the long text is still coming is the prompt's, not the pause's.
+        page.driver.execute_script("""
+            const form = document.getElementById('command-form');
+            for (const line of ['look', 'score']) {
+              document.getElementById('command').value = line;
+              form.requestSubmit();
+            }""")
+        page.wait_for_text(PROMPT + "SCORE")
+        page.wait_for_prompt()
+        self.assertEqual(page.transcript().count("Line 30 of the long hall"), 2)
         # A pause the game makes on purpose: a Continue control, answered by a tap or Return.
         page.enter("hold")
         button = page.browser.wait_for(page.continue_button, "Continue")
