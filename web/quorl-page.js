@@ -168,7 +168,8 @@
   function speak(text) {
     // The reading view shows no paging pause, and a Continue control for the others.
     if (reading()) text = text.replace(/^ *-- Hit <RETURN> to continue -- *$/gm, "");
-    text = text.replace(/[ \u00a0]+\n/g, "\n").trim();
+    // A picture drawn in characters is heard as its words, not as dozens of "full block".
+    text = text.replace(/[\u2500-\u259f]+/g, " ").replace(/[ \u00a0]+\n/g, "\n").trim();
     if (!text) return;
     const p = document.createElement("p");
     p.textContent = text;
