@@ -67,16 +67,18 @@
   function load(storage, prefersDark) {
     let theme = read(storage, "quorl-theme");
     if (!THEMES[theme]) theme = prefersDark ? "dark" : "light";
-    let size = Number(read(storage, "quorl-text-size"));
-    if (!Number.isInteger(size) || size < 0 || size >= SIZES.length || read(storage, "quorl-text-size") === null)
-      size = DEFAULT_SIZE;
+    const kept = read(storage, "quorl-text-size");
+    let size = kept === null ? DEFAULT_SIZE : Number(kept);
+    if (!Number.isInteger(size) || size < 0 || size >= SIZES.length) size = DEFAULT_SIZE;
     return {theme, size};
   }
 
   function apply(documentElement, choices) {
     const colours = THEMES[choices.theme];
+    // panelText becomes --panel-text.
     for (const [name, value] of Object.entries(colours)) {
-      documentElement.style.setProperty(`--${name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`)}`, value);
+      const property = `--${name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`)}`;
+      documentElement.style.setProperty(property, value);
     }
     documentElement.dataset.theme = choices.theme;
     documentElement.style.setProperty("--text-scale", String(SIZES[choices.size]));
