@@ -13,7 +13,7 @@ FUZZ_WORKERS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); echo $$(( n > 1 ? n -
 FUZZ_TARGETS ?= loader restore session builder map
 
 .PHONY: play test configure build build-test build-clang build-fuzz fuzz install package web web-site
-.PHONY: web-serve bench deps deps-test clean
+.PHONY: web-serve bench bench-web deps deps-test clean
 
 # Playing needs only the build's packages; testing needs the tests' and the web page's too.
 deps:
@@ -104,5 +104,10 @@ bench: deps
 	python3 bench/run_bench.py --bin-dir build --rounds $(ROUNDS)
 	QUORL_BENCH_GAME=build/bench/games/BENCHMAX/BENCHMAX ./build/quorl_bench
 
+# The web page's numbers: the first prompt's download, the times in the page, Lighthouse.
+bench-web: web
+	@bash scripts/install-deps.sh bench
+	/usr/bin/python3 bench/web_bench.py
+
 clean:
-	rm -rf build build-test build-web build-clang build-fuzz
+	rm -rf build build-test build-web build-clang build-fuzz build-npm

@@ -6,9 +6,10 @@ install(TARGETS quorl quorl-build quorl-dump RUNTIME DESTINATION ${CMAKE_INSTALL
 install(FILES ${PROJECT_SOURCE_DIR}/docs/man/quorl.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/man/quorl-build.1 ${PROJECT_SOURCE_DIR}/docs/man/quorl-dump.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The demo as built, without the build's stamp.
+# The demo's game files as built: nothing that playing it left in the folder.
+include(${CMAKE_CURRENT_LIST_DIR}/game_files.cmake)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/games/demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorl/demo
-        PATTERN ".built" EXCLUDE)
+        FILES_MATCHING REGEX "${QUORL_GAME_FILE_REGEX}")
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The web page, when make web has built it, for quorl-build --release (without its demo).
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/build-web/site/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorl/site

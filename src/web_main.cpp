@@ -29,6 +29,22 @@ char* ForThePage(const std::string& text) {
   return copy;
 }
 
+// The page's keys, for /keys: the reading view's field and the classic screen's.
+const char* const kPageKeys[] = {
+    "Keys of the page, besides those that \"?\" shows:",
+    "  In the reading view:",
+    "  Up, Down                   the earlier or later lines entered",
+    "  Escape                     empty the line",
+    "  Return                     enter the line; after a pause, Continue",
+    "  Page Up, Page Down         look back over the game's text (the wheel too)",
+    "  On the classic screen:",
+    "  Ctrl-P                     the previous of the last 100 lines",
+    "  Ctrl-U                     empty the line",
+    "  Ctrl-D                     on an empty line: quit (asks first)",
+    "  Shift+PgUp, Shift+PgDn     look back over the last 1,000 lines (the wheel",
+    "                             too); Escape or any key of the game's returns",
+};
+
 }  // namespace
 
 // The map of what the player explored, laid out as the text window's /map lays it out.
@@ -81,6 +97,7 @@ int main(int argc, char** argv) {
   g.extras.on = !o.classic;
   g.extras.full_screen = true;
   quorl_js_playing(&g);
+  g.extras.keys.assign(std::begin(kPageKeys), std::end(kPageKeys));
   PlayOutcome outcome = PlayToEnd(g, o.positional, o.seed.has_value());
   quorl_js_playing(nullptr);
   console.Present();

@@ -52,8 +52,9 @@ window.QuorlMapPanel = (() => {
                                 "aria-controls": "map-panel"});
     toggle.textContent = "Map";
     toggle.addEventListener("click", () => show(panel.hidden));
-    const buttons = document.querySelector("#menu .buttons");
-    if (buttons) buttons.appendChild(toggle);
+    // In the page's header, in sight in either view and on a phone, whose menu is folded.
+    const home = document.getElementById("page-header") || document.querySelector("#menu .buttons");
+    if (home) home.appendChild(toggle);
 
     panel = element("section", {id: "map-panel", "aria-label": "Map of the rooms seen"});
     panel.hidden = true;
@@ -86,7 +87,7 @@ window.QuorlMapPanel = (() => {
       refresh();
       place();
     } else {
-      page.transcript.focus();
+      page.focus();
     }
   }
 

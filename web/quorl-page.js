@@ -1,5 +1,6 @@
-// The web page around quorl: draws the 80 by 25 cells, passes keys in, plays the tones,
-// opens games, and keeps saved games and the printer copy in the browser's storage.
+// The web page around quorl: the reading view (reading-view.js, input-line.js) or the classic
+// 80 by 25 screen drawn from the cells, the keys passed in, the tones, the opening of games,
+// and the saved games and the printer copy kept in the browser's storage.
 "use strict";
 
 (() => {
@@ -27,6 +28,19 @@
   // a page opened from disk, in window.quorlRelease; it offers no other games unless asked.
   const release = window.quorlRelease || null;
   const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  const classicGame = params.has("classic");
+
+  // Which view shows the game: ?screen=reading or ?screen=classic, else the reader's last
+  // choice, else the reading view.
+  const VIEWS = ["reading", "classic"];
+  let view = VIEWS.includes(params.get("screen")) ? params.get("screen")
+      : VIEWS.includes(localStorage.getItem("quorl-screen")) ? localStorage.getItem("quorl-screen")
+      : "reading";
+  const reading = () => view === "reading";
+  // Others of the page (a panel, a module) hear of what happens: "stream" (the events the
+  // game wrote), "status", "game" (a game started), "line" (a line entered in the field).
+  const events = new EventTarget();
+  const announce = (type, detail) => events.dispatchEvent(new CustomEvent(type, {detail}));
 
   let glyphs = null;         // the character of each byte
   let byteOfChar = null;     // and back, for typed keys
@@ -76,13 +90,21 @@
     }
   }
 
-  function draw(cells, row, column, shape, text) {
+  function draw(cells, row, column, shape, text, stream) {
     const at = performance.now();
     if (drawTimes.first === null) drawTimes.first = at;
     drawTimes.last = at;
     liveScreen = {cells, row, column, shape};
-    if (scrolledBack > 0) drawView();
-    else drawLive();
+    if (!reading()) {
+      if (scrolledBack > 0) drawView();
+      else drawLive();
+    }
+    if (stream) {
+      const written = QuorlReadingStream.parse(stream);
+      readingView.feed(written);
+      announce("stream", written);
+      if (reading()) keepInView();
+    }
     if (text.trim() !== "") speak(text);
     for (const listener of extras.waiting) listener();
   }
@@ -160,8 +182,13 @@
 
   // What the game says, for a screen reader: one paragraph for each stretch of output.
   function speak(text) {
+    // The reading view shows no paging pause, and a Continue control for the others.
+    if (reading()) text = text.replace(/^ *-- Hit <RETURN> to continue -- *$/gm, "");
+    // A picture drawn in characters is heard as its words, not as dozens of "full block".
+    text = text.replace(/[\u2500-\u259f]+/g, " ").replace(/[ \u00a0]+\n/g, "\n").trim();
+    if (!text) return;
     const p = document.createElement("p");
-    p.textContent = text.replace(/[ \u00a0]+\n/g, "\n").trim();
+    p.textContent = text;
     live.appendChild(p);
     while (live.childNodes.length > 20) live.removeChild(live.firstChild);
   }
@@ -201,6 +228,11 @@
         this.codes.push(code);
       }
     }
+    // Ahead of the keys typed ahead: the answer the page gives a pause for the person.
+    pushFirst(code) {
+      if (this.waiting) this.push(code);
+      else this.codes.unshift(code);
+    }
     take() {
       return this.codes.length ? this.codes.shift() : -1;
     }
@@ -220,7 +252,14 @@
     }
   }
 
+  // The Ctrl keys of the line editor that a browser lets a page have (Ctrl-N and Ctrl-W are
+  // the browser's own).
+  const CTRL_KEYS = {p: 16, u: 21, d: 4};
+
   function codeOfKey(event) {
+    if (event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey &&
+        event.key.toLowerCase() in CTRL_KEYS)
+      return CTRL_KEYS[event.key.toLowerCase()];
     if (event.ctrlKey || event.altKey || event.metaKey) return null;
     if (event.key in SCAN_CODES) return SCAN_CODES[event.key] | EXTENDED;
     if (event.key in PLAIN_KEYS) return PLAIN_KEYS[event.key];
@@ -228,6 +267,8 @@
     return null;
   }
 
+  // person: a key the person pressed (sound may start only then), not one the page answers
+  // a pause with.
   function typeKey(code) {
     startAudio();
     // Any key of the game's brings the view back to the live screen, and is typed there.
@@ -246,8 +287,8 @@
     waiting: [],  // called whenever the game is about to wait, the screen drawn
     page: {
       classic: params.has("classic"),
-      // Where the game's words are shown and tapped.
-      transcript: screenBox,
+      // Gives the keys back to the game's view.
+      focus: () => focusGame(),
       // The game's answer (JSON) to quorl_map or quorl_words, or null when no game is there.
       ask(what) {
         const module = run && run.playing ? run.module : null;
@@ -260,6 +301,7 @@
       },
       // The line typed so far at "What Now? ", or null when the game waits for something else.
       typedLine() {
+        if (reading()) return $("prompt").textContent.startsWith(PROMPT) ? field.value : null;
         if (!liveScreen || scrolledBack > 0) return null;
         const text = rowText(liveScreen.row).slice(0, liveScreen.column);
         return text.startsWith(PROMPT) ? text.slice(PROMPT.length) : null;
@@ -267,6 +309,7 @@
       // The word under a pointer event in the game's last reply (the rows after the prompt
       // before the current one), or "".
       wordAt(event) {
+        if (reading()) return readingWordAt(event);
         const row = event.target.closest ? event.target.closest(".row") : null;
         const r = rowElements.indexOf(row);
         if (r < 0 || !liveScreen || scrolledBack > 0) return "";
@@ -289,19 +332,53 @@
       },
       // Types the text as keys (the characters the game has keys for).
       type(text) {
+        if (reading()) {
+          field.value += text;
+          field.focus({preventScroll: true});
+          for (const listener of extras.typing) listener();
+          return;
+        }
         for (const ch of text) {
           const code = byteOfChar && byteOfChar.get(ch);
           if (code !== undefined) typeKey(code);
         }
       },
       onWaiting: (listener) => extras.waiting.push(listener),
+      // Called as the line in the reading view's field changes, which the game sees only
+      // once it is entered.
+      onTyping: (listener) => extras.typing.push(listener),
     },
+    typing: [],
   };
+
+  // The word under a tap in the reading view's last reply (after the last command), or "".
+  function readingWordAt(event) {
+    const transcript = $("transcript");
+    if (!transcript.contains(event.target) || !document.caretRangeFromPoint) return "";
+    const range = document.caretRangeFromPoint(event.clientX, event.clientY);
+    const node = range && range.startContainer;
+    if (!node || node.nodeType !== Node.TEXT_NODE || !transcript.contains(node)) return "";
+    const command = readingView.lastCommand;
+    if (command && (command.contains(node) ||
+                    !(command.compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING)))
+      return "";
+    const text = node.textContent;
+    let start = range.startOffset, end = range.startOffset;
+    while (start > 0 && WORD_CHAR.test(text[start - 1])) --start;
+    while (end < text.length && WORD_CHAR.test(text[end])) ++end;
+    return text.slice(start, end);
+  }
 
   function rowText(r) {
     let text = "";
     for (let c = 0; c < COLUMNS; ++c) text += glyphs[liveScreen.cells[(r * COLUMNS + c) * 3]];
     return text;
+  }
+
+  // Return for a pause that only pages a full window, before any key typed ahead (which is
+  // meant for the prompt after it); no sound starts, as the person pressed nothing.
+  function answerPageFull() {
+    if (run && run.playing) run.host.keys.pushFirst(13);
   }
 
   function gameHasFocus() {
@@ -310,8 +387,37 @@
            active === null;
   }
 
+  // A timed wait of the game's (the title's five seconds) ends early on a key or a tap, but
+  // not when the game is played as the original (?classic); that key goes no further.
+  let sleeping = null;
+  function wake() {
+    if (!sleeping || classicGame) return false;
+    const done = sleeping;
+    sleeping = null;
+    done();
+    return true;
+  }
   document.addEventListener("keydown", (event) => {
+    if (["Shift", "Control", "Alt", "Meta"].includes(event.key)) return;
+    if (wake()) {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }
+  }, true);
+  document.addEventListener("pointerdown", () => wake(), true);
+
+  document.addEventListener("keydown", (event) => {
+    if (reading()) {
+      readingKey(event);
+      return;
+    }
     if (!gameHasFocus() || !run || !run.playing) return;
+    // Escape leaves the scrollback, and only that: it would begin a key of the game's.
+    if (scrolledBack > 0 && event.key === "Escape") {
+      event.preventDefault();
+      toLive();
+      return;
+    }
     // Shift with Page Up or Page Down looks back over what left the screen: no key of the
     // game's own (it has none with Shift).
     if (event.shiftKey && (event.key === "PageUp" || event.key === "PageDown")) {
@@ -351,12 +457,185 @@
         $("touch-input").focus();
         return;
       }
+      if (reading() && key === "?") {
+        typeKey(63);
+        return;
+      }
       if (key in SCAN_CODES) typeKey(SCAN_CODES[key] | EXTENDED);
       else typeKey(PLAIN_KEYS[key] ?? byteOfChar.get(key));
     });
   }
 
   screenBox.addEventListener("click", () => screenBox.focus());
+
+  // ---- The reading view ------------------------------------------------------------------
+
+  const field = $("command");
+  const readingView = new QuorlReadingView.ReadingView($("transcript"), $("prompt"), {
+    // A pause that only pages a full window does not stop a reader who scrolls.
+    pageFull: () => {
+      if (reading()) answerPageFull();
+    },
+    pause: (button) => {
+      button.addEventListener("click", () => continueGame());
+      if (reading() && (document.activeElement === field || gameHasFocus())) button.focus();
+    },
+    status: (status) => showStatus(status),
+    title: () => (run ? `The title of ${run.game.name}` : "The title"),
+  });
+
+  function continueGame() {
+    if (!readingView.waitingToContinue()) return;
+    const hadFocus = document.activeElement && document.activeElement.classList.contains("continue");
+    typeKey(13);
+    if (hadFocus) field.focus();
+  }
+
+  let shownRoom = "";
+  function showStatus(status) {
+    $("status-room").textContent = status.room;
+    $("status-score").textContent = status.score ? `Score: ${status.score}` : "";
+    $("status-moves").textContent = status.moves ? `Moves: ${status.moves}` : "";
+    // A change of room is heard once; the header is read on request.
+    if (status.room && status.room !== shownRoom && reading()) speak(status.room);
+    shownRoom = status.room;
+    announce("status", status);
+  }
+
+  // Codes of the game's keys for a line of text: what the PC character set has of it.
+  function codesOf(text) {
+    const codes = [];
+    for (const ch of text) {
+      const code = byteOfChar && byteOfChar.get(ch);
+      if (code !== undefined) codes.push(code);
+    }
+    return codes;
+  }
+
+  QuorlInputLine.attach($("command-form"), field, {
+    line: (text) => {
+      if (text === null) {
+        continueGame();
+        return;
+      }
+      announce("line", text);
+      for (const code of codesOf(text)) typeKey(code);
+      typeKey(13);
+    },
+    functionKey: (key) => typeKey(SCAN_CODES[key] | EXTENDED),
+    continueWanted: () => readingView.waitingToContinue(),
+    scrollPage: (direction) => window.scrollBy(0, direction * window.innerHeight * 0.8),
+  });
+
+  // Keys outside the field: the function keys are the game's; Return answers a pause; a
+  // letter typed anywhere goes to the field.
+  function readingKey(event) {
+    if (!run || !run.playing || event.target === field) return;
+    const active = document.activeElement;
+    const inControl = active && active !== document.body && active !== $("transcript") &&
+                      !active.classList.contains("continue");
+    if (/^F([1-9]|10)$/.test(event.key) && !inControl) {
+      event.preventDefault();
+      typeKey(SCAN_CODES[event.key] | EXTENDED);
+      return;
+    }
+    if (inControl || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.key === "Enter" && readingView.waitingToContinue()) {
+      event.preventDefault();
+      continueGame();
+      return;
+    }
+    if ([...event.key].length === 1) field.focus();
+  }
+
+  // New text stays in sight: the end of the page (the field and the keys), unless what came
+  // after the last line entered is longer than the window, which then shows from that line on.
+  function keepInView() {
+    const end = document.documentElement.scrollHeight - window.innerHeight;
+    let target = end;
+    const command = readingView.lastCommand;
+    if (command && command.isConnected) {
+      const top = command.getBoundingClientRect().top + window.scrollY -
+                  $("page-header").offsetHeight - 8;
+      target = Math.min(end, top);
+    }
+    window.scrollTo(0, Math.max(0, target));
+  }
+
+  // The field stays in sight above a phone's keyboard, which takes the window's lower part.
+  const fieldInSight = () => {
+    if (document.activeElement === field) field.scrollIntoView({block: "nearest"});
+  };
+  field.addEventListener("focus", () => setTimeout(fieldInSight, 300));
+  field.addEventListener("input", () => {
+    for (const listener of extras.typing) listener();
+  });
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", fieldInSight);
+
+  function focusGame() {
+    if (reading()) field.focus({preventScroll: true});
+    else screenBox.focus();
+  }
+
+  function showView() {
+    document.body.dataset.view = view;
+    $("switch-view").textContent = reading() ? "Classic screen" : "Reading view";
+    $("switch-view").setAttribute("aria-label",
+                                  reading() ? "Show the classic screen" : "Show the reading view");
+    if (!reading()) {
+      fitScreen();
+      // The font is fetched now, for the classic screen only; its fit waits for it, so that
+      // nothing shifts.
+      document.fonts.load("16px quorl-mono").then(fitScreen, fitScreen);
+      if (scrolledBack > 0) drawView(); else drawLive();
+    } else {
+      if (readingView.pagingPending()) answerPageFull();
+      keepInView();
+    }
+  }
+
+  $("switch-view").addEventListener("click", () => {
+    view = reading() ? "classic" : "reading";
+    localStorage.setItem("quorl-screen", view);
+    showView();
+    focusGame();
+  });
+
+  // The theme and the text size (themes.js applied the remembered ones at once).
+  const choices = window.quorlChoices;
+  function showChoices() {
+    $("theme").value = choices.theme;
+    $("size-shown").textContent = `${Math.round(QuorlThemes.SIZES[choices.size] * 100)} %`;
+    $("smaller").disabled = choices.size === 0;
+    $("larger").disabled = choices.size === QuorlThemes.SIZES.length - 1;
+  }
+  function changeChoices(change) {
+    change();
+    QuorlThemes.apply(document.documentElement, choices);
+    QuorlThemes.save(localStorage, choices);
+    showChoices();
+  }
+  $("theme").addEventListener("change", () => changeChoices(() => { choices.theme = $("theme").value; }));
+  $("smaller").addEventListener("click", () => changeChoices(() => { choices.size -= 1; }));
+  $("larger").addEventListener("click", () => changeChoices(() => { choices.size += 1; }));
+  showChoices();
+
+  // The menu on a phone: its button opens and closes it; Escape closes it.
+  function openMenu(open) {
+    document.body.classList.toggle("menu-open", open);
+    $("menu-button").setAttribute("aria-expanded", String(open));
+  }
+  $("menu-button").addEventListener("click", () => {
+    const open = !document.body.classList.contains("menu-open");
+    openMenu(open);
+    if (open) $("restart").focus();
+  });
+  $("menu").addEventListener("keydown", (event) => {
+    if (event.key === "Escape" && document.body.classList.contains("menu-open")) {
+      openMenu(false);
+      $("menu-button").focus();
+    }
+  });
 
   // The key row shows by itself on a touch screen; the menu's switch shows or hides it anywhere.
   $("show-keys").addEventListener("click", () => {
@@ -365,7 +644,7 @@
     document.body.classList.toggle("keys-hidden", !shown);
     $("show-keys").setAttribute("aria-pressed", String(shown));
     fitScreen();
-    screenBox.focus();
+    focusGame();
   });
 
   // ---- Sound -----------------------------------------------------------------------------
@@ -412,7 +691,7 @@
     localStorage.setItem("quorl-muted", muted ? "1" : "0");
     if (muted) silence();
     showMute();
-    screenBox.focus();
+    focusGame();
   });
   showMute();
 
@@ -459,13 +738,30 @@
     return {name, id, files: own, saves};
   }
 
+  // The reader of .zip archives, fetched the first time one is opened.
+  let zipReader = null;
+  function readZip(buffer) {
+    zipReader = zipReader || new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "zip-reader.js";
+      // The reader is the script's global QuorlZip (a const, so not one of window's).
+      script.onload = () => resolve(QuorlZip);
+      script.onerror = () => {
+        zipReader = null;
+        reject(new Error("the page's reader of .zip archives could not be fetched"));
+      };
+      document.head.appendChild(script);
+    });
+    return zipReader.then((zip) => zip.read(buffer));
+  }
+
   async function filesFromChosen(fileList) {
     const files = [];
     for (const file of fileList) {
       const data = new Uint8Array(await file.arrayBuffer());
       if (extensionOf(file.name) === "ZIP") {
         try {
-          files.push(...await QuorlZip.read(data.buffer));
+          files.push(...await readZip(data.buffer));
         } catch (e) {
           throw new Error(`${file.name}: ${e.message}`);
         }
@@ -499,7 +795,7 @@
       const response = await fetch(url);
       if (!response.ok)
         throw new Error(`The game ${address} cannot be fetched (${response.status}).`);
-      const files = await QuorlZip.read(await response.arrayBuffer()).catch((e) => {
+      const files = await readZip(await response.arrayBuffer()).catch((e) => {
         throw new Error(`${address}: ${e.message}`);
       });
       return gameFromFiles(files, address);
@@ -620,7 +916,18 @@
           return code;
         });
       },
-      sleep: (ms) => (current() ? new Promise((resolve) => setTimeout(resolve, ms)) : never),
+      sleep: (ms) => {
+        if (!current()) return never;
+        return new Promise((resolve) => {
+          const done = () => {
+            if (sleeping === done) sleeping = null;
+            clearTimeout(timer);
+            resolve();
+          };
+          const timer = setTimeout(done, ms);
+          sleeping = done;
+        });
+      },
       tone: (hertz) => {
         if (current()) tone(hertz);
       },
@@ -649,8 +956,12 @@
     scrollback = [];
     scrolledBack = 0;
     liveScreen = null;
+    readingView.reset();
+    shownRoom = "";
+    showStatus({room: "", score: "", moves: ""});
     $("game-over").hidden = true;
     $("game-name").textContent = game.name;
+    $("heading-game").textContent = game.name;
     document.title = release ? release.title : `${game.name} - quorl`;
     const args = [];
     if (params.has("no-delay")) args.push("--no-delay");
@@ -686,8 +997,9 @@
       },
     };
     thisRun.module = config;
+    announce("game", game);
     await createQuorl(config);
-    screenBox.focus();
+    focusGame();
     if (game.saves.length) saveStore(); else showKeptFiles();
   }
 
@@ -727,7 +1039,7 @@
                             new Uint8Array(await file.arrayBuffer()));
     showMessage("");
     await saveStore();
-    screenBox.focus();
+    focusGame();
   });
 
   for (const id of ["restart", "play-again"]) {
@@ -754,8 +1066,7 @@
   // ---- Start -----------------------------------------------------------------------------
 
   async function start() {
-    fitScreen();
-    document.fonts.ready.then(fitScreen);
+    showView();
     if (release && !release.menu) {
       for (const part of document.querySelectorAll("[data-other-games]")) part.hidden = true;
     }
@@ -774,6 +1085,12 @@
     store: () => syncing,
     keptFiles: () => keptFiles().map((f) => f.name),
     drawTimes: () => ({...drawTimes}),
+    events,
+    view: () => view,
+    sendLine: (text) => {
+      for (const code of codesOf(text)) typeKey(code);
+      typeKey(13);
+    },
   };
 
   for (const extra of [window.QuorlMapPanel, window.QuorlWordSuggestions])

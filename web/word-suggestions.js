@@ -74,7 +74,9 @@ window.QuorlWordSuggestions = (() => {
       row.hidden = true;
       document.body.appendChild(row);
       page.onWaiting(update);
-      page.transcript.addEventListener("pointerup", tapped);
+      if (page.onTyping) page.onTyping(update);
+      // The page says which words a tap may take (those of the last reply, in either view).
+      document.addEventListener("pointerup", tapped);
       if (window.visualViewport) window.visualViewport.addEventListener("resize", place);
     },
   };

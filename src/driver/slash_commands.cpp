@@ -266,7 +266,11 @@ constexpr SlashCommand kCommands[] = {
     {"/map", "", Takes::Nothing, "draw the map of the rooms seen so far",
      [](Game& g, const Argument&) { ShowMap(g); }},
     {"/keys", "", Takes::Nothing, "list the editing and scrolling keys",
-     [](Game& g, const Argument&) { Lines(g, kKeys); }},
+     [](Game& g, const Argument&) {
+       // A front end with keys of its own (the web page) lists those.
+       if (g.extras.keys.empty()) Lines(g, kKeys);
+       for (const std::string& line : g.extras.keys) g.out.WriteLine(line);
+     }},
     {"/help", "", Takes::Nothing, "list these commands", ListCommands},
     {"/quit", "", Takes::Nothing, "end the game at once",
      [](Game& g, const Argument&) {

@@ -191,6 +191,7 @@ void ShowTitleScreen(Game& g) {
       g.screen.UseInputColours();
       g.screen.ClearWindow();
       // The file is read one line ahead: the line that ends it is never shown.
+      g.screen.Mark(OutputMark::PictureBegins);
       if (!title->AtEnd()) {
         do {
           if (!line.empty())
@@ -202,6 +203,7 @@ void ShowTitleScreen(Game& g) {
           g.screen.UseInputColours();
         } while (!title->AtEnd() && line != "END OF FILE");
       }
+      g.screen.Mark(OutputMark::PictureEnds);
     }
   }
   g.screen.UseTextColours();
@@ -232,7 +234,7 @@ void OfferInstructions(Game& g) {
         std::string line;
         do {
           if (++k == page) {
-            WaitForReturn(g);
+            WaitForReturn(g, PauseKind::PageFull);
             k = 0;
           }
           line = in->ReadLine();

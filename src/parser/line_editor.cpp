@@ -375,6 +375,7 @@ void ExplainKeys(Game& g) {
   out.BlankLine();
   out.WriteLine("You may use a single key to enter many of the most common commands:");
   out.BlankLine();
+  g.screen.Mark(OutputMark::PictureBegins);
   out.WriteLine("        FUNCTION KEYS                        CURSOR KEYS");
   std::vector<std::string> left = FunctionKeyBox();
   std::vector<std::string> right = CursorKeyBox();
@@ -383,6 +384,7 @@ void ExplainKeys(Game& g) {
     if (i < right.size()) row += "     " + right[i];
     out.WriteLine(row);
   }
+  g.screen.Mark(OutputMark::PictureEnds);
   out.BlankLine();
   WaitForReturn(g);
   g.state.PreviousRoom = 0;

@@ -14,6 +14,12 @@ inline constexpr int kColourVideoMode = 3;
 
 enum class CursorShape { Hidden, Block, Normal };
 
+// What the text about to be written is, for a front end that shows more than the cells (the
+// web page's reading view): a picture drawn in characters (the title, the key help's boxes),
+// or the pause, which either only pages a full screen or is one the game makes on purpose.
+// The cells and everything the game does stay the same whatever a front end makes of it.
+enum class OutputMark { PictureBegins, PictureEnds, PauseBegins, PageFullPauseBegins, PauseEnds };
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -42,6 +48,8 @@ class Console {
   // The rows of the screen as it is shown now: kScreenRows, or one fewer on a terminal that
   // has only kLeastScreenRows. The text window ends on the last of them.
   virtual int Rows() { return kScreenRows; }
+  // Marks what follows (see OutputMark); the cells ignore it.
+  virtual void Mark(OutputMark /*mark*/) {}
 };
 
 }  // namespace quorl

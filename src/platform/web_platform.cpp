@@ -9,9 +9,9 @@
 
 // clang-format off
 EM_JS(void, quorl_js_draw, (const void* cells, int size, int row, int column, int shape,
-                           const char* text), {
+                           const char* text, const char* stream), {
   Module.quorlHost.draw(HEAPU8.slice(cells, cells + size), row, column, shape,
-                        UTF8ToString(text));
+                        UTF8ToString(text), UTF8ToString(stream));
 });
 EM_JS(void, quorl_js_scrolled_off, (const void* cells, int size), {
   Module.quorlHost.scrolledOff(HEAPU8.slice(cells, cells + size));
@@ -62,14 +62,44 @@ void WebConsole::Present() {
     quorl_js_scrolled_off(gone_.data(), static_cast<int>(gone_.size()));
     gone_.clear();
   }
-  if (!changed_) return;
+  if (!changed_ && stream_.Empty()) return;
   changed_ = false;
+  pause_unseen_ = false;
   std::string text = TakeNewText();
+  std::string stream = stream_.Take();
   quorl_js_draw(Cells().data(), static_cast<int>(sizeof(Cells())), ScreenRow(), ScreenColumn(),
-                static_cast<int>(Shape()), text.c_str());
+                static_cast<int>(Shape()), text.c_str(), stream.c_str());
+}
+
+void WebConsole::ClearWindow() {
+  stream_.Clear();
+  CellConsole::ClearWindow();
+}
+
+void WebConsole::SetColours(int foreground, int background) {
+  stream_.Colours(foreground, background);
+  CellConsole::SetColours(foreground, background);
+}
+
+void WebConsole::Write(std::string_view text, bool echo) {
+  stream_.Write(text, echo);
+  CellConsole::Write(text, echo);
+}
+
+void WebConsole::ShowStatusLine(std::string_view cells) {
+  stream_.StatusLine(cells);
+  CellConsole::ShowStatusLine(cells);
+}
+
+void WebConsole::Mark(OutputMark mark) {
+  stream_.Mark(mark);
+  changed_ = true;
+  if (mark == OutputMark::PauseBegins || mark == OutputMark::PageFullPauseBegins)
+    pause_unseen_ = true;
 }
 
 std::optional<KeyPress> WebKeySource::NextKey(int timeout_ms) {
+  if (console_.PauseUnseen()) console_.Present();
   if (auto press = FromCode(quorl_js_take_key())) return press;
   if (timeout_ms == 0) return std::nullopt;
   console_.Present();

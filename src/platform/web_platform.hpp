@@ -10,16 +10,27 @@
 #include "platform/clock.hpp"
 #include "platform/posix_files.hpp"
 #include "platform/queued_keyboard.hpp"
+#include "platform/reading_stream.hpp"
 
 namespace quorl {
 
 // The cell grid, handed to the page whenever the game is about to wait (only then can the
-// browser draw anyway), with the new text for the page's screen-reader region and the rows
-// that left the text window since, for the page's scrollback.
+// browser draw anyway), with the new text for the page's screen-reader region, the rows
+// that left the text window since, for the page's scrollback, and the stream of what was
+// written since, for the page's reading view (see ReadingStream).
 class WebConsole : public CellConsole {
  public:
   explicit WebConsole(bool monochrome) : CellConsole(monochrome) {}
   void Present();
+
+  void ClearWindow() override;
+  void SetColours(int foreground, int background) override;
+  void Write(std::string_view text, bool echo) override;
+  void ShowStatusLine(std::string_view cells) override;
+  void Mark(OutputMark mark) override;
+  // A pause has begun that the page has not been shown yet: it must see it before the pause
+  // takes a key typed ahead, which it may answer itself.
+  bool PauseUnseen() const { return pause_unseen_; }
 
  protected:
   void Show() override { changed_ = true; }
@@ -28,7 +39,9 @@ class WebConsole : public CellConsole {
  private:
   void Keep(int row);
   bool changed_ = true;
+  bool pause_unseen_ = false;
   std::string gone_;  // the cells of the rows that left, three bytes a cell
+  ReadingStream stream_;
 };
 
 // Keys from the page; a wait gives the browser its turn until a key comes.

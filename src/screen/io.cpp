@@ -3,7 +3,9 @@
 
 namespace quorl {
 
-void WaitForReturn(Io& io) {
+void WaitForReturn(Io& io, PauseKind kind) {
+  io.screen.Mark(kind == PauseKind::PageFull ? OutputMark::PageFullPauseBegins
+                                             : OutputMark::PauseBegins);
   io.out.BlankLine();
   io.screen.UseInputColours();
   io.screen.HideCursor();
@@ -11,12 +13,13 @@ void WaitForReturn(Io& io) {
   io.platform.keyboard.ReadLine();
   io.screen.UseTextColours();
   io.out.BlankLine();
+  io.screen.Mark(OutputMark::PauseEnds);
 }
 
 void PageBeforeLine(Io& io, int16_t limit) {
   if (io.PageLineCount >= limit - io.screen.MissingRows()) {
     io.PageLineCount = 0;
-    WaitForReturn(io);
+    WaitForReturn(io, PauseKind::PageFull);
   }
 }
 

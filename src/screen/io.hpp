@@ -19,8 +19,11 @@ struct Io {
   int16_t PageLineCount = 0;
 };
 
+// Why the game pauses: on purpose, or only because the text window is full.
+enum class PauseKind { OnPurpose, PageFull };
+
 // The "-- Hit <RETURN> to continue --" pause. It leaves PageLineCount to its caller.
-void WaitForReturn(Io& io);
+void WaitForReturn(Io& io, PauseKind kind = PauseKind::OnPurpose);
 
 // The paging rule of the long-text writers: pause first when the count has reached the limit.
 void PageBeforeLine(Io& io, int16_t limit = 21);

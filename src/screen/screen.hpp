@@ -17,6 +17,7 @@ class Screen {
   // no text scrolls out of sight unread.
   int MissingRows() { return kScreenRows - console_.Rows(); }
   void ClearWindow() { console_.ClearWindow(); }
+  void Mark(OutputMark mark) { console_.Mark(mark); }
 
   // Each pair is taken from the scheme, or the fixed monochrome pair on a monochrome display
   // (the mode is asked afresh on every call).

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "format/paged_file.hpp"
 #include "platform/files.hpp"
@@ -25,6 +26,8 @@ struct Extras {
   bool on = true;
   // The game is shown on the full screen (not in the line mode).
   bool full_screen = false;
+  // The front end's own keys, as /keys lists them; empty for the terminal's.
+  std::vector<std::string> keys;
   // Lines typed at the main prompt, as typed, the oldest first.
   std::deque<std::string> history;
   UndoHistory undo;

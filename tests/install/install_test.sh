@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# make install and make package: the tree each installs, and the installed quorl playing the
-# installed demo game. Usage: install_test.sh BUILD_DIR
+# make install and make package: the tree each installs (the game's files only, never what
+# playing left beside them), and the installed quorl playing the installed demo game; the web
+# page's copy of a game's files. Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
+source=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+demo="$build/games/demo"
+# A saved game and a printer copy, as playing the built demo leaves them.
+left=()
+for f in 'DEMO.$AV' DEMO.PRN; do
+  if [ ! -e "$demo/$f" ]; then
+    echo "a player's own" >"$demo/$f"
+    left+=("$demo/$f")
+  fi
+done
+cleanup() {
+  rm -rf "$work"
+  [ ${#left[@]} -eq 0 ] || rm -f "${left[@]}"
+}
+trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
@@ -22,6 +37,9 @@ check_tree() {
   done
   [ -x "$root$prefix/bin/quorl" ] || fail "quorl is not executable"
   [ ! -e "$root$prefix/share/quorl/demo/.built" ] || fail "the build's stamp is installed"
+  for f in 'DEMO.$AV' DEMO.PRN; do
+    [ ! -e "$root$prefix/share/quorl/demo/$f" ] || fail "the player's $f is installed"
+  done
 }
 
 # The installed quorl plays the installed demo to its end: the introduction's pause, no
@@ -55,4 +73,13 @@ dpkg-deb -f "$deb" Depends | grep -q libncursesw6 || fail "the package does not 
 dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root" /usr
 play_demo "$work/root" /usr
+# The web page's copy of a game: its files only.
+mkdir "$work/game"
+for f in G.DA1 G.DA2 G.DA3 G.DA4 G.DA5 'G.D$$' G.TTL g.ins 'G.$AV' G.PRN G.TXT; do
+  echo "$f" >"$work/game/$f"
+done
+cmake -DFROM="$work/game" -DTO="$work/page" -P "$source/cmake/copy_game_files.cmake"
+copied=$(cd "$work/page" && ls | LC_ALL=C sort | tr '\n' ' ')
+[ "$copied" = 'G.D$$ G.DA1 G.DA2 G.DA3 G.DA4 G.DA5 G.TTL g.ins ' ] ||
+  fail "the page's copy of a game holds: $copied"
 echo "install and package: ok"

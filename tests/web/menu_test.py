@@ -85,6 +85,16 @@ class MenuAndKeys(WebTest):
         browser.wait_for(lambda: row_text(self.last_prompt(browser)) == PROMPT + "OPE",
                          "the blank and the N taken back")
         self.assertTrue(browser.driver.execute_script("return window.stillTheSamePage"))
+        # The Ctrl keys of the line editor that the page lists reach the game: Ctrl-U empties
+        # the line, Ctrl-P brings back the line before.
+        browser.keys(Keys.CONTROL + "u" + Keys.NULL)
+        browser.wait_for(lambda: row_text(self.last_prompt(browser)) == PROMPT.rstrip(),
+                         "the line emptied by Ctrl-U")
+        browser.line("look")
+        browser.wait_for_prompt()
+        browser.keys(Keys.CONTROL + "p" + Keys.NULL)
+        browser.wait_for(lambda: row_text(self.last_prompt(browser)) == PROMPT + "LOOK",
+                         "the line before, by Ctrl-P")
         prevented = browser.driver.execute_script("""
             const names = ['F1', 'F5', 'Backspace', 'ArrowDown', 'PageDown', ' '];
             return names.map((key) => {

@@ -202,6 +202,10 @@ class OpeningGames(WebTest):
         self.assertEqual(live.get_attribute("aria-live"), "polite")
         first = demo()["game"]["intro"].strip().split("\n")[0]
         browser.wait_for(lambda: first in live.get_attribute("textContent"), "the intro")
+        # The title is heard as its words, not as its block characters.
+        heard = live.get_attribute("textContent")
+        self.assertIn("THE LIGHT ON GULL ROCK", heard)
+        self.assertNotIn("\u2588", heard)
 
 
 if __name__ == "__main__":

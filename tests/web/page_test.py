@@ -234,7 +234,13 @@ class DemoInTheBrowser(WebTest):
         # The bottom row says that these are older lines, and how to return.
         self.assertRegex(browser.texts()[-1],
                          r"^ Looking back [0-9]+ lines: .*any other key returns$")
-        # Any key of the game's returns to the live screen, and is typed there.
+        # Escape returns to the live screen, and is not typed: it would begin a key of the
+        # game's, which would take the next letter as its code.
+        browser.keys(Keys.ESCAPE)
+        browser.wait_for(lambda: first not in browser.texts(), "the live screen")
+        browser.keys(Keys.SHIFT + Keys.PAGE_UP + Keys.NULL)
+        browser.wait_for_row(first)
+        # Any other key of the game's returns to the live screen, and is typed there.
         browser.keys("l")
         self.wait_for_prompt_with(browser, "L")
         self.assertNotIn(first, browser.texts())

@@ -126,7 +126,10 @@ class Browser:
         finally:
             shutil.rmtree(self.profile, ignore_errors=True)
 
-    def open(self, address):
+    def open(self, address, screen="classic"):
+        """Opens the page on the view named (?screen=), the classic screen unless told."""
+        if screen and "screen=" not in address:
+            address += ("&" if "?" in address else "?") + f"screen={screen}"
         self.driver.get(address)
 
     def cells(self):

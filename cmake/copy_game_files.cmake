@@ -1,0 +1,15 @@
+# Copies the files of the game's file set from the folder FROM into the folder TO, and
+# nothing else of FROM. Run as cmake -DFROM=... -DTO=... -P copy_game_files.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/game_files.cmake)
+file(GLOB names RELATIVE ${FROM} ${FROM}/*)
+file(MAKE_DIRECTORY ${TO})
+set(copied 0)
+foreach(name ${names})
+  if(name MATCHES "${QUORL_GAME_FILE_REGEX}" AND NOT IS_DIRECTORY ${FROM}/${name})
+    file(COPY ${FROM}/${name} DESTINATION ${TO})
+    math(EXPR copied "${copied} + 1")
+  endif()
+endforeach()
+if(copied EQUAL 0)
+  message(FATAL_ERROR "no game files in ${FROM}")
+endif()
