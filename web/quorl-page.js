@@ -289,6 +289,8 @@
       classic: params.has("classic"),
       // Gives the keys back to the game's view.
       focus: () => focusGame(),
+      // The form of the reading view's input field, or null on the classic screen.
+      fieldForm: () => (reading() ? $("command-form") : null),
       // The game's answer (JSON) to quorl_map or quorl_words, or null when no game is there.
       ask(what) {
         const module = run && run.playing ? run.module : null;

@@ -12,6 +12,7 @@ window.QuorlWordSuggestions = (() => {
   let words = null;  // the game's words, asked again at each new prompt
 
   function update() {
+    home();
     const line = page.typedLine();
     if (line === null || line.startsWith("/")) return hide();
     if (line.trim() === "" || !words) words = page.ask("words") || [];
@@ -40,6 +41,18 @@ window.QuorlWordSuggestions = (() => {
     place();
   }
 
+  // Where the row goes: at the top of the page's input line where it has one (the reading
+  // view's, which stays in sight above the keyboard), else at the bottom of the window.
+  function home() {
+    const form = page.fieldForm ? page.fieldForm() : null;
+    if (form) {
+      if (row.parentNode !== form) form.insertBefore(row, form.firstChild);
+    } else if (row.parentNode !== document.body) {
+      document.body.appendChild(row);
+    }
+    row.classList.toggle("in-flow", Boolean(form));
+  }
+
   function hide() {
     row.hidden = true;
     row.textContent = "";
@@ -48,6 +61,7 @@ window.QuorlWordSuggestions = (() => {
 
   // Just above the on-screen keyboard, which covers the bottom of the page where it opens.
   function place() {
+    if (row.classList.contains("in-flow")) return;
     const view = window.visualViewport;
     const covered = view ? Math.max(0, window.innerHeight - view.height - view.offsetTop) : 0;
     row.style.bottom = `${covered}px`;

@@ -31,6 +31,28 @@ PAUSE_TEXT = "-- Hit <RETURN> to continue --"
 
 TRANSCRIPT = "return document.getElementById('transcript').innerText"
 
+# Where the first or the last of a word stands in the transcript, brought into sight to be
+# tapped.
+WORD_PLACE = """
+const [word, last] = arguments;
+const walker = document.createTreeWalker(document.getElementById('transcript'),
+                                         NodeFilter.SHOW_TEXT);
+let found = null;
+for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+  if (!node.textContent.includes(word)) continue;
+  found = node;
+  if (!last) break;
+}
+if (!found) return null;
+found.parentElement.scrollIntoView({block: 'center'});
+const range = document.createRange();
+const at = found.textContent.indexOf(word);
+range.setStart(found, at);
+range.setEnd(found, at + word.length);
+const box = range.getBoundingClientRect();
+return [box.left + box.width / 2, box.top + box.height / 2];
+"""
+
 
 class Reading:
     """The page in the reading view, read back as the transcript's text."""
@@ -354,6 +376,44 @@ class ReadingView(WebTest):
                 found += page.axe("the game's end")
                 page.browser.screenshot(f"reading-end-{size[0]}x{size[1]}.png")
                 self.assertEqual(found, [])
+
+    def test_suggested_and_tapped_words_go_into_the_field(self):
+        reader = self.reading()
+        driver = reader.driver
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        reader.to_first_prompt()
+
+        def tap(x, y):
+            for kind, points in [("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])]:
+                driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                       {"type": kind, "touchPoints": points})
+
+        reader.field().send_keys("get l")
+
+        def suggested():
+            row = driver.find_element(By.ID, "word-suggestions")
+            return row.is_displayed() and [b.text for b in
+                                           row.find_elements(By.TAG_NAME, "button")]
+        words = self.browser_wait(reader, suggested, "the suggestions")
+        self.assertIn("lantern", words)
+        # The logbook lies in a room not yet seen.
+        self.assertNotIn("logbook", words)
+        button = driver.find_element(By.XPATH, "//div[@id='word-suggestions']/button[.='lantern']")
+        # Where it is in the window (the page may be scrolled).
+        box = driver.execute_script("return arguments[0].getBoundingClientRect()", button)
+        tap(box["x"] + box["width"] / 2, box["y"] + box["height"] / 2)
+        self.browser_wait(reader, lambda: reader.field().get_attribute("value") ==
+                          "get lantern ", "the word taken into the field")
+        reader.field().clear()
+        reader.command("look")
+        # A word of the last reply is taken; one of an earlier reply is not.
+        tap(*driver.execute_script(WORD_PLACE, "hook", False))
+        tap(*driver.execute_script(WORD_PLACE, "hook", True))
+        self.browser_wait(reader, lambda: reader.field().get_attribute("value") == "hook ",
+                          "the tapped word typed once")
+
+    def browser_wait(self, reader, found, what):
+        return reader.browser.wait_for(found, what)
 
     def test_the_menu_opens_from_its_button_on_a_phone_with_large_enough_targets(self):
         page = self.reading(PHONE)
