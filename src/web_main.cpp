@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
   // The page is a full screen: the game's end offers its last prompt there too.
   g.extras.on = !o.classic;
   g.extras.full_screen = true;
+  // A quit there leaves the page open: its last prompt still offers /undo.
+  g.extras.last_prompt_after_quit = true;
   PlayOutcome outcome = PlayToEnd(g, o.positional, o.seed.has_value());
   console.Present();
   ReportGameOver(outcome.file_error.value_or(""));

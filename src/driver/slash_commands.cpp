@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kHelp[] = {
     "quorl's own commands (they take no turn, and AGAIN never repeats them):",
     "  /undo [N]        take back the last line that changed the game (or the last N)",
-    "  /redo            put back what /undo took back",
+    "  /redo [N]        put back what /undo took back (or N lines of it)",
     "  /save [FILE]     save the game in FILE (any path, ~ for home; .$AV added to a",
     "                   name without one); without FILE, ask as SAVE does",
     "  /restore [FILE]  go back to the game saved in FILE; without FILE, ask as RESTORE",
@@ -99,33 +99,43 @@ bool InDirectory(Game& g, const PlayerPath& p, const std::function<void()>& work
 
 // After the state was replaced: nothing left of the last line ends the game.
 void GameGoesOn(Game& g) {
-  g.state.PlayerDead = g.state.GameWon = g.state.GameEnded = false;
+  g.state.PlayerDead = g.state.GameWon = g.state.GameEnded = g.state.GameQuit = false;
   g.sentence.SentenceVerb = " ";
 }
 
-void Undo(Game& g, const std::string& argument) {
+// The number of lines /undo and /redo take: 1 without one; nothing when it is wrong.
+std::optional<int> LevelCount(Game& g, const std::string& command, const std::string& argument) {
   int levels = 1;
-  if (!argument.empty()) {
-    auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), levels);
-    if (ec != std::errc() || end != argument.data() + argument.size() || levels < 1) {
-      g.out.WriteLine("/undo takes a number of lines from 1 up, as in /undo 3.");
-      return;
-    }
+  if (argument.empty()) return levels;
+  auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), levels);
+  if (ec != std::errc() || end != argument.data() + argument.size() || levels < 1) {
+    g.out.WriteLine(command, " takes a number of lines from 1 up, as in ", command, " 3.");
+    return std::nullopt;
   }
-  if (!g.extras.undo.Undo(g, levels)) {
+  return levels;
+}
+
+// Undo and redo give back the game as it stood, its end included: only the last line's verb,
+// which is no part of it, is forgotten.
+void Undo(Game& g, const std::string& argument) {
+  auto levels = LevelCount(g, "/undo", argument);
+  if (!levels) return;
+  if (!g.extras.undo.Undo(g, *levels)) {
     g.out.WriteLine("Nothing to undo.");
     return;
   }
-  GameGoesOn(g);
+  g.sentence.SentenceVerb = " ";
   g.out.WriteLine("Undone: back to move ", g.state.TurnCount, ".");
 }
 
-void Redo(Game& g) {
-  if (!g.extras.undo.Redo(g)) {
+void Redo(Game& g, const std::string& argument) {
+  auto levels = LevelCount(g, "/redo", argument);
+  if (!levels) return;
+  if (!g.extras.undo.Redo(g, *levels)) {
     g.out.WriteLine("Nothing to redo.");
     return;
   }
-  GameGoesOn(g);
+  g.sentence.SentenceVerb = " ";
   g.out.WriteLine("Redone: forward to move ", g.state.TurnCount, ".");
 }
 
@@ -259,7 +269,7 @@ void RunSlashCommand(Game& g, const std::string& as_typed) {
   if (name == "/UNDO") {
     Undo(g, argument);
   } else if (name == "/REDO") {
-    Redo(g);
+    Redo(g, argument);
   } else if (name == "/SAVE") {
     Save(g, argument);
   } else if (name == "/RESTORE") {
@@ -288,7 +298,7 @@ void RunLineWithUndo(Game& g, const std::string& line) {
   g.extras.undo.Begin(g);
   RunInputLine(g, line);
   // A line the parser refused changes only what AGAIN repeats: it is no level of its own.
-  g.extras.undo.Commit(g);
+  g.extras.undo.Commit(g, /*always=*/false, /*quit=*/g.state.GameQuit);
 }
 
 bool OfferLastChance(Game& g) {
@@ -298,19 +308,25 @@ bool OfferLastChance(Game& g) {
     g.out.Write("The game is over: /undo or /restore [FILE] to go back, Return to end. ");
     g.screen.UseInputColours();
     CommandLine typed = ReadCommandLine(g);
+    g.screen.UseTextColours();
     std::string line = Trimmed(typed.as_typed);
-    if (typed.quit_key || !IsSlashCommand(g, typed.as_typed)) return false;
+    if (typed.quit_key || line.empty()) return false;
+    if (!IsSlashCommand(g, line)) {
+      g.out.WriteLine("Only /undo, /restore [FILE] and Return answer here: the game is over.");
+      continue;
+    }
     RunSlashCommand(g, line);
     if (g.extras.quit_now) return false;
-    std::string name = UpperCased(line.substr(0, line.find(' ')));
-    bool went_back = !g.state.PlayerDead && !g.state.GameWon && !g.state.GameEnded &&
-                     g.sentence.SentenceVerb != "QUIT" && g.sentence.SentenceVerb != "Q";
-    if ((name == "/UNDO" || name == "/RESTORE" || name == "/REDO") && went_back) return true;
+    // An undo, a restore or a redo short of the end: the game goes on.
+    if (!GameIsOver(g)) return true;
   }
 }
 
 bool RestoreAtStart(Game& g, const std::string& path) {
-  return Restore(g, path);
+  if (!Restore(g, path)) return false;
+  // The history begins with the game as restored: no line led to it.
+  g.extras.undo.Clear();
+  return true;
 }
 
 bool StartTranscript(Game& g, const std::string& path, bool announce) {

@@ -29,12 +29,6 @@ void Place(std::string& cells, std::size_t column, std::string_view text) {
     cells[column - 1 + i] = text[i];
 }
 
-bool GameOver(const Game& g) {
-  const std::string& verb = g.sentence.SentenceVerb;
-  return verb == "Q" || verb == "QUIT" || g.state.PlayerDead || g.state.GameWon ||
-         g.state.GameEnded;
-}
-
 void DescribeAgain(Game& g) {
   g.sentence.SentenceVerb = "LOOK";
   LookAround(g);
@@ -87,6 +81,10 @@ void RunTurn(Game& g) {
   if (!state.PlayerDead) state.PlayerDead = room.kills_player;
 }
 
+bool QuitVerb(const Game& g) {
+  return g.sentence.SentenceVerb == "Q" || g.sentence.SentenceVerb == "QUIT";
+}
+
 void CommandLoop(Game& g) {
   TurnState& t = g.turn;
   GameState& state = g.state;
@@ -104,7 +102,7 @@ void CommandLoop(Game& g) {
     if (!g.sentence.ParseFailed) RunTurn(g);
     if (state.PlayerDead && !state.GameEnded && g.world.MaxLives > 0) OfferResurrection(g);
     g.PageLineCount = static_cast<int16_t>(g.PageLineCount + 2);
-    if (GameOver(g) || g.sentence.ParseFailed || !t.MorePartsPending) return;
+    if (GameIsOver(g) || g.sentence.ParseFailed || !t.MorePartsPending) return;
   }
 }
 
@@ -116,10 +114,31 @@ void QuitKey(Game& g) {
   g.extras.undo.Begin(g);
   g.sentence.SentenceVerb = "QUIT";
   ConfirmQuit(g);
-  if (g.sentence.SentenceVerb == "QUIT") g.extras.undo.Commit(g, /*always=*/true);
+  if (!QuitVerb(g)) return;
+  g.state.GameQuit = true;
+  g.extras.undo.Commit(g, /*always=*/true, /*quit=*/true);
+}
+
+// The game's end, then, on the full screen, the last prompt: true when the player went back
+// and the game goes on. A quit the player confirmed ends in the terminal as asked.
+bool EndOrGoBack(Game& g) {
+  const Extras& e = g.extras;
+  bool last_prompt =
+      e.on && e.full_screen && !e.quit_now && (!g.state.GameQuit || e.last_prompt_after_quit);
+  if (!last_prompt) return false;
+  ShowScoreReport(g);
+  g.extras.end_shown = true;
+  if (!OfferLastChance(g)) return false;
+  g.extras.end_shown = false;
+  return true;
 }
 
 }  // namespace
+
+bool GameIsOver(const Game& g) {
+  return QuitVerb(g) || g.state.GameQuit || g.state.PlayerDead || g.state.GameWon ||
+         g.state.GameEnded;
+}
 
 std::string StatusLineCells(const Game& g) {
   std::string cells(kStatusTemplate);
@@ -145,7 +164,10 @@ void RunInputLine(Game& g, std::string line) {
   g.screen.HideCursor();
   g.screen.UseTextColours();
   g.PageLineCount = 0;
-  if (!WholeLineCommand(g, line)) CommandLoop(g);
+  if (WholeLineCommand(g, line)) return;
+  CommandLoop(g);
+  // The quit stays in the game's state, so that undo and redo take it back and bring it back.
+  if (QuitVerb(g)) g.state.GameQuit = true;
 }
 
 void TurnLoop(Game& g) {
@@ -176,11 +198,11 @@ void TurnLoop(Game& g) {
       g.PageLineCount = 0;
       RunSlashCommand(g, typed.as_typed);
       if (g.extras.quit_now) return;
-      continue;
+      // A redo may bring back the game's end.
     } else {
       RunLineWithUndo(g, typed.line);
     }
-    if (GameOver(g) && !OfferLastChance(g)) return;
+    if (GameIsOver(g) && !EndOrGoBack(g)) return;
   }
 }
 

@@ -29,6 +29,10 @@ struct Extras {
   UndoHistory undo;
   // /quit was given: the game ends without a question.
   bool quit_now = false;
+  // A confirmed QUIT is followed by the last prompt too (the page), not only the other ends.
+  bool last_prompt_after_quit = false;
+  // The game's end (the score report) is shown, before the last prompt.
+  bool end_shown = false;
   // The saved game to start from (--restore), empty for none.
   std::string restore_at_start;
   // The transcript file of /script FILE or --transcript: the screen's text as UTF-8 lines.

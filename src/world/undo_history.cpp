@@ -60,6 +60,9 @@ struct Parts {
   bool& FirstVisit;
   std::string& PronounReferent;
   std::string& PronounAdjective;
+  std::array<std::string, kQuestionCount + 1>& Questions;
+  std::array<std::string, kQuestionCount + 1>& Answers;
+  bool& ScriptOn;
 };
 
 Parts PartsOf(Game& g) {
@@ -72,22 +75,26 @@ Parts PartsOf(Game& g) {
           g.platform.random,
           g.FirstVisit,
           g.sentence.PronounReferent,
-          g.sentence.PronounAdjective};
+          g.sentence.PronounAdjective,
+          g.world.Questions,
+          g.world.Answers,
+          g.out.ScriptOn};
 }
 
 Parts PartsOf(Snapshot& s) {
-  return {s.rooms, s.nouns,  s.creatures,  s.TreasureRoom,    s.MaxScore,
-          s.state, s.random, s.FirstVisit, s.PronounReferent, s.PronounAdjective};
+  return {s.rooms,     s.nouns,   s.creatures,  s.TreasureRoom,    s.MaxScore,
+          s.state,     s.random,  s.FirstVisit, s.PronounReferent, s.PronounAdjective,
+          s.Questions, s.Answers, s.ScriptOn};
 }
 
 // The numbers and yes/no values of the parts as bytes, in their order: a level holds those a
 // line changed. The values of the state are one block without gaps between them.
-std::array<std::span<uint8_t>, 4> ValueBytes(Parts p) {
+std::array<std::span<uint8_t>, 5> ValueBytes(Parts p) {
   auto bytes = [](auto& value) {
     return std::span<uint8_t>(reinterpret_cast<uint8_t*>(&value), sizeof value);
   };
   return {bytes(static_cast<GameValues&>(p.state)), bytes(p.TreasureRoom), bytes(p.MaxScore),
-          bytes(p.FirstVisit)};
+          bytes(p.FirstVisit), bytes(p.ScriptOn)};
 }
 
 // Calls f with the place of every byte from begin to end in which now differs from was, a word
@@ -137,6 +144,10 @@ void ForEachText(F&& f, P&... p) {
   f(p.state.PreviousCommand...);
   f(p.PronounReferent...);
   f(p.PronounAdjective...);
+  for (std::size_t q = 1; q <= kQuestionCount; ++q) {
+    f(p.Questions[q]...);
+    f(p.Answers[q]...);
+  }
 }
 
 template <class Change>
@@ -196,14 +207,14 @@ bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::si
     changed = true;
   }
 
-  uint8_t text_slot = 0;
+  std::size_t text_slot = 0;
   ForEachText(
       [&](std::string& now, std::string& was) {
         if (now != was) {
           if (text_slot > 0) changed = true;
           if (!level.texts.Holds(text_slot)) {
             level.texts.text[text_slot].assign(was);
-            level.texts.held = static_cast<uint8_t>(level.texts.held | 1u << text_slot);
+            level.texts.held |= uint64_t{1} << text_slot;
           }
           copy_bytes -= TextBytes(was);
           was.assign(now);
@@ -240,7 +251,7 @@ void Merge(const Level& from, Level& into) {
   for (std::size_t t = 0; t < from.texts.text.size(); ++t)
     if (from.texts.Holds(t) && !into.texts.Holds(t)) {
       into.texts.text[t] = from.texts.text[t];
-      into.texts.held = static_cast<uint8_t>(into.texts.held | 1u << t);
+      into.texts.held |= uint64_t{1} << t;
     }
   if (from.random && !into.random) into.random = from.random;
 }
@@ -260,7 +271,7 @@ void Exchange(Level& level, Parts target) {
     while (v.slot >= base + bytes[part].size()) base += bytes[part++].size();
     std::swap(bytes[part][v.slot - base], v.value);
   }
-  uint8_t text_slot = 0;
+  std::size_t text_slot = 0;
   ForEachText(
       [&](std::string& text) {
         if (level.texts.Holds(text_slot)) std::swap(text, level.texts.text[text_slot]);
@@ -306,6 +317,9 @@ Snapshot TakeValuesAndTexts(const Game& g) {
   s.FirstVisit = g.FirstVisit;
   s.PronounReferent = g.sentence.PronounReferent;
   s.PronounAdjective = g.sentence.PronounAdjective;
+  s.Questions = g.world.Questions;
+  s.Answers = g.world.Answers;
+  s.ScriptOn = g.out.ScriptOn;
   return s;
 }
 
@@ -320,9 +334,12 @@ Snapshot TakeSnapshot(const Game& g) {
 }
 
 std::size_t SnapshotBytes(const Snapshot& s) {
+  std::size_t texts = 0;
+  for (std::size_t q = 1; q <= kQuestionCount; ++q)
+    texts += TextBytes(s.Questions[q]) + TextBytes(s.Answers[q]);
   return sizeof s + RecordsBytes(s.rooms) + RecordsBytes(s.nouns) + RecordsBytes(s.creatures) +
          TextBytes(s.state.PreviousCommand) + TextBytes(s.PronounReferent) +
-         TextBytes(s.PronounAdjective);
+         TextBytes(s.PronounAdjective) + texts;
 }
 
 namespace {
@@ -409,7 +426,7 @@ void UndoHistory::Pop(Levels& levels, Level& level) {
     auto text_slot = static_cast<uint8_t>(p[at++]);
     auto size = static_cast<std::size_t>(TakeVarint(p, at));
     level.texts.text[text_slot].assign(p.substr(at, size));
-    level.texts.held = static_cast<uint8_t>(level.texts.held | 1u << text_slot);
+    level.texts.held |= uint64_t{1} << text_slot;
     at += size;
   }
   if (holds & kHoldsRandom) {
@@ -439,6 +456,11 @@ void UndoHistory::Trim() {
   auto over = [&] { return undo_.size() + redo_.size() > kMaxLevels || Bytes() > budget_; };
   if (!over()) return;
   while (over() && !undo_.empty()) undo_.DropOldest();
+  if (redo_under_quit_ && undo_.empty()) {
+    // The quit's own level is gone: nothing leads to the levels to redo.
+    redo_.Clear();
+    redo_under_quit_ = false;
+  }
   while (over() && !redo_.empty()) redo_.DropOldest();
 }
 
@@ -454,7 +476,7 @@ void UndoHistory::TakeCopy(Game& g) {
 
 void UndoHistory::JoinNeighbours(const Level& changes) {
   for (Levels* levels : {&undo_, &redo_}) {
-    if (levels->empty()) continue;
+    if (levels->empty() || (levels == &redo_ && redo_under_quit_)) continue;
     Pop(*levels, other_);
     Merge(changes, other_);
     Push(*levels, other_);
@@ -491,7 +513,7 @@ void UndoHistory::Begin(Game& g) {
   }
 }
 
-bool UndoHistory::Commit(Game& g, bool always) {
+bool UndoHistory::Commit(Game& g, bool always, bool quit) {
   if (!SameWorld(g)) {
     Sync(g);
     since_level_ = true;
@@ -504,7 +526,11 @@ bool UndoHistory::Commit(Game& g, bool always) {
     Empty(scratch_);
     return false;
   }
-  DropRedo();
+  // A quit keeps what there is to redo: they lead on from the state before it, to which the
+  // quit's level leads back.
+  bool keep_redo = quit && !redo_.empty() && !redo_under_quit_;
+  if (!keep_redo) DropRedo();
+  redo_under_quit_ = keep_redo;
   Push(undo_, scratch_);
   Trim();
   return true;
@@ -522,17 +548,25 @@ bool UndoHistory::Undo(Game& g, int levels) {
   if (undo_.empty() || levels < 1) return false;
   Sync(g);
   if (undo_.empty()) return false;
-  for (int i = 0; i < levels && !undo_.empty(); ++i) Step(undo_, redo_, g);
+  for (int i = 0; i < levels && !undo_.empty(); ++i) {
+    Step(undo_, redo_, g);
+    if (redo_under_quit_) {
+      // The quit taken back is no level to redo: the levels under it are.
+      Pop(redo_, other_);
+      Empty(other_);
+      redo_under_quit_ = false;
+    }
+  }
   Trim();
   since_level_ = false;
   return true;
 }
 
-bool UndoHistory::Redo(Game& g) {
-  if (redo_.empty()) return false;
+bool UndoHistory::Redo(Game& g, int levels) {
+  if (redo_.empty() || redo_under_quit_ || levels < 1) return false;
   Sync(g);
   if (redo_.empty()) return false;
-  Step(redo_, undo_, g);
+  for (int i = 0; i < levels && !redo_.empty(); ++i) Step(redo_, undo_, g);
   Trim();
   since_level_ = false;
   return true;
@@ -542,6 +576,7 @@ void UndoHistory::Clear() {
   undo_.Clear();
   redo_.Clear();
   since_level_ = false;
+  redo_under_quit_ = false;
 }
 
 }  // namespace quorl

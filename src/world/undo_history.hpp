@@ -36,6 +36,11 @@ struct Snapshot {
   bool FirstVisit = false;
   std::string PronounReferent;
   std::string PronounAdjective;
+  // The question and answer texts, which asking a question changes in place.
+  std::array<std::string, kQuestionCount + 1> Questions;
+  std::array<std::string, kQuestionCount + 1> Answers;
+  // The printer copy is on.
+  bool ScriptOn = false;
 
   bool operator==(const Snapshot&) const = default;
 };
@@ -55,13 +60,15 @@ class UndoHistory {
   // Around what the player does to the game (a line, a restore, the quit key): Begin before,
   // Commit after. Commit makes what changed since the last level an undo level, and says
   // whether it did: a change of what AGAIN repeats (PreviousCommand) alone makes none, unless
-  // always. What was undone can then no longer be redone.
+  // always. What was undone can then no longer be redone, unless the line ended the game by
+  // quitting (quit): such a level keeps the levels to redo, and taking it back leaves them
+  // as they were (it is then no level to redo).
   void Begin(Game& g);
-  bool Commit(Game& g, bool always = false);
-  // Goes back up to levels levels (one at least), or forward one, in the game: false when
-  // there is no level.
+  bool Commit(Game& g, bool always = false, bool quit = false);
+  // Goes back up to levels levels, or forward up to levels levels (one at least), in the game:
+  // false when there is no level. No redo while a quit stands before the levels to redo.
   bool Undo(Game& g, int levels = 1);
-  bool Redo(Game& g);
+  bool Redo(Game& g, int levels = 1);
 
   void Clear();
 
@@ -78,10 +85,10 @@ class UndoHistory {
     uint8_t value;
   };
   // The texts a level can hold, in the order of the walk over them.
-  static constexpr std::size_t kTextCount = 3;
+  static constexpr std::size_t kTextCount = 3 + 2 * kQuestionCount;
   struct Texts {
     std::array<std::string, kTextCount> text;
-    uint8_t held = 0;  // a bit for each text the level holds
+    uint64_t held = 0;  // a bit for each text the level holds
     bool Holds(std::size_t slot) const { return (held >> slot & 1) != 0; }
   };
   // A level spread out, to be gathered, merged and exchanged.
@@ -130,6 +137,9 @@ class UndoHistory {
   // since then joins the next level. Not so after an undo or a redo, which are levels of
   // their own.
   bool since_level_ = false;
+  // The newest undo level ended the game by quitting, and the levels to redo lead on from
+  // the state before it.
+  bool redo_under_quit_ = false;
   // The random numbers' seed that levels need not write: the one they nearly all share.
   std::optional<uint32_t> seed_;
   // Where a level is gathered or taken apart, so that its lists' memory serves again.
