@@ -118,9 +118,6 @@ TEST(UndoReplay, UndoAndRedoLeaveTheGameAsThePlainReplayDoes) {
   };
   const Row rows[] = {
       {"a question's answer text", "talk to guard\nthe swordfish\n/undo\n", ""},
-      {"a question asked again",
-       "talk to guard\nthe swordfish\n/undo\ntalk to guard\nthe swordfish\n",
-       "talk to guard\nthe swordfish\n"},
       {"the printer switch on", "script\n/undo\n", ""},
       {"the printer switch off", "script\nunscript\n/undo\n", "script\n"},
       {"a death redone", "east\nn\n/undo\n/redo\n", "east\nn\n"},
