@@ -33,6 +33,16 @@ int main(int argc, char** argv) {
   // The page is a full screen: the game's end offers its last prompt there too.
   g.extras.on = !o.classic;
   g.extras.full_screen = true;
+  // The game in progress is kept after every line beside the game's folder, and the page
+  // resumes it (--resume) unless it starts afresh (--no-resume).
+  g.extras.keep_game = !o.classic;
+  g.extras.resume = o.resume      ? Extras::Resume::Always
+                    : o.no_resume ? Extras::Resume::Afresh
+                                  : Extras::Resume::Ask;
+  if (!o.positional.empty()) {
+    const std::string& game = o.positional.front();
+    files.SetStateDirectory(game.substr(0, game.rfind('/')) + ".kept");
+  }
   // A quit there leaves the page open: its last prompt still offers /undo.
   g.extras.last_prompt_after_quit = true;
   PlayOutcome outcome = PlayToEnd(g, o.positional, o.seed.has_value());

@@ -25,6 +25,7 @@ constexpr const char* kHelp[] = {
     "  /script [FILE]   write a transcript of the screen into FILE; without FILE, print",
     "                   one as SCRIPT does",
     "  /unscript        stop the transcript",
+    "  /transcript      tell where the transcript of this session is always kept",
     "  /keys            list the editing and scrolling keys",
     "  /help            list these commands",
     "  /quit            end the game at once",
@@ -278,6 +279,12 @@ void RunSlashCommand(Game& g, const std::string& as_typed) {
     Script(g, argument);
   } else if (name == "/UNSCRIPT") {
     Unscript(g);
+  } else if (name == "/TRANSCRIPT") {
+    if (g.extras.kept_transcript_file)
+      g.out.WriteLine("The transcript of this session is kept in ", g.extras.kept_transcript_path,
+                      ".");
+    else
+      g.out.WriteLine("No transcript of this session is kept: there is no folder to keep it in.");
   } else if (name == "/KEYS") {
     Lines(g, kKeys);
   } else if (name == "/HELP") {
@@ -355,6 +362,8 @@ bool StartTranscript(Game& g, const std::string& path, bool announce) {
 
 void FinishTranscript(Game& g) {
   StopTranscript(g);
+  if (g.extras.kept_transcript) g.extras.kept_transcript->Flush();
+  if (g.extras.kept_transcript_tail) g.extras.kept_transcript_tail->Flush();
 }
 
 }  // namespace quorl

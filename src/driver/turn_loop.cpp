@@ -5,6 +5,7 @@
 
 #include "commands/interpreter.hpp"
 #include "driver/debug_commands.hpp"
+#include "driver/kept_game.hpp"
 #include "driver/resurrection.hpp"
 #include "driver/slash_commands.hpp"
 #include "parser/analysis.hpp"
@@ -154,6 +155,7 @@ void DrawStatusLine(Game& g) {
   g.platform.console.ShowStatusLine(cells);
   // The transcript file shows what the player saw, the status line included.
   if (g.out.transcript) g.out.transcript->ShowStatusLine(cells);
+  if (g.out.kept_transcript) g.out.kept_transcript->ShowStatusLine(cells);
 }
 
 void RunInputLine(Game& g, std::string line) {
@@ -197,12 +199,20 @@ void TurnLoop(Game& g) {
       g.screen.UseTextColours();
       g.PageLineCount = 0;
       RunSlashCommand(g, typed.as_typed);
-      if (g.extras.quit_now) return;
+      if (g.extras.quit_now) {
+        DropKeptGame(g);
+        return;
+      }
       // A redo may bring back the game's end.
     } else {
       RunLineWithUndo(g, typed.line);
     }
-    if (GameIsOver(g) && !EndOrGoBack(g)) return;
+    if (GameIsOver(g)) {
+      // An ended game leaves no autosave, unless the player goes back at the last prompt.
+      DropKeptGame(g);
+      if (!EndOrGoBack(g)) return;
+    }
+    KeepGame(g);
   }
 }
 

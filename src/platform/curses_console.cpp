@@ -95,15 +95,16 @@ void CaptureResetSequence() {
   AppendCapability(tigetstr("rmcup"));
 }
 
-void InstallSignalHandlers() {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGINT, &ignore, &g_previous_interrupt);
+void InstallSignalHandlers(bool interrupt_ends) {
   struct sigaction fatal {};
   fatal.sa_handler = OnFatalSignal;
   sigemptyset(&fatal.sa_mask);
   for (int s : kFatalSignals) sigaddset(&fatal.sa_mask, s);
+  sigaddset(&fatal.sa_mask, SIGINT);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, interrupt_ends ? &fatal : &ignore, &g_previous_interrupt);
   for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
     sigaction(kFatalSignals[i], &fatal, &g_previous_fatal[i]);
 }
@@ -141,7 +142,8 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 
 }  // namespace
 
-CursesConsole::CursesConsole(bool monochrome) : CellConsole(monochrome, /*keep_new_text=*/false) {
+CursesConsole::CursesConsole(bool monochrome, bool interrupt_ends)
+    : CellConsole(monochrome, /*keep_new_text=*/false) {
   if (g_instance) throw std::logic_error("a second curses console");
   // Refuse a small terminal before taking it over, so that nothing flashes.
   struct winsize size {};
@@ -168,7 +170,7 @@ CursesConsole::CursesConsole(bool monochrome) : CellConsole(monochrome, /*keep_n
 
   tcgetattr(STDIN_FILENO, &g_saved_termios);
   // Before curses starts, so that it leaves these signals to us.
-  InstallSignalHandlers();
+  InstallSignalHandlers(interrupt_ends);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     RemoveSignalHandlers();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "format/autosave_file.hpp"
 #include "format/paged_file.hpp"
 #include "platform/files.hpp"
 #include "platform/line_console.hpp"
@@ -39,6 +40,30 @@ struct Extras {
   std::string transcript_name;
   std::unique_ptr<ByteSink> transcript_file;
   std::unique_ptr<LineConsole> transcript;
+
+  // The game in progress kept by itself (the autosave), outside the game's folder: where, and
+  // the fingerprint of the game's files that tells it apart. Empty path: nothing is kept.
+  bool keep_game = false;  // asked for by the front end
+  // Whether a kept game is resumed: after one question, always, never, or never and dropped
+  // (the player asked to start afresh).
+  enum class Resume { Ask, Always, Never, Afresh } resume = Resume::Ask;
+  // Why the kept game was refused, to be told once the game is loaded.
+  std::string kept_refusal;
+  // The autosave's bytes as last written, and whether writing it failed (told once).
+  std::string kept_written;
+  bool kept_failed = false;
+  std::string kept_path;
+  std::string kept_fingerprint;
+  // Sections of other parts that the autosave carries, as they are.
+  std::vector<AutosaveSection> kept_sections;
+  // The kept game to resume, as read before the title; empty for none.
+  std::string resume_bytes;
+  // The transcript of the session that is always kept, beside the autosave.
+  std::string kept_transcript_path;
+  std::unique_ptr<ByteSink> kept_transcript_file;
+  // Passes the transcript on to the file, and keeps its recent part for the autosave.
+  std::unique_ptr<TailSink> kept_transcript_tail;
+  std::unique_ptr<LineConsole> kept_transcript;
 };
 
 struct Game : Io {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -577,6 +578,160 @@ void UndoHistory::Clear() {
   redo_.Clear();
   since_level_ = false;
   redo_under_quit_ = false;
+}
+
+void UndoHistory::Forget() {
+  Clear();
+  copy_.reset();
+  copy_bytes_ = 0;
+}
+
+std::vector<UndoHistory::Image> UndoHistory::UndoImages(Game& g, std::size_t most) {
+  Sync(g);
+  since_level_ = true;
+  // Taken off newest first, and put back as they were.
+  std::vector<Level> taken;
+  while (taken.size() < most && !undo_.empty()) {
+    taken.emplace_back();
+    Pop(undo_, taken.back());
+  }
+  std::vector<Image> images;
+  for (auto level = taken.rbegin(); level != taken.rend(); ++level) {
+    Image image;
+    image.rooms = level->rooms;
+    image.nouns = level->nouns;
+    image.creatures = level->creatures;
+    for (const Value& v : level->values) image.values.emplace_back(v.slot, v.value);
+    for (std::size_t t = 0; t < kTextCount; ++t)
+      if (level->texts.Holds(t))
+        image.texts.emplace_back(static_cast<uint8_t>(t), level->texts.text[t]);
+    image.random = level->random;
+    images.push_back(std::move(image));
+    Push(undo_, *level);
+  }
+  return images;
+}
+
+bool UndoHistory::TakeImages(Game& g, std::vector<Image> images) {
+  const World& w = g.world;
+  // A position that many numbers on would take long to reach, and no game draws so many.
+  constexpr uint64_t kMostDraws = uint64_t{50} << 20;
+  auto records_fit = [](const auto& records, std::size_t size) {
+    return std::all_of(records.begin(), records.end(), [&](const auto& r) {
+      return r.index >= 0 && static_cast<std::size_t>(r.index) < size;
+    });
+  };
+  for (const Image& image : images) {
+    if (!records_fit(image.rooms, w.rooms.size()) || !records_fit(image.nouns, w.nouns.size()) ||
+        !records_fit(image.creatures, w.creatures.size()))
+      return false;
+    std::size_t next = 0;
+    for (auto [slot, value] : image.values) {
+      if (slot < next || slot >= ValueImageSize() || (IsYesNoSlot(slot) && value > 1)) return false;
+      next = std::size_t{slot} + 1;
+    }
+    uint64_t texts = 0;
+    for (const auto& [slot, text] : image.texts) {
+      if (slot >= kTextCount || (texts >> slot & 1) != 0) return false;
+      texts |= uint64_t{1} << slot;
+    }
+    if (image.random && image.random->draws > kMostDraws) return false;
+  }
+  Forget();
+  TakeCopy(g);
+  Level level;
+  for (Image& image : images) {
+    level.rooms = std::move(image.rooms);
+    level.nouns = std::move(image.nouns);
+    level.creatures = std::move(image.creatures);
+    for (auto [slot, value] : image.values) level.values.push_back({slot, value});
+    for (auto& [slot, text] : image.texts) {
+      level.texts.text[slot] = std::move(text);
+      level.texts.held |= uint64_t{1} << slot;
+    }
+    level.random = image.random;
+    Push(undo_, level);
+  }
+  Trim();
+  return true;
+}
+
+void PutSnapshot(Game& g, const Snapshot& s) {
+  g.world.rooms = s.rooms;
+  g.world.nouns = s.nouns;
+  g.world.creatures = s.creatures;
+  g.world.TreasureRoom = s.TreasureRoom;
+  g.world.MaxScore = s.MaxScore;
+  g.state = s.state;
+  g.platform.random = s.random;
+  g.FirstVisit = s.FirstVisit;
+  g.sentence.PronounReferent = s.PronounReferent;
+  g.sentence.PronounAdjective = s.PronounAdjective;
+  g.world.Questions = s.Questions;
+  g.world.Answers = s.Answers;
+  g.out.ScriptOn = s.ScriptOn;
+}
+
+std::string ValueImage(Game& g) {
+  std::string image;
+  for (std::span<uint8_t> part : ValueBytes(PartsOf(g)))
+    image.append(reinterpret_cast<const char*>(part.data()), part.size());
+  return image;
+}
+
+std::size_t ValueImageSize() {
+  return sizeof(GameValues) + 2 * sizeof(int16_t) + 2 * sizeof(bool);
+}
+
+bool IsYesNoSlot(std::size_t slot) {
+  // The yes/no values of the state, then those after the two numbers that follow it.
+  constexpr std::size_t kYesNo[] = {offsetof(GameValues, Verbose),
+                                    offsetof(GameValues, PlayerDead),
+                                    offsetof(GameValues, GameWon),
+                                    offsetof(GameValues, GameEnded),
+                                    offsetof(GameValues, AnswerMatched),
+                                    offsetof(GameValues, FirstTurnPending),
+                                    offsetof(GameValues, PlayStarted),
+                                    offsetof(GameValues, GameQuit),
+                                    sizeof(GameValues) + 2 * sizeof(int16_t),
+                                    sizeof(GameValues) + 2 * sizeof(int16_t) + 1};
+  constexpr std::size_t kFlags = offsetof(GameValues, Flags);
+  if (slot >= kFlags && slot < kFlags + kFlagCount) return true;
+  return std::find(std::begin(kYesNo), std::end(kYesNo), slot) != std::end(kYesNo);
+}
+
+bool PutValueImage(Game& g, std::string_view image) {
+  if (image.size() != ValueImageSize()) return false;
+  for (std::size_t i = 0; i < image.size(); ++i)
+    if (IsYesNoSlot(i) && static_cast<uint8_t>(image[i]) > 1) return false;
+  std::size_t at = 0;
+  for (std::span<uint8_t> part : ValueBytes(PartsOf(g))) {
+    std::memcpy(part.data(), image.data() + at, part.size());
+    at += part.size();
+  }
+  return true;
+}
+
+std::vector<std::string> TextImage(Game& g) {
+  std::vector<std::string> texts;
+  Parts parts = PartsOf(g);
+  ForEachText([&](std::string& text) { texts.push_back(text); }, parts);
+  return texts;
+}
+
+void PutTextImage(Game& g, const std::vector<std::string>& texts) {
+  std::size_t i = 0;
+  Parts parts = PartsOf(g);
+  ForEachText(
+      [&](std::string& text) {
+        if (i < texts.size()) text = texts[i];
+        ++i;
+      },
+      parts);
+}
+
+std::size_t TextImageSize() {
+  return UndoHistory::kTextCount;
 }
 
 }  // namespace quorl

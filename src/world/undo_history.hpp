@@ -46,6 +46,20 @@ struct Snapshot {
 };
 
 Snapshot TakeSnapshot(const Game& g);
+// Puts a snapshot in place whole (the undo levels then know nothing of the game: Forget them).
+void PutSnapshot(Game& g, const Snapshot& snapshot);
+
+// The game's numbers and yes/no values as bytes, in the order the undo levels number them,
+// and its texts; the autosave keeps them. PutValueImage refuses (false, nothing changed) an
+// image of another size or a yes/no byte that is neither 0 nor 1.
+std::string ValueImage(Game& g);
+bool PutValueImage(Game& g, std::string_view image);
+std::size_t ValueImageSize();
+bool IsYesNoSlot(std::size_t slot);
+std::vector<std::string> TextImage(Game& g);
+// The texts, as many as TextImage gives.
+void PutTextImage(Game& g, const std::vector<std::string>& texts);
+std::size_t TextImageSize();
 // The memory a snapshot holds, its texts included.
 std::size_t SnapshotBytes(const Snapshot& snapshot);
 
@@ -55,6 +69,9 @@ class UndoHistory {
   // Undo and redo levels together: more than a player takes back, and a long session's history
   // stays a few tens of kilobytes.
   static constexpr std::size_t kMaxLevels = 1000;
+  // The texts a level can hold, in the order of the walk over them: what AGAIN repeats, the
+  // pronoun's word and adjective, and each question and its answer.
+  static constexpr std::size_t kTextCount = 3 + 2 * kQuestionCount;
   explicit UndoHistory(std::size_t budget = kDefaultBudget) : budget_(budget) {}
 
   // Around what the player does to the game (a line, a restore, the quit key): Begin before,
@@ -71,6 +88,39 @@ class UndoHistory {
   bool Redo(Game& g, int levels = 1);
 
   void Clear();
+  // Clears the levels and forgets the copy of the game, for a game whose records were put in
+  // place without the marks.
+  void Forget();
+
+  // An undo level as the autosave keeps it: the game on the level's side of its line, where
+  // it differs from the state next to it.
+  struct Image {
+    std::vector<KeptRecord<Room>> rooms;  // indexed as in the world's vectors
+    std::vector<KeptRecord<Noun>> nouns;
+    std::vector<KeptRecord<Creature>> creatures;
+    std::vector<std::pair<uint16_t, uint8_t>> values;    // a ValueImage's slot and byte, by slot
+    std::vector<std::pair<uint8_t, std::string>> texts;  // a TextImage's slot and text
+    std::optional<Random::Position> random;
+  };
+  // The newest undo levels (at most most of them), the oldest first.
+  std::vector<Image> UndoImages(Game& g, std::size_t most);
+  // Starts the history afresh with these undo levels (the oldest first) behind the game as it
+  // stands. The images are checked against the game's world; then every state they lead back
+  // to must pass check, else the history is left empty. False when the images were refused.
+  template <class Check>
+  bool PutUndoImages(Game& g, std::vector<Image> images, Check&& check) {
+    if (!TakeImages(g, std::move(images))) return false;
+    std::size_t n = undo_.size();
+    bool good = true;
+    for (std::size_t i = 0; i < n && good; ++i) {
+      Step(undo_, redo_, g);
+      good = check(g);
+    }
+    while (!redo_.empty()) Step(redo_, undo_, g);
+    if (!good) Forget();
+    since_level_ = false;
+    return good;
+  }
 
   std::size_t UndoLevels() const { return undo_.size(); }
   std::size_t RedoLevels() const { return redo_.size(); }
@@ -84,8 +134,6 @@ class UndoHistory {
     uint16_t slot;  // the byte's place in the values, in the order of ValueBytes
     uint8_t value;
   };
-  // The texts a level can hold, in the order of the walk over them.
-  static constexpr std::size_t kTextCount = 3 + 2 * kQuestionCount;
   struct Texts {
     std::array<std::string, kTextCount> text;
     uint64_t held = 0;  // a bit for each text the level holds
@@ -117,6 +165,7 @@ class UndoHistory {
   static void Empty(Level& level);
 
   void Step(Levels& from, Levels& to, Game& g);
+  bool TakeImages(Game& g, std::vector<Image> images);
   void DropRedo();
   void Trim();
   // Brings the copy up to the game. What the game changed since without a level of its own

@@ -1,0 +1,169 @@
+// The game in progress kept by itself.
+#include "driver/kept_game.hpp"
+
+#include <cstdio>
+
+#include "format/game_files.hpp"
+#include "parser/line_editor.hpp"
+#include "text/text.hpp"
+#include "world/autosave.hpp"
+#include "world/descriptions.hpp"
+
+namespace quorl {
+
+namespace {
+
+// The recent transcript an autosave carries.
+constexpr std::size_t kRecentTranscript = std::size_t{64} << 10;
+// No game file is larger than this; a larger one is left out of the fingerprint.
+constexpr std::size_t kLargestGameFile = std::size_t{1} << 30;
+
+std::string Summary(const Game& g) {
+  return "move " + std::to_string(g.state.TurnCount) + ", " + g.world.NameOf(g.state.CurrentRoom);
+}
+
+// The transcript file of the session, begun with what it already holds (a resumed session's
+// earlier part).
+void StartKeptTranscript(Game& g, const std::string& before) {
+  Extras& e = g.extras;
+  if (!e.kept_transcript_tail) {
+    e.kept_transcript_tail = std::make_unique<TailSink>(kRecentTranscript);
+    e.kept_transcript = std::make_unique<LineConsole>(*e.kept_transcript_tail, /*show_echo=*/true);
+    g.out.kept_transcript = e.kept_transcript.get();
+  }
+  // The file of the session so far is closed before it is made anew.
+  e.kept_transcript->Flush();
+  e.kept_transcript_tail->SetNext(nullptr);
+  e.kept_transcript_file.reset();
+  auto file = g.platform.files.CreateOutput(e.kept_transcript_path);
+  if (!file) return;
+  e.kept_transcript_tail->Prepend(before);
+  file->Write(e.kept_transcript_tail->Tail());
+  e.kept_transcript_tail->SetNext(file.get());
+  e.kept_transcript_file = std::move(file);
+}
+
+}  // namespace
+
+std::string GameFingerprint(Game& g) {
+  // FNV-1a over each file of the set that is there: its extension, then its bytes.
+  uint64_t hash = 0xcbf29ce484222325u;
+  auto add = [&](std::string_view bytes) {
+    for (char c : bytes) {
+      hash ^= static_cast<uint8_t>(c);
+      hash *= 0x100000001b3u;
+    }
+  };
+  for (const char* ext : {kHeaderExt, kRoomsExt, kNounsExt, kCreaturesExt, kCommandsExt,
+                          kDescriptionExt, kTitleExt, kInstructionsExt}) {
+    auto path = g.platform.files.Find(g.FileName(ext));
+    if (!path) continue;
+    auto bytes = g.platform.files.ReadWhole(*path, kLargestGameFile);
+    if (!bytes) continue;
+    add(ext);
+    add(*bytes);
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+void LookForKeptGame(Game& g) {
+  Extras& e = g.extras;
+  if (!e.on || !e.keep_game || g.BaseName.empty()) return;
+  std::string folder = g.platform.files.StateDirectory();
+  if (folder.empty()) return;
+  e.kept_fingerprint = GameFingerprint(g);
+  // The game's name as the file system takes it: a name of letters, digits and a few signs.
+  std::string name;
+  for (char c : g.BaseName)
+    name += (IsUpperLetter(c) || IsLowerLetter(c) || (c >= '0' && c <= '9') || c == '-') ? c : '_';
+  std::string stem = folder + "/" + name + "-" + e.kept_fingerprint;
+  e.kept_path = stem + ".autosave";
+  e.kept_transcript_path = stem + ".transcript.txt";
+  if (e.resume == Extras::Resume::Afresh) {
+    g.platform.files.Remove(e.kept_path);
+  } else if (e.resume != Extras::Resume::Never) {
+    auto bytes = g.platform.files.ReadWhole(e.kept_path, kAutosaveLimit);
+    if (!bytes && e.resume == Extras::Resume::Always) {
+      e.kept_refusal = "There is no kept game of " + g.BaseName + " to resume.";
+    } else if (bytes) {
+      AutosaveLook look = LookAtAutosave(g, *bytes, e.kept_fingerprint);
+      if (look.stale) {
+        // Another game's, or other files': not offered.
+      } else if (!look.problem.empty()) {
+        e.kept_refusal = "The kept game of " + g.BaseName + " cannot be resumed (" + look.problem +
+                         "): the game starts afresh.";
+      } else if (e.resume == Extras::Resume::Always) {
+        e.resume_bytes = std::move(*bytes);
+      } else {
+        g.out.Write("A game of ", g.BaseName, " in progress is kept (", look.summary,
+                    "). Resume it? (y/n) ");
+        std::string answer = ReadInputLine(g);
+        g.out.BlankLine();
+        if (answer == "Y" || answer == "YES") e.resume_bytes = std::move(*bytes);
+      }
+    }
+  }
+  if (!g.platform.files.MakeFolders(folder)) {
+    e.kept_path.clear();
+    e.kept_transcript_path.clear();
+    return;
+  }
+  StartKeptTranscript(g, "");
+}
+
+void TellKeptRefusal(Game& g) {
+  if (g.extras.kept_refusal.empty()) return;
+  g.out.WriteLine(g.extras.kept_refusal);
+  g.extras.kept_refusal.clear();
+}
+
+bool ResumeKeptGame(Game& g) {
+  Extras& e = g.extras;
+  if (e.resume_bytes.empty()) return false;
+  std::string bytes = std::move(e.resume_bytes);
+  e.resume_bytes.clear();
+  Resumed r = ResumeAutosave(g, bytes, e.kept_fingerprint);
+  if (!r.problem.empty()) {
+    e.kept_refusal = "The kept game of " + g.BaseName + " cannot be resumed (" + r.problem +
+                     "): the game starts afresh.";
+    TellKeptRefusal(g);
+    return false;
+  }
+  e.kept_sections = std::move(r.extras.carried);
+  if (!e.kept_transcript_path.empty()) StartKeptTranscript(g, r.extras.transcript);
+  e.kept_written = bytes;
+  g.screen.ClearWindow();
+  g.out.WriteLine("Resumed the game kept at ", Summary(g), ".");
+  g.state.PreviousRoom = 3000;
+  LookAround(g);
+  return true;
+}
+
+void KeepGame(Game& g) {
+  Extras& e = g.extras;
+  if (e.kept_path.empty()) return;
+  if (e.kept_transcript_tail) e.kept_transcript_tail->Flush();
+  AutosaveExtras extras;
+  extras.summary = Summary(g);
+  if (e.kept_transcript_tail) extras.transcript = e.kept_transcript_tail->Tail();
+  extras.carried = e.kept_sections;
+  std::string bytes = MakeAutosave(g, e.kept_fingerprint, extras);
+  if (bytes == e.kept_written) return;
+  if (g.platform.files.ReplaceWhole(e.kept_path, bytes)) {
+    e.kept_written = std::move(bytes);
+  } else if (!e.kept_failed) {
+    e.kept_failed = true;
+    g.out.WriteLine("The game in progress cannot be kept in ", e.kept_path, ".");
+  }
+}
+
+void DropKeptGame(Game& g) {
+  Extras& e = g.extras;
+  if (e.kept_path.empty()) return;
+  g.platform.files.Remove(e.kept_path);
+  e.kept_written.clear();
+}
+
+}  // namespace quorl
