@@ -92,8 +92,7 @@ void LookForKeptGame(Game& g) {
       if (look.stale) {
         // Another game's, or other files': not offered.
       } else if (!look.problem.empty()) {
-        e.kept_refusal = "The kept game of " + g.BaseName + " cannot be resumed (" + look.problem +
-                         "): the game starts afresh.";
+        e.kept_refusal = "The kept game is not resumed: " + look.problem + ".";
       } else if (e.resume == Extras::Resume::Always) {
         e.resume_bytes = std::move(*bytes);
       } else {
@@ -126,18 +125,17 @@ bool ResumeKeptGame(Game& g) {
   e.resume_bytes.clear();
   Resumed r = ResumeAutosave(g, bytes, e.kept_fingerprint);
   if (!r.problem.empty()) {
-    e.kept_refusal = "The kept game of " + g.BaseName + " cannot be resumed (" + r.problem +
-                     "): the game starts afresh.";
-    TellKeptRefusal(g);
+    e.kept_refusal = "The kept game is not resumed: " + r.problem + ".";
     return false;
   }
   e.kept_sections = std::move(r.extras.carried);
   if (!e.kept_transcript_path.empty()) StartKeptTranscript(g, r.extras.transcript);
   e.kept_written = bytes;
   g.screen.ClearWindow();
-  g.out.WriteLine("Resumed the game kept at ", Summary(g), ".");
   g.state.PreviousRoom = 3000;
   LookAround(g);
+  // After the room, which the full screen describes on a clear window.
+  g.out.WriteLine("Resumed the game kept at ", Summary(g), ".");
   return true;
 }
 

@@ -14,7 +14,8 @@ namespace quorl {
 // question.
 void LookForKeptGame(Game& g);
 // After loading, in place of the first look: the kept game chosen before the title put in
-// place and described. False when there was none or it was refused (the refusal is told).
+// place and described. False when there was none or it was refused (TellKeptRefusal tells
+// why, after the first look).
 bool ResumeKeptGame(Game& g);
 // Tells why a kept game was refused, if one was.
 void TellKeptRefusal(Game& g);

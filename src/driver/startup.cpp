@@ -231,13 +231,14 @@ void PlayGame(Game& g) {
   const std::string& saved = g.extras.restore_at_start;
   g.PageLineCount = 0;
   g.state.PlayStarted = true;
-  TellKeptRefusal(g);
   // A kept game or a saved game refused at the start leaves the game at its beginning.
   if (!ResumeKeptGame(g) && (saved.empty() || !RestoreAtStart(g, saved))) {
     g.out.BlankLine();
     g.out.BlankLine();
     LookAround(g);
   }
+  // After the room, which the full screen describes on a clear window.
+  TellKeptRefusal(g);
   TurnLoop(g);
   EndGame(g);
 }

@@ -176,12 +176,12 @@ std::vector<std::string> Lines(std::string_view text) {
 AutosaveLook Look(const Game& g, const UnpackedAutosave& u, const std::string& fingerprint) {
   AutosaveLook look;
   if (!u.problem.empty()) {
-    look.problem = u.foreign ? u.problem : "it is damaged: " + u.problem;
+    look.problem = u.foreign ? u.problem : "it is damaged (" + u.problem + ")";
     return look;
   }
   const AutosaveSection* game = u.Find("game");
   if (!game) {
-    look.problem = "it is damaged: it names no game";
+    look.problem = "it is damaged (it names no game)";
     return look;
   }
   if (game->bytes != g.BaseName + "\n" + fingerprint) {
@@ -232,7 +232,7 @@ Resumed ResumeAutosave(Game& g, std::string_view bytes, const std::string& finge
     return resumed;
   }
   auto damaged = [&](const std::string& why) {
-    resumed.problem = "it is damaged: " + why;
+    resumed.problem = "it is damaged (" + why + ")";
     return resumed;
   };
   const AutosaveSection* layout = u.Find("layout");

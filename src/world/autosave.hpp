@@ -30,7 +30,7 @@ std::string MakeAutosave(Game& g, const std::string& fingerprint, const Autosave
 
 // A look at an autosave without putting anything in place.
 struct AutosaveLook {
-  // Why it cannot be resumed, as the end of a line ("it is damaged: ..."); empty when it can.
+  // Why it cannot be resumed, as the end of a line ("it is damaged (...)"); empty when it can.
   std::string problem;
   // It belongs to another game or to other files of this one: not to be offered at all.
   bool stale = false;

@@ -70,7 +70,7 @@ struct Keeping {
   std::filesystem::path state;
 };
 
-const char* kResumed = "Resumed the game kept at move 2, Garden.\nA garden.\n";
+const char* kResumed = "A garden.\nResumed the game kept at move 2, Garden.\n Garden ";
 
 TEST(KeptGame, TheLineModeKeepsTheGameAndResumesItOnlyWithResume) {
   Keeping k;
@@ -145,14 +145,11 @@ TEST(KeptGame, StaleDamagedAndForeignAutosavesAreNotResumed) {
          bytes[bytes.size() / 2] ^= 1;
          std::ofstream(path, std::ios::binary) << bytes;
        },
-       "The kept game of KEEP cannot be resumed (it is damaged: its check sum is wrong): the "
-       "game starts afresh.\n"},
+       "The kept game is not resumed: it is damaged (its check sum is wrong).\n"},
       {"a cut autosave", overwrite("quorl autosave\n\x01"),
-       "The kept game of KEEP cannot be resumed (it is damaged: it is cut short): the game "
-       "starts afresh.\n"},
+       "The kept game is not resumed: it is damaged (it is cut short).\n"},
       {"a foreign file", overwrite("KEEP.DAT\r\n"),
-       "The kept game of KEEP cannot be resumed (it is no autosave of quorl): the game starts "
-       "afresh.\n"},
+       "The kept game is not resumed: it is no autosave of quorl.\n"},
   };
   for (const Case& c : cases) {
     Keeping k;
@@ -160,7 +157,7 @@ TEST(KeptGame, StaleDamagedAndForeignAutosavesAreNotResumed) {
     c.spoil(k);
     auto r = k.Play("look\n", {"--resume"});
     EXPECT_EQ(r.status, 0) << c.what;
-    EXPECT_TRUE(Has(r.out, c.told + "\n\nA hall.")) << c.what << "\n" << r.out;
+    EXPECT_TRUE(Has(r.out, "A hall.\n  A lamp.\n" + c.told + " Hall ")) << c.what << "\n" << r.out;
     EXPECT_TRUE(Has(r.out, "in 1 turns.")) << c.what << "\n" << r.out;
   }
 }
