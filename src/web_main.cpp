@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   // The game in progress is kept after every line beside the game's folder, and the page
   // resumes it (--resume) unless it starts afresh (--no-resume).
   g.extras.keep_game = !o.classic;
-  g.extras.resume = o.resume      ? Extras::Resume::Always
+  g.extras.resume = o.resume      ? Extras::Resume::WhenKept
                     : o.no_resume ? Extras::Resume::Afresh
                                   : Extras::Resume::Ask;
   if (!o.positional.empty()) {

@@ -18,7 +18,7 @@ target_link_options(quorl_web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
 
-set(page_files index.html quorl-page.js quorl-page.css zip-reader.js)
+set(page_files index.html quorl-page.js quorl-page.css zip-reader.js autosave.js)
 set(site_outputs)
 foreach(file ${page_files})
   add_custom_command(OUTPUT ${site}/${file}

@@ -93,7 +93,7 @@ void LookForKeptGame(Game& g) {
         // Another game's, or other files': not offered.
       } else if (!look.problem.empty()) {
         e.kept_refusal = "The kept game is not resumed: " + look.problem + ".";
-      } else if (e.resume == Extras::Resume::Always) {
+      } else if (e.resume != Extras::Resume::Ask) {
         e.resume_bytes = std::move(*bytes);
       } else {
         g.out.Write("A game of ", g.BaseName, " in progress is kept (", look.summary,
@@ -131,7 +131,10 @@ bool ResumeKeptGame(Game& g) {
   e.kept_sections = std::move(r.extras.carried);
   if (!e.kept_transcript_path.empty()) StartKeptTranscript(g, r.extras.transcript);
   e.kept_written = bytes;
+  // As the game's start describes the start room: the first status line takes the top row.
   g.screen.ClearWindow();
+  g.out.BlankLine();
+  g.out.BlankLine();
   g.state.PreviousRoom = 3000;
   LookAround(g);
   // After the room, which the full screen describes on a clear window.

@@ -44,9 +44,9 @@ struct Extras {
   // The game in progress kept by itself (the autosave), outside the game's folder: where, and
   // the fingerprint of the game's files that tells it apart. Empty path: nothing is kept.
   bool keep_game = false;  // asked for by the front end
-  // Whether a kept game is resumed: after one question, always, never, or never and dropped
-  // (the player asked to start afresh).
-  enum class Resume { Ask, Always, Never, Afresh } resume = Resume::Ask;
+  // Whether a kept game is resumed: after one question, always (WhenKept: without a word when
+  // there is none), never, or never and dropped (the player asked to start afresh).
+  enum class Resume { Ask, Always, WhenKept, Never, Afresh } resume = Resume::Ask;
   // Why the kept game was refused, to be told once the game is loaded.
   std::string kept_refusal;
   // The autosave's bytes as last written, and whether writing it failed (told once).
