@@ -12,6 +12,7 @@
 #include "fuzz/harness.hpp"
 #include "fuzz/targets.hpp"
 #include "game_source.hpp"
+#include "world/autosave.hpp"
 #include "world/saved_game.hpp"
 
 #ifndef QUORL_SOURCE_DIR
@@ -145,6 +146,17 @@ std::vector<Bytes> Seeds(std::string_view target) {
         RunLikeTheProgram(m.g);
         seeds.push_back(SavedGameInput(which, m.g));
       }
+    }
+  } else if (target == "autosave") {
+    for (int which = 0; which < kFixedGameCount; ++which) {
+      const LoadedGame& fixed = FixedGame(which);
+      MemoryGame m(fixed.files, "GET ALL\nN\nGET ALL\nE\nU\nS\nD\nDROP ALL\n");
+      ResetTo(m.g, fixed);
+      RunLikeTheProgram(m.g);
+      std::string bytes = MakeAutosave(m.g, "fuzz", AutosaveExtras{"move", "What Now?", {}});
+      Bytes seed{static_cast<uint8_t>(which)};
+      seed.insert(seed.end(), bytes.begin(), bytes.end());
+      seeds.push_back(seed);
     }
   } else if (target == "session") {
     for (const Session& session : kSessions) {

@@ -7,7 +7,8 @@ std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {{"loader", LoaderTarget},
                                         {"restore", RestoreTarget},
                                         {"session", SessionTarget},
-                                        {"builder", BuilderTarget}};
+                                        {"builder", BuilderTarget},
+                                        {"autosave", AutosaveTarget}};
   return kTargets;
 }
 
