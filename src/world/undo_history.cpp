@@ -588,7 +588,6 @@ void UndoHistory::Forget() {
 
 std::vector<UndoHistory::Image> UndoHistory::UndoImages(Game& g, std::size_t most) {
   Sync(g);
-  since_level_ = true;
   // Taken off newest first, and put back as they were.
   std::vector<Level> taken;
   while (taken.size() < most && !undo_.empty()) {
