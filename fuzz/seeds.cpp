@@ -154,9 +154,11 @@ std::vector<Bytes> Seeds(std::string_view target) {
       ResetTo(m.g, fixed);
       RunLikeTheProgram(m.g);
       std::string bytes = MakeAutosave(m.g, "fuzz", AutosaveExtras{"move", "What Now?", {}});
-      Bytes seed{static_cast<uint8_t>(which)};
-      seed.insert(seed.end(), bytes.begin(), bytes.end());
-      seeds.push_back(seed);
+      for (uint8_t seal : {0, 0x80}) {
+        Bytes seed{static_cast<uint8_t>(which | seal)};
+        seed.insert(seed.end(), bytes.begin(), bytes.end());
+        seeds.push_back(seed);
+      }
     }
   } else if (target == "session") {
     for (const Session& session : kSessions) {

@@ -5,6 +5,7 @@
 
 #include "format/game_files.hpp"
 #include "parser/line_editor.hpp"
+#include "text/cp437.hpp"
 #include "text/text.hpp"
 #include "world/autosave.hpp"
 #include "world/descriptions.hpp"
@@ -41,6 +42,25 @@ void StartKeptTranscript(Game& g, const std::string& before) {
   file->Write(e.kept_transcript_tail->Tail());
   e.kept_transcript_tail->SetNext(file.get());
   e.kept_transcript_file = std::move(file);
+}
+
+// The recent transcript on the full screen, for scrolling back to: the clear that follows
+// takes it out of sight. Its control characters are left out.
+void ShowRecentTranscript(Game& g, std::string_view transcript) {
+  constexpr std::size_t kLines = 200;
+  std::vector<std::string_view> lines;
+  while (!transcript.empty()) {
+    std::size_t end = transcript.find('\n');
+    lines.push_back(transcript.substr(0, end));
+    transcript.remove_prefix(end == std::string_view::npos ? transcript.size() : end + 1);
+  }
+  std::size_t first = lines.size() > kLines ? lines.size() - kLines : 0;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    std::string shown;
+    for (char c : TypedUtf8ToCp437(lines[i]))
+      if (static_cast<uint8_t>(c) >= 32) shown += c;
+    g.platform.console.Write(shown + "\r\n", false);
+  }
 }
 
 }  // namespace
@@ -131,6 +151,7 @@ bool ResumeKeptGame(Game& g) {
   e.kept_sections = std::move(r.extras.carried);
   if (!e.kept_transcript_path.empty()) StartKeptTranscript(g, r.extras.transcript);
   e.kept_written = bytes;
+  if (e.full_screen) ShowRecentTranscript(g, r.extras.transcript);
   // As the game's start describes the start room: the first status line takes the top row.
   g.screen.ClearWindow();
   g.out.BlankLine();

@@ -615,10 +615,15 @@ bool UndoHistory::TakeImages(Game& g, std::vector<Image> images) {
   const World& w = g.world;
   // A position that many numbers on would take long to reach, and no game draws so many.
   constexpr uint64_t kMostDraws = uint64_t{50} << 20;
+  // Each record once: a level that held one twice would not lead back to where it began.
   auto records_fit = [](const auto& records, std::size_t size) {
-    return std::all_of(records.begin(), records.end(), [&](const auto& r) {
-      return r.index >= 0 && static_cast<std::size_t>(r.index) < size;
-    });
+    std::vector<bool> seen(size);
+    for (const auto& r : records) {
+      if (r.index < 0 || static_cast<std::size_t>(r.index) >= size) return false;
+      if (seen[static_cast<std::size_t>(r.index)]) return false;
+      seen[static_cast<std::size_t>(r.index)] = true;
+    }
+    return true;
   };
   for (const Image& image : images) {
     if (!records_fit(image.rooms, w.rooms.size()) || !records_fit(image.nouns, w.nouns.size()) ||
