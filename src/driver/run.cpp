@@ -105,11 +105,12 @@ void SetUpExtras(Game& g, const Options& o, Files& files, bool full_screen) {
   g.extras.on = !o.classic;
   g.extras.full_screen = full_screen;
   g.extras.keep_game = !o.classic;
-  // The line mode never asks, so that a script plays the same each time.
-  g.extras.resume = o.resume       ? Extras::Resume::Always
-                    : o.no_resume  ? Extras::Resume::Afresh
-                    : !full_screen ? Extras::Resume::Never
-                                   : Extras::Resume::Ask;
+  // The line mode never asks, so that a script plays the same each time; a saved game named
+  // on the command line is the game to start from.
+  g.extras.resume = o.resume                             ? Extras::Resume::Always
+                    : o.no_resume                        ? Extras::Resume::Afresh
+                    : !full_screen || !o.restore.empty() ? Extras::Resume::Never
+                                                         : Extras::Resume::Ask;
   // Start-up moves into the game's directory: a saved game named on the command line is
   // found from the directory the program was started in.
   g.extras.restore_at_start = o.restore;
