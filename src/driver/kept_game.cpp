@@ -171,7 +171,16 @@ void KeepGame(Game& g) {
   extras.summary = Summary(g);
   if (e.kept_transcript_tail) extras.transcript = e.kept_transcript_tail->Tail();
   extras.carried = e.kept_sections;
-  std::string bytes = MakeAutosave(g, e.kept_fingerprint, extras);
+  e.kept_pending = MakeAutosave(g, e.kept_fingerprint, extras);
+  // A script's lines run one after another: each would cost the disk a flush.
+  if (!g.platform.keyboard.InputWaiting()) WriteKeptGame(g);
+}
+
+void WriteKeptGame(Game& g) {
+  Extras& e = g.extras;
+  if (e.kept_path.empty() || e.kept_pending.empty()) return;
+  std::string bytes = std::move(e.kept_pending);
+  e.kept_pending.clear();
   if (bytes == e.kept_written) return;
   if (g.platform.files.ReplaceWhole(e.kept_path, bytes)) {
     e.kept_written = std::move(bytes);
@@ -186,6 +195,7 @@ void DropKeptGame(Game& g) {
   if (e.kept_path.empty()) return;
   g.platform.files.Remove(e.kept_path);
   e.kept_written.clear();
+  e.kept_pending.clear();
 }
 
 }  // namespace quorl

@@ -19,8 +19,11 @@ void LookForKeptGame(Game& g);
 bool ResumeKeptGame(Game& g);
 // Tells why a kept game was refused, if one was.
 void TellKeptRefusal(Game& g);
-// The game as it stands into its autosave (unless nothing changed since the last).
+// The game as it stands into its autosave (unless nothing changed since the last). While more
+// input is there without waiting for the player (a script), the file is written only when
+// the program waits, or the input ends (WriteKeptGame).
 void KeepGame(Game& g);
+void WriteKeptGame(Game& g);
 // The game has ended: it leaves no autosave.
 void DropKeptGame(Game& g);
 

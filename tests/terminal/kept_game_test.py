@@ -10,6 +10,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 from pathlib import Path
@@ -147,21 +148,36 @@ class KilledWhileKeeping(unittest.TestCase):
     def test_sigkill_at_any_moment_leaves_an_autosave_that_resumes(self):
         state = tempfile.mkdtemp(prefix="quorl-state-")
         env = dict(os.environ, XDG_STATE_HOME=state)
-        lines = b"\nn\n" + b"north\nget lamp\nsouth\ndrop lamp\n" * 100
+        lines = ["", "n"] + ["north", "get lamp", "south", "drop lamp"] * 100
         rng = random.Random(19)
+
+        # The lines come one by one, as a player types them: the game is kept at each prompt.
+        def feed(p):
+            try:
+                for line in lines:
+                    p.stdin.write(line.encode() + b"\n")
+                    p.stdin.flush()
+                    time.sleep(0.006)
+            except (BrokenPipeError, OSError, ValueError):
+                pass
+
         try:
             for _ in range(20):
                 p = subprocess.Popen([QUORL, "--plain", "--no-delay", str(DEMO)],
                                      stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL, env=env)
-                p.stdin.write(lines)
-                p.stdin.flush()
+                feeder = threading.Thread(target=feed, args=(p,))
+                feeder.start()
                 time.sleep(rng.uniform(0.05, 0.6))
                 p.kill()
                 p.wait()
-                p.stdin.close()
+                feeder.join()
+                try:
+                    p.stdin.close()
+                except BrokenPipeError:
+                    pass
                 r = subprocess.run([QUORL, "--plain", "--no-delay", "--resume", str(DEMO)],
-                                   input=b"\n", capture_output=True, env=env, timeout=60)
+                                   input=b"\n\n", capture_output=True, env=env, timeout=60)
                 out = r.stdout.decode("utf-8", "replace")
                 self.assertNotIn("is not resumed", out)
                 self.assertTrue("Resumed the game kept at move" in out
