@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "driver/turn_loop.hpp"
 #include "format/game_files.hpp"
 #include "parser/line_editor.hpp"
 #include "text/cp437.hpp"
@@ -166,21 +167,19 @@ bool ResumeKeptGame(Game& g) {
 void KeepGame(Game& g) {
   Extras& e = g.extras;
   if (e.kept_path.empty()) return;
+  // A script's lines run one after another: the game is kept when the program waits for the
+  // player, or the input ends, not after each of them.
+  if (g.platform.keyboard.InputWaiting()) {
+    e.kept_pending = true;
+    return;
+  }
+  e.kept_pending = false;
   if (e.kept_transcript_tail) e.kept_transcript_tail->Flush();
   AutosaveExtras extras;
   extras.summary = Summary(g);
   if (e.kept_transcript_tail) extras.transcript = e.kept_transcript_tail->Tail();
   extras.carried = e.kept_sections;
-  e.kept_pending = MakeAutosave(g, e.kept_fingerprint, extras);
-  // A script's lines run one after another: each would cost the disk a flush.
-  if (!g.platform.keyboard.InputWaiting()) WriteKeptGame(g);
-}
-
-void WriteKeptGame(Game& g) {
-  Extras& e = g.extras;
-  if (e.kept_path.empty() || e.kept_pending.empty()) return;
-  std::string bytes = std::move(e.kept_pending);
-  e.kept_pending.clear();
+  std::string bytes = MakeAutosave(g, e.kept_fingerprint, extras);
   if (bytes == e.kept_written) return;
   if (g.platform.files.ReplaceWhole(e.kept_path, bytes)) {
     e.kept_written = std::move(bytes);
@@ -190,12 +189,19 @@ void WriteKeptGame(Game& g) {
   }
 }
 
+void KeepGameAtTheEndOfInput(Game& g) {
+  Extras& e = g.extras;
+  if (!e.kept_pending) return;
+  e.kept_pending = false;
+  if (!GameIsOver(g)) KeepGame(g);
+}
+
 void DropKeptGame(Game& g) {
   Extras& e = g.extras;
   if (e.kept_path.empty()) return;
   g.platform.files.Remove(e.kept_path);
   e.kept_written.clear();
-  e.kept_pending.clear();
+  e.kept_pending = false;
 }
 
 }  // namespace quorl

@@ -20,10 +20,11 @@ bool ResumeKeptGame(Game& g);
 // Tells why a kept game was refused, if one was.
 void TellKeptRefusal(Game& g);
 // The game as it stands into its autosave (unless nothing changed since the last). While more
-// input is there without waiting for the player (a script), the file is written only when
-// the program waits, or the input ends (WriteKeptGame).
+// input is there without waiting for the player (a script), it is kept only when the program
+// waits for the player, or the input ends (KeepGameAtTheEndOfInput: the game as the input
+// left it, unless it has ended).
 void KeepGame(Game& g);
-void WriteKeptGame(Game& g);
+void KeepGameAtTheEndOfInput(Game& g);
 // The game has ended: it leaves no autosave.
 void DropKeptGame(Game& g);
 

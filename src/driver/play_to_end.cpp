@@ -15,8 +15,7 @@ PlayOutcome PlayToEnd(Game& g, const std::vector<std::string>& params, bool seed
     try {
       GameMain(g, params, seeded);
     } catch (const InputEnded&) {
-      // The game as it stood at the last prompt is kept.
-      WriteKeptGame(g);
+      KeepGameAtTheEndOfInput(g);
       g.out.WriteLine("");
       EndGame(g);
     }

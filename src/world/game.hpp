@@ -49,10 +49,10 @@ struct Extras {
   enum class Resume { Ask, Always, WhenKept, Never, Afresh } resume = Resume::Ask;
   // Why the kept game was refused, to be told once the game is loaded.
   std::string kept_refusal;
-  // The autosave's bytes as last written, those made since and not yet written (while a
-  // script's lines follow one another), and whether writing failed (told once).
+  // The autosave's bytes as last written, whether the game went on since without being kept
+  // (while a script's lines follow one another), and whether writing failed (told once).
   std::string kept_written;
-  std::string kept_pending;
+  bool kept_pending = false;
   bool kept_failed = false;
   std::string kept_path;
   std::string kept_fingerprint;
