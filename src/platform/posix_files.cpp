@@ -374,6 +374,16 @@ bool PosixFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
     fsync(dir);
     close(dir);
   }
+  // A temporary file of an earlier write that was stopped by SIGKILL goes now.
+  std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (DIR* d = opendir(folder.empty() ? "/" : folder.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string_view entry = e->d_name;
+      if (entry.size() == name.size() + 7 && entry.starts_with(name) && entry[name.size()] == '.')
+        unlink((folder + "/" + std::string(entry)).c_str());
+    }
+    closedir(d);
+  }
   return true;
 }
 

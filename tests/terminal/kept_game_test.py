@@ -182,6 +182,9 @@ class KilledWhileKeeping(unittest.TestCase):
                 self.assertNotIn("is not resumed", out)
                 self.assertTrue("Resumed the game kept at move" in out
                                 or "There is no kept game of DEMO" in out, out)
+                if "Resumed" in out:
+                    # That session kept the game in its turn: no temporary file is left.
+                    self.assertEqual(list((Path(state) / "quorl").glob("*.autosave.*")), [])
         finally:
             shutil.rmtree(state, ignore_errors=True)
 
