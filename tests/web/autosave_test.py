@@ -100,6 +100,22 @@ class KeptInTheBrowser(WebTest):
         self.start(browser)
         self.assertFalse(any("Resumed" in t for t in browser.texts()))
 
+    def test_restart_drops_the_game_in_progress(self):
+        _, north = self.rooms()
+        browser = self.browser()
+        browser.open(self.site.address + "?no-delay")
+        self.start(browser)
+        browser.line("north")
+        self.wait_for_status(browser, north, 1)
+        browser.wait_for_prompt()
+        browser.driver.find_element(By.ID, "restart").click()
+        browser.driver.find_element(By.ID, "restart-yes").click()
+        self.start(browser)
+        self.stored(browser)
+        browser.driver.refresh()
+        self.start(browser)
+        self.assertFalse(any("Resumed" in t for t in browser.texts()))
+
 
 if __name__ == "__main__":
     import unittest
