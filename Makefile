@@ -10,7 +10,7 @@ DESTDIR ?=
 # Seconds of fuzzing per target, on all cores but one.
 FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); echo $$(( n > 1 ? n - 1 : 1 )))
-FUZZ_TARGETS ?= loader restore session builder map
+FUZZ_TARGETS ?= loader restore session builder map autosave
 
 .PHONY: play test configure build build-test build-clang build-fuzz fuzz install package web web-site
 .PHONY: web-serve bench bench-web deps deps-test clean

@@ -124,6 +124,8 @@ def main():
         args.rounds, args.sentences = 1, 100
     bin_dir = os.path.abspath(args.bin_dir)
     work = os.path.abspath(args.work or os.path.join(bin_dir, "bench"))
+    # The games in progress that quorl keeps by itself stay in the work folder, not the home.
+    os.environ["XDG_STATE_HOME"] = os.path.join(work, "state")
     quorl = os.path.join(bin_dir, "quorl")
     script, peer_script, story = prepare(bin_dir, work, args.sentences)
     measure = build_measure(work)

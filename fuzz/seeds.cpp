@@ -12,6 +12,7 @@
 #include "fuzz/harness.hpp"
 #include "fuzz/targets.hpp"
 #include "game_source.hpp"
+#include "world/autosave.hpp"
 #include "world/explored.hpp"
 #include "world/saved_game.hpp"
 
@@ -158,6 +159,19 @@ std::vector<Bytes> Seeds(std::string_view target) {
       for (std::size_t room = 0; room <= m.g.extras.explored.rooms.size() && room < 128; ++room) {
         Bytes seed{static_cast<uint8_t>(which | room << 1)};
         seed.insert(seed.end(), record.begin(), record.end());
+        seeds.push_back(seed);
+      }
+    }
+  } else if (target == "autosave") {
+    for (int which = 0; which < kFixedGameCount; ++which) {
+      const LoadedGame& fixed = FixedGame(which);
+      MemoryGame m(fixed.files, "GET ALL\nN\nGET ALL\nE\nU\nS\nD\nDROP ALL\n");
+      ResetTo(m.g, fixed);
+      RunLikeTheProgram(m.g);
+      std::string bytes = MakeAutosave(m.g, "fuzz", AutosaveExtras{"move", "What Now?", {}});
+      for (uint8_t seal : {0, 0x80}) {
+        Bytes seed{static_cast<uint8_t>(which | seal)};
+        seed.insert(seed.end(), bytes.begin(), bytes.end());
         seeds.push_back(seed);
       }
     }

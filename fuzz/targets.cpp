@@ -4,11 +4,9 @@
 namespace quorl::fuzz {
 
 std::span<const Target> Targets() {
-  static constexpr Target kTargets[] = {{"loader", LoaderTarget},
-                                        {"restore", RestoreTarget},
-                                        {"session", SessionTarget},
-                                        {"builder", BuilderTarget},
-                                        {"map", MapTarget}};
+  static constexpr Target kTargets[] = {{"loader", LoaderTarget},   {"restore", RestoreTarget},
+                                        {"session", SessionTarget}, {"builder", BuilderTarget},
+                                        {"map", MapTarget},         {"autosave", AutosaveTarget}};
   return kTargets;
 }
 

@@ -14,6 +14,8 @@ namespace quorl::fuzz {
 int LoaderTarget(const uint8_t* data, std::size_t size);
 // A saved game restored against a fixed game; a refused one changes nothing.
 int RestoreTarget(const uint8_t* data, std::size_t size);
+// An autosave resumed in a fixed game; a refused one changes nothing.
+int AutosaveTarget(const uint8_t* data, std::size_t size);
 // The player's keys in a fixed game, or custom commands made of the input's tokens.
 int SessionTarget(const uint8_t* data, std::size_t size);
 // A game source through the builder, the loader and the dumper.

@@ -98,6 +98,18 @@ int main(int argc, char** argv) {
   g.extras.full_screen = true;
   quorl_js_playing(&g);
   g.extras.keys.assign(std::begin(kPageKeys), std::end(kPageKeys));
+  // The game in progress is kept after every line beside the game's folder, and the page
+  // resumes it (--resume) unless it starts afresh (--no-resume).
+  g.extras.keep_game = !o.classic;
+  g.extras.resume = o.resume      ? Extras::Resume::WhenKept
+                    : o.no_resume ? Extras::Resume::Afresh
+                                  : Extras::Resume::Ask;
+  if (!o.positional.empty()) {
+    const std::string& game = o.positional.front();
+    files.SetStateDirectory(game.substr(0, game.rfind('/')) + ".kept");
+  }
+  // A quit there leaves the page open: its last prompt still offers /undo.
+  g.extras.last_prompt_after_quit = true;
   PlayOutcome outcome = PlayToEnd(g, o.positional, o.seed.has_value());
   quorl_js_playing(nullptr);
   console.Present();

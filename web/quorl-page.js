@@ -948,7 +948,8 @@
     };
   }
 
-  async function startGame(game) {
+  // afresh: start at the beginning, not where the game in progress was kept.
+  async function startGame(game, afresh = false) {
     if (run) {
       run.playing = false;
       await saveStore();
@@ -970,6 +971,7 @@
     if (params.has("mono")) args.push("--mono");
     if (params.has("seed")) args.push("--seed", params.get("seed"));
     if (params.has("classic")) args.push("--classic");
+    else args.push(...QuorlAutosave.startArgs(afresh));
     args.push(`${gameFolder(game)}/${game.name}`);
     const thisRun = {game, module: null, host: null, playing: true};
     // How many games this page has started: a test sees a new one begin.
@@ -1044,11 +1046,15 @@
     focusGame();
   });
 
-  for (const id of ["restart", "play-again"]) {
-    $(id).addEventListener("click", () => {
-      if (run) startGame(run.game);
-    });
-  }
+  $("restart").addEventListener("click", () => {
+    if (run) QuorlAutosave.confirmRestart(() => startGame(run.game, true));
+  });
+  $("play-again").addEventListener("click", () => {
+    if (run) startGame(run.game, true);
+  });
+  QuorlAutosave.attach(() => run && run.module && run.module.FS ? {
+    FS: run.module.FS, folder: gameFolder(run.game), name: run.game.name, message: showMessage,
+  } : null);
 
   const dropZone = $("screen-area");
   dropZone.addEventListener("dragover", (event) => {

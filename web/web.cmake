@@ -33,7 +33,7 @@ target_link_options(quorl_web PRIVATE
 # The page's own files; a module of the page is listed here and in index.html.
 set(page_files index.html quorl-page.js quorl-page.css zip-reader.js reading-stream.js
     reading-view.js input-line.js themes.js quorl-release.js map-panel.js map-panel.css
-    word-suggestions.js word-suggestions.css)
+    word-suggestions.js word-suggestions.css autosave.js)
 set(site_outputs)
 # Copied without their comments and indentation, which only their readers need.
 set(trim_page ${CMAKE_CURRENT_SOURCE_DIR}/scripts/trim-page.py)

@@ -6,7 +6,8 @@
 namespace quorl {
 
 void EndGame(Game& g) {
-  ShowScoreReport(g);
+  // The full screen's last prompt came after the report, which is not shown twice.
+  if (!g.extras.end_shown) ShowScoreReport(g);
   g.DescriptionFile.reset();
   g.screen.RestoreCursor();
 }

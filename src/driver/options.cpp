@@ -18,11 +18,10 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 
 // The options without a value, and the field each one sets.
 constexpr std::pair<std::string_view, bool Options::*> kSwitches[] = {
-    {"--plain", &Options::plain},
-    {"--no-delay", &Options::no_delay},
-    {"--printer-pc", &Options::printer_pc},
-    {"--mono", &Options::mono},
-    {"--classic", &Options::classic}};
+    {"--plain", &Options::plain},           {"--no-delay", &Options::no_delay},
+    {"--printer-pc", &Options::printer_pc}, {"--mono", &Options::mono},
+    {"--classic", &Options::classic},       {"--resume", &Options::resume},
+    {"--no-resume", &Options::no_resume}};
 
 // The options that take a file name.
 constexpr std::pair<std::string_view, std::string Options::*> kFileOptions[] = {
@@ -86,6 +85,11 @@ std::string HelpText() {
          "                   CR LF line ends) instead of UTF-8 lines\n"
          "  --mono           use the monochrome colours\n"
          "  --restore FILE   start from the game saved in FILE\n"
+         "  --resume         resume the game in progress that quorl kept by itself\n"
+         "                   (in $XDG_STATE_HOME/quorl, or ~/.local/state/quorl) without\n"
+         "                   asking; the full screen asks, the line mode only resumes\n"
+         "                   with --resume\n"
+         "  --no-resume      start afresh without asking\n"
          "  --transcript FILE\n"
          "                   write everything shown and typed into FILE (UTF-8)\n"
          "  --classic        only what the original player did: no \"/\" commands\n"
@@ -139,9 +143,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (auto error = TakeOption(o, a, name, value, take_value)) return fail(*error);
   }
-  if (o.classic && (!o.restore.empty() || !o.transcript.empty()))
-    return fail(std::string("option '") + (o.restore.empty() ? "--transcript" : "--restore") +
+  if (o.classic && (!o.restore.empty() || !o.transcript.empty() || o.resume || o.no_resume)) {
+    const char* option = !o.restore.empty()      ? "--restore"
+                         : !o.transcript.empty() ? "--transcript"
+                         : o.resume              ? "--resume"
+                                                 : "--no-resume";
+    return fail(std::string("option '") + option +
                 "' goes beyond the original player and cannot be used with '--classic'");
+  }
+  if (o.resume && o.no_resume) return fail("options '--resume' and '--no-resume' contradict");
+  if (o.resume && !o.restore.empty())
+    return fail("options '--resume' and '--restore' each choose the game to start from");
   return result;
 }
 

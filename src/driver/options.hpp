@@ -18,6 +18,9 @@ struct Options {
   bool printer_pc = false;  // the printer copy in the PC's own bytes
   // Only what the original player did: no "/" commands, undo, history or scrolling.
   bool classic = false;
+  // The game in progress kept by itself: resumed without asking, or not at all.
+  bool resume = false;
+  bool no_resume = false;
   std::string restore;                  // a saved game to start from
   std::string transcript;               // a file for everything shown and typed
   std::vector<std::string> positional;  // NAME and the switches

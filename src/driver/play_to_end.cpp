@@ -2,6 +2,7 @@
 #include "driver/play_to_end.hpp"
 
 #include "driver/end_game.hpp"
+#include "driver/kept_game.hpp"
 #include "driver/startup.hpp"
 #include "format/game_file_error.hpp"
 #include "platform/keyboard.hpp"
@@ -14,6 +15,7 @@ PlayOutcome PlayToEnd(Game& g, const std::vector<std::string>& params, bool seed
     try {
       GameMain(g, params, seeded);
     } catch (const InputEnded&) {
+      KeepGameAtTheEndOfInput(g);
       g.out.WriteLine("");
       EndGame(g);
     }

@@ -76,7 +76,8 @@ PlayerConsole ChooseConsole(const Options& o, ByteSource& in, ByteSink& out, boo
   PlayerConsole pc;
   if (in_is_terminal && out_is_terminal && !o.plain) {
     try {
-      auto curses = std::make_unique<CursesConsole>(o.mono);
+      // Outside --classic, Ctrl-C ends the program: the game in progress is kept.
+      auto curses = std::make_unique<CursesConsole>(o.mono, /*interrupt_ends=*/!o.classic);
       pc.terminal = curses.get();
       pc.keyboard = std::make_unique<CursesKeyboard>(*curses, /*extras=*/!o.classic);
       pc.console = std::move(curses);
@@ -103,6 +104,13 @@ PlayerConsole ChooseConsole(const Options& o, ByteSource& in, ByteSink& out, boo
 void SetUpExtras(Game& g, const Options& o, Files& files, bool full_screen) {
   g.extras.on = !o.classic;
   g.extras.full_screen = full_screen;
+  g.extras.keep_game = !o.classic;
+  // The line mode never asks, so that a script plays the same each time; a saved game named
+  // on the command line is the game to start from.
+  g.extras.resume = o.resume                             ? Extras::Resume::Always
+                    : o.no_resume                        ? Extras::Resume::Afresh
+                    : !full_screen || !o.restore.empty() ? Extras::Resume::Never
+                                                         : Extras::Resume::Ask;
   // Start-up moves into the game's directory: a saved game named on the command line is
   // found from the directory the program was started in.
   g.extras.restore_at_start = o.restore;

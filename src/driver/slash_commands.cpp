@@ -87,16 +87,18 @@ bool InDirectory(Game& g, const PlayerPath& p, const std::function<void()>& work
 
 // After the state was replaced: nothing left of the last line ends the game.
 void GameGoesOn(Game& g) {
-  g.state.PlayerDead = g.state.GameWon = g.state.GameEnded = false;
+  g.state.PlayerDead = g.state.GameWon = g.state.GameEnded = g.state.GameQuit = false;
   g.sentence.SentenceVerb = " ";
 }
 
+// Undo and redo give back the game as it stood, its end included: only the last line's verb,
+// which is no part of it, is forgotten.
 void Undo(Game& g, int levels) {
   if (!g.extras.undo.Undo(g, levels)) {
     g.out.WriteLine("Nothing to undo.");
     return;
   }
-  GameGoesOn(g);
+  g.sentence.SentenceVerb = " ";
   g.out.WriteLine("Undone: back to move ", g.state.TurnCount, ".");
 }
 
@@ -105,7 +107,7 @@ void Redo(Game& g, int levels) {
     g.out.WriteLine("Nothing to redo.");
     return;
   }
-  GameGoesOn(g);
+  g.sentence.SentenceVerb = " ";
   g.out.WriteLine("Redone: forward to move ", g.state.TurnCount, ".");
 }
 
@@ -246,6 +248,14 @@ struct SlashCommand {
 
 void ListCommands(Game& g, const Argument&);
 
+void ShowKeptTranscript(Game& g, const Argument&) {
+  if (g.extras.kept_transcript_file)
+    g.out.WriteLine("The transcript of this session is kept in ", g.extras.kept_transcript_path,
+                    ".");
+  else
+    g.out.WriteLine("No transcript of this session is kept: there is no folder to keep it in.");
+}
+
 constexpr SlashCommand kCommands[] = {
     {"/undo", "[N]", Takes::Count, "take back the last line (or N lines) that changed the game",
      [](Game& g, const Argument& a) { Undo(g, a.count); }},
@@ -265,6 +275,8 @@ constexpr SlashCommand kCommands[] = {
      [](Game& g, const Argument&) { Unscript(g); }},
     {"/map", "", Takes::Nothing, "draw the map of the rooms seen so far",
      [](Game& g, const Argument&) { ShowMap(g); }},
+    {"/transcript", "", Takes::Nothing, "tell where the transcript of this session is always kept",
+     ShowKeptTranscript},
     {"/keys", "", Takes::Nothing, "list the editing and scrolling keys",
      [](Game& g, const Argument&) {
        // A front end with keys of its own (the web page) lists those.
@@ -351,7 +363,7 @@ void RunLineWithUndo(Game& g, const std::string& line) {
   g.extras.undo.Begin(g);
   RunInputLine(g, line);
   // A line the parser refused changes only what AGAIN repeats: it is no level of its own.
-  g.extras.undo.Commit(g);
+  g.extras.undo.Commit(g, /*always=*/false, /*quit=*/g.state.GameQuit);
 }
 
 bool OfferLastChance(Game& g) {
@@ -361,19 +373,25 @@ bool OfferLastChance(Game& g) {
     g.out.Write("The game is over: /undo or /restore [FILE] to go back, Return to end. ");
     g.screen.UseInputColours();
     CommandLine typed = ReadCommandLine(g);
+    g.screen.UseTextColours();
     std::string line = Trimmed(typed.as_typed);
-    if (typed.quit_key || !IsSlashCommand(g, typed.as_typed)) return false;
+    if (typed.quit_key || line.empty()) return false;
+    if (!IsSlashCommand(g, line)) {
+      g.out.WriteLine("Only /undo, /restore [FILE] and Return answer here: the game is over.");
+      continue;
+    }
     RunSlashCommand(g, line);
     if (g.extras.quit_now) return false;
-    std::string name = UpperCased(line.substr(0, line.find(' ')));
-    bool went_back = !g.state.PlayerDead && !g.state.GameWon && !g.state.GameEnded &&
-                     g.sentence.SentenceVerb != "QUIT" && g.sentence.SentenceVerb != "Q";
-    if ((name == "/UNDO" || name == "/RESTORE" || name == "/REDO") && went_back) return true;
+    // An undo, a restore or a redo short of the end: the game goes on.
+    if (!GameIsOver(g)) return true;
   }
 }
 
 bool RestoreAtStart(Game& g, const std::string& path) {
-  return Restore(g, path);
+  if (!Restore(g, path)) return false;
+  // The history begins with the game as restored: no line led to it.
+  g.extras.undo.Clear();
+  return true;
 }
 
 bool StartTranscript(Game& g, const std::string& path, bool announce) {
@@ -402,6 +420,8 @@ bool StartTranscript(Game& g, const std::string& path, bool announce) {
 
 void FinishTranscript(Game& g) {
   StopTranscript(g);
+  if (g.extras.kept_transcript) g.extras.kept_transcript->Flush();
+  if (g.extras.kept_transcript_tail) g.extras.kept_transcript_tail->Flush();
 }
 
 }  // namespace quorl

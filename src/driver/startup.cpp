@@ -2,6 +2,7 @@
 #include "driver/startup.hpp"
 
 #include "driver/end_game.hpp"
+#include "driver/kept_game.hpp"
 #include "driver/slash_commands.hpp"
 #include "driver/turn_loop.hpp"
 #include "format/game_files.hpp"
@@ -251,6 +252,7 @@ void GameMain(Game& g, const std::vector<std::string>& params, bool seeded) {
   if (!seeded) g.platform.random.Seed(g.platform.clock.TimeOfDay());
   g.out.ScriptOn = false;
   ParseCommandLine(g, params);
+  LookForKeptGame(g);
   g.screen.HideCursor();
   g.state.FirstTurnPending = true;
   g.state.PreviousRoom = 1000;
@@ -261,7 +263,7 @@ void GameMain(Game& g, const std::vector<std::string>& params, bool seeded) {
   if (g.world.refs.At(TextKind::Intro, 0).first >= 1) WaitForReturn(g);
   g.screen.ClearWindow();
   const std::string& saved = g.extras.restore_at_start;
-  if (saved.empty()) OfferInstructions(g);
+  if (saved.empty() && g.extras.resume_bytes.empty()) OfferInstructions(g);
   PlayGame(g);
 }
 
@@ -269,12 +271,14 @@ void PlayGame(Game& g) {
   const std::string& saved = g.extras.restore_at_start;
   g.PageLineCount = 0;
   g.state.PlayStarted = true;
-  // A saved game refused at the start leaves the game at its beginning.
-  if (saved.empty() || !RestoreAtStart(g, saved)) {
+  // A kept game or a saved game refused at the start leaves the game at its beginning.
+  if (!ResumeKeptGame(g) && (saved.empty() || !RestoreAtStart(g, saved))) {
     g.out.BlankLine();
     g.out.BlankLine();
     LookAround(g);
   }
+  // After the room, which the full screen describes on a clear window.
+  TellKeptRefusal(g);
   TurnLoop(g);
   EndGame(g);
 }

@@ -5,6 +5,7 @@
 
 #include "commands/interpreter.hpp"
 #include "driver/debug_commands.hpp"
+#include "driver/kept_game.hpp"
 #include "driver/resurrection.hpp"
 #include "driver/slash_commands.hpp"
 #include "parser/analysis.hpp"
@@ -28,12 +29,6 @@ constexpr std::string_view kStatusTemplate =
 void Place(std::string& cells, std::size_t column, std::string_view text) {
   for (std::size_t i = 0; i < text.size() && column - 1 + i < cells.size(); ++i)
     cells[column - 1 + i] = text[i];
-}
-
-bool GameOver(const Game& g) {
-  const std::string& verb = g.sentence.SentenceVerb;
-  return verb == "Q" || verb == "QUIT" || g.state.PlayerDead || g.state.GameWon ||
-         g.state.GameEnded;
 }
 
 void DescribeAgain(Game& g) {
@@ -90,6 +85,10 @@ void RunTurn(Game& g) {
   NoteTurnMove(g, from, s.SentenceVerb);
 }
 
+bool QuitVerb(const Game& g) {
+  return g.sentence.SentenceVerb == "Q" || g.sentence.SentenceVerb == "QUIT";
+}
+
 void CommandLoop(Game& g) {
   TurnState& t = g.turn;
   GameState& state = g.state;
@@ -107,7 +106,7 @@ void CommandLoop(Game& g) {
     if (!g.sentence.ParseFailed) RunTurn(g);
     if (state.PlayerDead && !state.GameEnded && g.world.MaxLives > 0) OfferResurrection(g);
     g.PageLineCount = static_cast<int16_t>(g.PageLineCount + 2);
-    if (GameOver(g) || g.sentence.ParseFailed || !t.MorePartsPending) return;
+    if (GameIsOver(g) || g.sentence.ParseFailed || !t.MorePartsPending) return;
   }
 }
 
@@ -119,10 +118,31 @@ void QuitKey(Game& g) {
   g.extras.undo.Begin(g);
   g.sentence.SentenceVerb = "QUIT";
   ConfirmQuit(g);
-  if (g.sentence.SentenceVerb == "QUIT") g.extras.undo.Commit(g, /*always=*/true);
+  if (!QuitVerb(g)) return;
+  g.state.GameQuit = true;
+  g.extras.undo.Commit(g, /*always=*/true, /*quit=*/true);
+}
+
+// The game's end, then, on the full screen, the last prompt: true when the player went back
+// and the game goes on. A quit the player confirmed ends in the terminal as asked.
+bool EndOrGoBack(Game& g) {
+  const Extras& e = g.extras;
+  bool last_prompt =
+      e.on && e.full_screen && !e.quit_now && (!g.state.GameQuit || e.last_prompt_after_quit);
+  if (!last_prompt) return false;
+  ShowScoreReport(g);
+  g.extras.end_shown = true;
+  if (!OfferLastChance(g)) return false;
+  g.extras.end_shown = false;
+  return true;
 }
 
 }  // namespace
+
+bool GameIsOver(const Game& g) {
+  return QuitVerb(g) || g.state.GameQuit || g.state.PlayerDead || g.state.GameWon ||
+         g.state.GameEnded;
+}
 
 std::string StatusLineCells(const Game& g) {
   std::string cells(kStatusTemplate);
@@ -138,6 +158,7 @@ void DrawStatusLine(Game& g) {
   g.platform.console.ShowStatusLine(cells);
   // The transcript file shows what the player saw, the status line included.
   if (g.out.transcript) g.out.transcript->ShowStatusLine(cells);
+  if (g.out.kept_transcript) g.out.kept_transcript->ShowStatusLine(cells);
 }
 
 void RunInputLine(Game& g, std::string line) {
@@ -148,7 +169,10 @@ void RunInputLine(Game& g, std::string line) {
   g.screen.HideCursor();
   g.screen.UseTextColours();
   g.PageLineCount = 0;
-  if (!WholeLineCommand(g, line)) CommandLoop(g);
+  if (WholeLineCommand(g, line)) return;
+  CommandLoop(g);
+  // The quit stays in the game's state, so that undo and redo take it back and bring it back.
+  if (QuitVerb(g)) g.state.GameQuit = true;
 }
 
 void TurnLoop(Game& g) {
@@ -179,12 +203,20 @@ void TurnLoop(Game& g) {
       g.screen.UseTextColours();
       g.PageLineCount = 0;
       RunSlashCommand(g, typed.as_typed);
-      if (g.extras.quit_now) return;
-      continue;
+      if (g.extras.quit_now) {
+        DropKeptGame(g);
+        return;
+      }
+      // A redo may bring back the game's end.
     } else {
       RunLineWithUndo(g, typed.line);
     }
-    if (GameOver(g) && !OfferLastChance(g)) return;
+    if (GameIsOver(g)) {
+      // An ended game leaves no autosave, unless the player goes back at the last prompt.
+      DropKeptGame(g);
+      if (!EndOrGoBack(g)) return;
+    }
+    KeepGame(g);
   }
 }
 

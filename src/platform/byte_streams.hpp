@@ -18,6 +18,33 @@ class ByteSink {
   virtual void Flush() = 0;
 };
 
+// Passes the bytes on to another sink (if any) and keeps the last of them.
+class TailSink : public ByteSink {
+ public:
+  explicit TailSink(std::size_t keep) : keep_(keep) {}
+  void Write(std::string_view bytes) override {
+    if (next_) next_->Write(bytes);
+    tail_ += bytes;
+    // Cut in large steps, so that the tail is not moved at every write.
+    if (tail_.size() > 2 * keep_) tail_.erase(0, tail_.size() - keep_);
+  }
+  void Flush() override {
+    if (next_) next_->Flush();
+  }
+  void SetNext(ByteSink* next) { next_ = next; }
+  // Puts bytes before those kept, as if they had been written first.
+  void Prepend(std::string_view bytes) { tail_.insert(0, bytes); }
+  // The last bytes written, at most the number kept.
+  std::string Tail() const {
+    return tail_.size() > keep_ ? tail_.substr(tail_.size() - keep_) : tail_;
+  }
+
+ private:
+  std::size_t keep_;
+  ByteSink* next_ = nullptr;
+  std::string tail_;
+};
+
 // Input read line by line.
 class ByteSource {
  public:

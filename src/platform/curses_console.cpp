@@ -51,7 +51,8 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 
 }  // namespace
 
-CursesConsole::CursesConsole(bool monochrome) : CellConsole(monochrome, /*keep_new_text=*/false) {
+CursesConsole::CursesConsole(bool monochrome, bool interrupt_ends)
+    : CellConsole(monochrome, /*keep_new_text=*/false) {
   if (g_instance) throw std::logic_error("a second curses console");
   // Refuse a small terminal before taking it over, so that nothing flashes.
   struct winsize size {};
@@ -77,7 +78,7 @@ CursesConsole::CursesConsole(bool monochrome) : CellConsole(monochrome, /*keep_n
   }
 
   // Before curses starts, so that it leaves these signals to us.
-  GuardTerminal();
+  GuardTerminal(interrupt_ends);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     ReleaseTerminalGuard();

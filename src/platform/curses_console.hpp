@@ -22,7 +22,9 @@ class CursesConsole : public CellConsole {
  public:
   // Takes over the terminal of standard input and output. monochrome: draw without colours
   // and report the monochrome video mode. Only one may exist at a time.
-  explicit CursesConsole(bool monochrome);
+  // interrupt_ends: Ctrl-C ends the program (as the other stop signals do) instead of being
+  // ignored.
+  explicit CursesConsole(bool monochrome, bool interrupt_ends = false);
   ~CursesConsole() override;
   CursesConsole(const CursesConsole&) = delete;
   CursesConsole& operator=(const CursesConsole&) = delete;

@@ -87,15 +87,16 @@ void CaptureResetSequence() {
   AppendCapability(tigetstr("rmcup"));
 }
 
-void InstallSignalHandlers() {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGINT, &ignore, &g_previous_interrupt);
+void InstallSignalHandlers(bool interrupt_ends) {
   struct sigaction fatal {};
   fatal.sa_handler = OnFatalSignal;
   sigemptyset(&fatal.sa_mask);
   for (int s : kFatalSignals) sigaddset(&fatal.sa_mask, s);
+  sigaddset(&fatal.sa_mask, SIGINT);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, interrupt_ends ? &fatal : &ignore, &g_previous_interrupt);
   for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
     sigaction(kFatalSignals[i], &fatal, &g_previous_fatal[i]);
 }
@@ -108,9 +109,9 @@ void RemoveSignalHandlers() {
 
 }  // namespace
 
-void GuardTerminal() {
+void GuardTerminal(bool interrupt_ends) {
   tcgetattr(STDIN_FILENO, &g_saved_termios);
-  InstallSignalHandlers();
+  InstallSignalHandlers(interrupt_ends);
 }
 
 void ArmTerminalGuard() {

@@ -63,6 +63,32 @@ class Files {
   // A new text file at a path (relative to the current directory) written as it comes, in
   // place of any old one; nothing when it cannot be created.
   virtual std::unique_ptr<ByteSink> CreateOutput(const std::string& path) = 0;
+
+  // What quorl keeps of a game in progress, apart from the game's folder (which may be read
+  // only). None of it on a platform that has nowhere to keep it.
+  // The folder for it; empty when there is none.
+  virtual std::string StateDirectory() { return ""; }
+  // The bytes of the file at a path (as given, not found by name), when it can be read and
+  // holds at most limit bytes.
+  virtual std::optional<std::string> ReadWhole(const std::string& path, std::size_t limit) {
+    (void)path;
+    (void)limit;
+    return std::nullopt;
+  }
+  // Puts the bytes at the path in place of the old file so that a stop at any moment leaves
+  // the old file or the new one whole: a new temporary file beside it, written, flushed to
+  // the disk, renamed. The folders on the way are made.
+  virtual bool ReplaceWhole(const std::string& path, std::string_view bytes) {
+    (void)path;
+    (void)bytes;
+    return false;
+  }
+  virtual void Remove(const std::string& path) { (void)path; }
+  // Makes the folder at the path and those on the way to it that are not there yet.
+  virtual bool MakeFolders(const std::string& path) {
+    (void)path;
+    return false;
+  }
 };
 
 // Whether a name matches a pattern of "*" and "?", in any case, as directory searches match.

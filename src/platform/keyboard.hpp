@@ -28,6 +28,8 @@ class Keyboard {
   // Called when a line has been completed by a key that needs nothing after it: whatever
   // else was typed ahead on that input line is dropped.
   virtual void DiscardRestOfLine() = 0;
+  // More input is there to be read without waiting for the player (a script's next line).
+  virtual bool InputWaiting() { return false; }
 };
 
 }  // namespace quorl

@@ -24,6 +24,7 @@ class LineKeyboard : public Keyboard {
     keys_.clear();
     next_ = 0;
   }
+  bool InputWaiting() override { return next_ < keys_.size() || in_.Waiting(); }
 
  private:
   std::string NextInputLine();

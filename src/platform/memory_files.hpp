@@ -15,7 +15,7 @@ class MemoryFiles : public Files {
  public:
   // Puts a file in place of any file of that name in any case.
   void Put(const std::string& name, std::vector<uint8_t> bytes);
-  void Remove(const std::string& name);
+  void Remove(const std::string& name) override;
   // The bytes of a file, or nothing when there is no such file.
   const std::vector<uint8_t>* Bytes(const std::string& name) const;
   // Every file by name, with its bytes.

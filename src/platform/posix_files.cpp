@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -277,6 +278,121 @@ std::string PosixFiles::HomeDirectory() {
 
 std::unique_ptr<ByteSink> PosixFiles::CreateOutput(const std::string& path) {
   return FdSink::Create(path.starts_with("/") ? path : Joined(directory_, path));
+}
+
+namespace {
+
+// Makes the folders of a path that are not there yet, for the player alone.
+bool MakeFolderPath(const std::string& folder) {
+  struct stat st {};
+  if (folder.empty() || stat(folder.c_str(), &st) == 0)
+    return folder.empty() || S_ISDIR(st.st_mode);
+  std::size_t slash = folder.rfind('/');
+  if (slash != std::string::npos && slash > 0 && !MakeFolderPath(folder.substr(0, slash)))
+    return false;
+  return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+// Holds back the signals that stop the program while a file is put in place, so that such a
+// stop never leaves its temporary file behind.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int s : {SIGHUP, SIGINT, SIGTERM, SIGQUIT}) sigaddset(&held, s);
+    sigprocmask(SIG_BLOCK, &held, &before_);
+  }
+  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+}  // namespace
+
+std::string PosixFiles::StateDirectory() {
+  // A relative $XDG_STATE_HOME is to be ignored.
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && state[0] == '/') return std::string(state) + "/quorl";
+  std::string home = HomeDirectory();
+  if (home.empty()) return "";
+  return home + "/.local/state/quorl";
+}
+
+std::optional<std::string> PosixFiles::ReadWhole(const std::string& path, std::size_t limit) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> bytes;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= limit) {
+    std::string data;
+    char block[65536];
+    for (;;) {
+      ssize_t n = read(fd, block, sizeof block);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      if (n == 0) {
+        bytes = std::move(data);
+        break;
+      }
+      data.append(block, static_cast<std::size_t>(n));
+      // A file that grows while it is read is read no further than the limit.
+      if (data.size() > limit) break;
+    }
+  }
+  close(fd);
+  return bytes;
+}
+
+bool PosixFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  if (!folder.empty() && !MakeFolderPath(folder)) return false;
+  SignalsHeld held;
+  std::string temp = path + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = true;
+  while (ok && !bytes.empty()) {
+    ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  ok = fsync(fd) == 0 && ok;
+  ok = close(fd) == 0 && ok;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    unlink(temp.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  int dir = open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  // A temporary file of an earlier write that was stopped by SIGKILL goes now.
+  std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (DIR* d = opendir(folder.empty() ? "/" : folder.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string_view entry = e->d_name;
+      if (entry.size() == name.size() + 7 && entry.starts_with(name) && entry[name.size()] == '.')
+        unlink((folder + "/" + std::string(entry)).c_str());
+    }
+    closedir(d);
+  }
+  return true;
+}
+
+bool PosixFiles::MakeFolders(const std::string& path) {
+  return MakeFolderPath(path);
+}
+
+void PosixFiles::Remove(const std::string& path) {
+  unlink(path.c_str());
 }
 
 }  // namespace quorl

@@ -20,6 +20,12 @@ class PosixFiles : public Files {
   FreeSpace Free() override;
   std::string HomeDirectory() override;
   std::unique_ptr<ByteSink> CreateOutput(const std::string& path) override;
+  // $XDG_STATE_HOME/quorl, or ~/.local/state/quorl.
+  std::string StateDirectory() override;
+  std::optional<std::string> ReadWhole(const std::string& path, std::size_t limit) override;
+  bool ReplaceWhole(const std::string& path, std::string_view bytes) override;
+  void Remove(const std::string& path) override;
+  bool MakeFolders(const std::string& path) override;
 
  private:
   std::string directory_;

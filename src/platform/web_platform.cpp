@@ -130,6 +130,17 @@ bool WebFiles::WriteText(const std::string& name, const std::vector<std::string>
   return written;
 }
 
+bool WebFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
+  bool written = PosixFiles::ReplaceWhole(path, bytes);
+  quorl_js_files_changed();
+  return written;
+}
+
+void WebFiles::Remove(const std::string& path) {
+  PosixFiles::Remove(path);
+  quorl_js_files_changed();
+}
+
 void ReportGameOver(const std::string& message) {
   quorl_js_game_over(message.c_str());
 }

@@ -76,6 +76,14 @@ class WebSound : public Sound {
 class WebFiles : public PosixFiles {
  public:
   bool WriteText(const std::string& name, const std::vector<std::string>& lines) override;
+  bool ReplaceWhole(const std::string& path, std::string_view bytes) override;
+  void Remove(const std::string& path) override;
+  // The game in progress is kept beside the game's folder of the storage: FOLDER.kept.
+  std::string StateDirectory() override { return state_directory_; }
+  void SetStateDirectory(std::string folder) { state_directory_ = std::move(folder); }
+
+ private:
+  std::string state_directory_;
 };
 
 // Tells the page that the game has ended, with the message of a file that stopped it (empty

@@ -34,6 +34,7 @@ void GameOutput::Flush() {
   std::string_view shown = held.starts_with(" \r\n") ? std::string_view("\r\n") : held;
   console_.Write(shown, echo_);
   if (transcript) transcript->Write(shown, echo_);
+  if (kept_transcript) kept_transcript->Write(shown, echo_);
   if (ScriptOn) {
     for (char c : held) {
       uint8_t status = printer_.PrintChar(kPort, static_cast<uint8_t>(c));

@@ -46,6 +46,8 @@ class GameOutput {
   std::optional<uint8_t> PrinterFailure;
   // A second screen that gets the same copy as the screen (the transcript file), or none.
   Console* transcript = nullptr;
+  // The transcript that is always kept of the session, or none.
+  Console* kept_transcript = nullptr;
 
  private:
   void Put(std::string_view text);

@@ -41,8 +41,10 @@ struct GameValues {
   // Start-up and turn-loop state.
   bool FirstTurnPending = true;
   bool PlayStarted = false;
-  // Fills the last 16-bit word, so that the values have no padding.
-  uint8_t spare = 0;
+  // The player quit the game (QUIT confirmed): the game is over, as after a death or a win.
+  // Beside the end flags, so that going back and forth over a quit brings it back. It also
+  // fills the last 16-bit word, so that the values have no padding.
+  bool GameQuit = false;
 
   bool operator==(const GameValues&) const = default;
 };

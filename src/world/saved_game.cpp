@@ -119,6 +119,12 @@ std::vector<std::string> SavedGameLines(const Game& g) {
   return lines;
 }
 
+std::optional<std::string> StateProblem(const Game& g) {
+  if (!g.world.IsRoom(g.state.CurrentRoom))
+    return "the current room " + std::to_string(g.state.CurrentRoom) + " is no room";
+  return LocationProblem(g.world);
+}
+
 std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::string>& lines,
                                                bool counted) {
   std::string game = lines.empty() ? "" : Cut(lines[0], kWordWidth);

@@ -27,4 +27,8 @@ struct RestoreRefusal {
 std::optional<RestoreRefusal> RestoreSavedGame(Game& g, const std::vector<std::string>& lines,
                                                bool counted = true);
 
+// Why the game's state names what is not there (a current room that is no room, a thing at
+// a place that is nothing), as a restore would refuse it; nothing when it is sound.
+std::optional<std::string> StateProblem(const Game& g);
+
 }  // namespace quorl

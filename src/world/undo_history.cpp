@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -60,6 +61,9 @@ struct Parts {
   bool& FirstVisit;
   std::string& PronounReferent;
   std::string& PronounAdjective;
+  std::array<std::string, kQuestionCount + 1>& Questions;
+  std::array<std::string, kQuestionCount + 1>& Answers;
+  bool& ScriptOn;
 };
 
 Parts PartsOf(Game& g) {
@@ -72,22 +76,26 @@ Parts PartsOf(Game& g) {
           g.platform.random,
           g.FirstVisit,
           g.sentence.PronounReferent,
-          g.sentence.PronounAdjective};
+          g.sentence.PronounAdjective,
+          g.world.Questions,
+          g.world.Answers,
+          g.out.ScriptOn};
 }
 
 Parts PartsOf(Snapshot& s) {
-  return {s.rooms, s.nouns,  s.creatures,  s.TreasureRoom,    s.MaxScore,
-          s.state, s.random, s.FirstVisit, s.PronounReferent, s.PronounAdjective};
+  return {s.rooms,     s.nouns,   s.creatures,  s.TreasureRoom,    s.MaxScore,
+          s.state,     s.random,  s.FirstVisit, s.PronounReferent, s.PronounAdjective,
+          s.Questions, s.Answers, s.ScriptOn};
 }
 
 // The numbers and yes/no values of the parts as bytes, in their order: a level holds those a
 // line changed. The values of the state are one block without gaps between them.
-std::array<std::span<uint8_t>, 4> ValueBytes(Parts p) {
+std::array<std::span<uint8_t>, 5> ValueBytes(Parts p) {
   auto bytes = [](auto& value) {
     return std::span<uint8_t>(reinterpret_cast<uint8_t*>(&value), sizeof value);
   };
   return {bytes(static_cast<GameValues&>(p.state)), bytes(p.TreasureRoom), bytes(p.MaxScore),
-          bytes(p.FirstVisit)};
+          bytes(p.FirstVisit), bytes(p.ScriptOn)};
 }
 
 // Calls f with the place of every byte from begin to end in which now differs from was, a word
@@ -137,6 +145,10 @@ void ForEachText(F&& f, P&... p) {
   f(p.state.PreviousCommand...);
   f(p.PronounReferent...);
   f(p.PronounAdjective...);
+  for (std::size_t q = 1; q <= kQuestionCount; ++q) {
+    f(p.Questions[q]...);
+    f(p.Answers[q]...);
+  }
 }
 
 template <class Change>
@@ -196,14 +208,14 @@ bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::si
     changed = true;
   }
 
-  uint8_t text_slot = 0;
+  std::size_t text_slot = 0;
   ForEachText(
       [&](std::string& now, std::string& was) {
         if (now != was) {
           if (text_slot > 0) changed = true;
           if (!level.texts.Holds(text_slot)) {
             level.texts.text[text_slot].assign(was);
-            level.texts.held = static_cast<uint8_t>(level.texts.held | 1u << text_slot);
+            level.texts.held |= uint64_t{1} << text_slot;
           }
           copy_bytes -= TextBytes(was);
           was.assign(now);
@@ -240,7 +252,7 @@ void Merge(const Level& from, Level& into) {
   for (std::size_t t = 0; t < from.texts.text.size(); ++t)
     if (from.texts.Holds(t) && !into.texts.Holds(t)) {
       into.texts.text[t] = from.texts.text[t];
-      into.texts.held = static_cast<uint8_t>(into.texts.held | 1u << t);
+      into.texts.held |= uint64_t{1} << t;
     }
   if (from.random && !into.random) into.random = from.random;
 }
@@ -260,7 +272,7 @@ void Exchange(Level& level, Parts target) {
     while (v.slot >= base + bytes[part].size()) base += bytes[part++].size();
     std::swap(bytes[part][v.slot - base], v.value);
   }
-  uint8_t text_slot = 0;
+  std::size_t text_slot = 0;
   ForEachText(
       [&](std::string& text) {
         if (level.texts.Holds(text_slot)) std::swap(text, level.texts.text[text_slot]);
@@ -306,6 +318,9 @@ Snapshot TakeValuesAndTexts(const Game& g) {
   s.FirstVisit = g.FirstVisit;
   s.PronounReferent = g.sentence.PronounReferent;
   s.PronounAdjective = g.sentence.PronounAdjective;
+  s.Questions = g.world.Questions;
+  s.Answers = g.world.Answers;
+  s.ScriptOn = g.out.ScriptOn;
   return s;
 }
 
@@ -320,9 +335,12 @@ Snapshot TakeSnapshot(const Game& g) {
 }
 
 std::size_t SnapshotBytes(const Snapshot& s) {
+  std::size_t texts = 0;
+  for (std::size_t q = 1; q <= kQuestionCount; ++q)
+    texts += TextBytes(s.Questions[q]) + TextBytes(s.Answers[q]);
   return sizeof s + RecordsBytes(s.rooms) + RecordsBytes(s.nouns) + RecordsBytes(s.creatures) +
          TextBytes(s.state.PreviousCommand) + TextBytes(s.PronounReferent) +
-         TextBytes(s.PronounAdjective);
+         TextBytes(s.PronounAdjective) + texts;
 }
 
 namespace {
@@ -409,7 +427,7 @@ void UndoHistory::Pop(Levels& levels, Level& level) {
     auto text_slot = static_cast<uint8_t>(p[at++]);
     auto size = static_cast<std::size_t>(TakeVarint(p, at));
     level.texts.text[text_slot].assign(p.substr(at, size));
-    level.texts.held = static_cast<uint8_t>(level.texts.held | 1u << text_slot);
+    level.texts.held |= uint64_t{1} << text_slot;
     at += size;
   }
   if (holds & kHoldsRandom) {
@@ -439,6 +457,11 @@ void UndoHistory::Trim() {
   auto over = [&] { return undo_.size() + redo_.size() > kMaxLevels || Bytes() > budget_; };
   if (!over()) return;
   while (over() && !undo_.empty()) undo_.DropOldest();
+  if (redo_under_quit_ && undo_.empty()) {
+    // The quit's own level is gone: nothing leads to the levels to redo.
+    redo_.Clear();
+    redo_under_quit_ = false;
+  }
   while (over() && !redo_.empty()) redo_.DropOldest();
 }
 
@@ -454,7 +477,7 @@ void UndoHistory::TakeCopy(Game& g) {
 
 void UndoHistory::JoinNeighbours(const Level& changes) {
   for (Levels* levels : {&undo_, &redo_}) {
-    if (levels->empty()) continue;
+    if (levels->empty() || (levels == &redo_ && redo_under_quit_)) continue;
     Pop(*levels, other_);
     Merge(changes, other_);
     Push(*levels, other_);
@@ -491,7 +514,7 @@ void UndoHistory::Begin(Game& g) {
   }
 }
 
-bool UndoHistory::Commit(Game& g, bool always) {
+bool UndoHistory::Commit(Game& g, bool always, bool quit) {
   if (!SameWorld(g)) {
     Sync(g);
     since_level_ = true;
@@ -504,7 +527,11 @@ bool UndoHistory::Commit(Game& g, bool always) {
     Empty(scratch_);
     return false;
   }
-  DropRedo();
+  // A quit keeps what there is to redo: they lead on from the state before it, to which the
+  // quit's level leads back.
+  bool keep_redo = quit && !redo_.empty() && !redo_under_quit_;
+  if (!keep_redo) DropRedo();
+  redo_under_quit_ = keep_redo;
   Push(undo_, scratch_);
   Trim();
   return true;
@@ -522,14 +549,22 @@ bool UndoHistory::Undo(Game& g, int levels) {
   if (undo_.empty() || levels < 1) return false;
   Sync(g);
   if (undo_.empty()) return false;
-  for (int i = 0; i < levels && !undo_.empty(); ++i) Step(undo_, redo_, g);
+  for (int i = 0; i < levels && !undo_.empty(); ++i) {
+    Step(undo_, redo_, g);
+    if (redo_under_quit_) {
+      // The quit taken back is no level to redo: the levels under it are.
+      Pop(redo_, other_);
+      Empty(other_);
+      redo_under_quit_ = false;
+    }
+  }
   Trim();
   since_level_ = false;
   return true;
 }
 
 bool UndoHistory::Redo(Game& g, int levels) {
-  if (redo_.empty() || levels < 1) return false;
+  if (redo_.empty() || redo_under_quit_ || levels < 1) return false;
   Sync(g);
   if (redo_.empty()) return false;
   for (int i = 0; i < levels && !redo_.empty(); ++i) Step(redo_, undo_, g);
@@ -542,6 +577,165 @@ void UndoHistory::Clear() {
   undo_.Clear();
   redo_.Clear();
   since_level_ = false;
+  redo_under_quit_ = false;
+}
+
+void UndoHistory::Forget() {
+  Clear();
+  copy_.reset();
+  copy_bytes_ = 0;
+}
+
+std::vector<UndoHistory::Image> UndoHistory::UndoImages(Game& g, std::size_t most) {
+  Sync(g);
+  // Taken off newest first, and put back as they were.
+  std::vector<Level> taken;
+  while (taken.size() < most && !undo_.empty()) {
+    taken.emplace_back();
+    Pop(undo_, taken.back());
+  }
+  std::vector<Image> images;
+  for (auto level = taken.rbegin(); level != taken.rend(); ++level) {
+    Image image;
+    image.rooms = level->rooms;
+    image.nouns = level->nouns;
+    image.creatures = level->creatures;
+    for (const Value& v : level->values) image.values.emplace_back(v.slot, v.value);
+    for (std::size_t t = 0; t < kTextCount; ++t)
+      if (level->texts.Holds(t))
+        image.texts.emplace_back(static_cast<uint8_t>(t), level->texts.text[t]);
+    image.random = level->random;
+    images.push_back(std::move(image));
+    Push(undo_, *level);
+  }
+  return images;
+}
+
+bool UndoHistory::TakeImages(Game& g, std::vector<Image> images) {
+  const World& w = g.world;
+  // A position that many numbers on would take long to reach, and no game draws so many.
+  constexpr uint64_t kMostDraws = uint64_t{50} << 20;
+  // Each record once: a level that held one twice would not lead back to where it began.
+  auto records_fit = [](const auto& records, std::size_t size) {
+    std::vector<bool> seen(size);
+    for (const auto& r : records) {
+      if (r.index < 0 || static_cast<std::size_t>(r.index) >= size) return false;
+      if (seen[static_cast<std::size_t>(r.index)]) return false;
+      seen[static_cast<std::size_t>(r.index)] = true;
+    }
+    return true;
+  };
+  for (const Image& image : images) {
+    if (!records_fit(image.rooms, w.rooms.size()) || !records_fit(image.nouns, w.nouns.size()) ||
+        !records_fit(image.creatures, w.creatures.size()))
+      return false;
+    std::size_t next = 0;
+    for (auto [slot, value] : image.values) {
+      if (slot < next || slot >= ValueImageSize() || (IsYesNoSlot(slot) && value > 1)) return false;
+      next = std::size_t{slot} + 1;
+    }
+    uint64_t texts = 0;
+    for (const auto& [slot, text] : image.texts) {
+      if (slot >= kTextCount || (texts >> slot & 1) != 0) return false;
+      texts |= uint64_t{1} << slot;
+    }
+    if (image.random && image.random->draws > kMostDraws) return false;
+  }
+  Forget();
+  TakeCopy(g);
+  Level level;
+  for (Image& image : images) {
+    level.rooms = std::move(image.rooms);
+    level.nouns = std::move(image.nouns);
+    level.creatures = std::move(image.creatures);
+    for (auto [slot, value] : image.values) level.values.push_back({slot, value});
+    for (auto& [slot, text] : image.texts) {
+      level.texts.text[slot] = std::move(text);
+      level.texts.held |= uint64_t{1} << slot;
+    }
+    level.random = image.random;
+    Push(undo_, level);
+  }
+  Trim();
+  return true;
+}
+
+void PutSnapshot(Game& g, const Snapshot& s) {
+  g.world.rooms = s.rooms;
+  g.world.nouns = s.nouns;
+  g.world.creatures = s.creatures;
+  g.world.TreasureRoom = s.TreasureRoom;
+  g.world.MaxScore = s.MaxScore;
+  g.state = s.state;
+  g.platform.random = s.random;
+  g.FirstVisit = s.FirstVisit;
+  g.sentence.PronounReferent = s.PronounReferent;
+  g.sentence.PronounAdjective = s.PronounAdjective;
+  g.world.Questions = s.Questions;
+  g.world.Answers = s.Answers;
+  g.out.ScriptOn = s.ScriptOn;
+}
+
+std::string ValueImage(Game& g) {
+  std::string image;
+  for (std::span<uint8_t> part : ValueBytes(PartsOf(g)))
+    image.append(reinterpret_cast<const char*>(part.data()), part.size());
+  return image;
+}
+
+std::size_t ValueImageSize() {
+  return sizeof(GameValues) + 2 * sizeof(int16_t) + 2 * sizeof(bool);
+}
+
+bool IsYesNoSlot(std::size_t slot) {
+  // The yes/no values of the state, then those after the two numbers that follow it.
+  constexpr std::size_t kYesNo[] = {offsetof(GameValues, Verbose),
+                                    offsetof(GameValues, PlayerDead),
+                                    offsetof(GameValues, GameWon),
+                                    offsetof(GameValues, GameEnded),
+                                    offsetof(GameValues, AnswerMatched),
+                                    offsetof(GameValues, FirstTurnPending),
+                                    offsetof(GameValues, PlayStarted),
+                                    offsetof(GameValues, GameQuit),
+                                    sizeof(GameValues) + 2 * sizeof(int16_t),
+                                    sizeof(GameValues) + 2 * sizeof(int16_t) + 1};
+  constexpr std::size_t kFlags = offsetof(GameValues, Flags);
+  if (slot >= kFlags && slot < kFlags + kFlagCount) return true;
+  return std::find(std::begin(kYesNo), std::end(kYesNo), slot) != std::end(kYesNo);
+}
+
+bool PutValueImage(Game& g, std::string_view image) {
+  if (image.size() != ValueImageSize()) return false;
+  for (std::size_t i = 0; i < image.size(); ++i)
+    if (IsYesNoSlot(i) && static_cast<uint8_t>(image[i]) > 1) return false;
+  std::size_t at = 0;
+  for (std::span<uint8_t> part : ValueBytes(PartsOf(g))) {
+    std::memcpy(part.data(), image.data() + at, part.size());
+    at += part.size();
+  }
+  return true;
+}
+
+std::vector<std::string> TextImage(Game& g) {
+  std::vector<std::string> texts;
+  Parts parts = PartsOf(g);
+  ForEachText([&](std::string& text) { texts.push_back(text); }, parts);
+  return texts;
+}
+
+void PutTextImage(Game& g, const std::vector<std::string>& texts) {
+  std::size_t i = 0;
+  Parts parts = PartsOf(g);
+  ForEachText(
+      [&](std::string& text) {
+        if (i < texts.size()) text = texts[i];
+        ++i;
+      },
+      parts);
+}
+
+std::size_t TextImageSize() {
+  return UndoHistory::kTextCount;
 }
 
 }  // namespace quorl

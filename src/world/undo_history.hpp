@@ -36,11 +36,30 @@ struct Snapshot {
   bool FirstVisit = false;
   std::string PronounReferent;
   std::string PronounAdjective;
+  // The question and answer texts, which asking a question changes in place.
+  std::array<std::string, kQuestionCount + 1> Questions;
+  std::array<std::string, kQuestionCount + 1> Answers;
+  // The printer copy is on.
+  bool ScriptOn = false;
 
   bool operator==(const Snapshot&) const = default;
 };
 
 Snapshot TakeSnapshot(const Game& g);
+// Puts a snapshot in place whole (the undo levels then know nothing of the game: Forget them).
+void PutSnapshot(Game& g, const Snapshot& snapshot);
+
+// The game's numbers and yes/no values as bytes, in the order the undo levels number them,
+// and its texts; the autosave keeps them. PutValueImage refuses (false, nothing changed) an
+// image of another size or a yes/no byte that is neither 0 nor 1.
+std::string ValueImage(Game& g);
+bool PutValueImage(Game& g, std::string_view image);
+std::size_t ValueImageSize();
+bool IsYesNoSlot(std::size_t slot);
+std::vector<std::string> TextImage(Game& g);
+// The texts, as many as TextImage gives.
+void PutTextImage(Game& g, const std::vector<std::string>& texts);
+std::size_t TextImageSize();
 // The memory a snapshot holds, its texts included.
 std::size_t SnapshotBytes(const Snapshot& snapshot);
 
@@ -50,20 +69,58 @@ class UndoHistory {
   // Undo and redo levels together: more than a player takes back, and a long session's history
   // stays a few tens of kilobytes.
   static constexpr std::size_t kMaxLevels = 1000;
+  // The texts a level can hold, in the order of the walk over them: what AGAIN repeats, the
+  // pronoun's word and adjective, and each question and its answer.
+  static constexpr std::size_t kTextCount = 3 + 2 * kQuestionCount;
   explicit UndoHistory(std::size_t budget = kDefaultBudget) : budget_(budget) {}
 
   // Around what the player does to the game (a line, a restore, the quit key): Begin before,
   // Commit after. Commit makes what changed since the last level an undo level, and says
   // whether it did: a change of what AGAIN repeats (PreviousCommand) alone makes none, unless
-  // always. What was undone can then no longer be redone.
+  // always. What was undone can then no longer be redone, unless the line ended the game by
+  // quitting (quit): such a level keeps the levels to redo, and taking it back leaves them
+  // as they were (it is then no level to redo).
   void Begin(Game& g);
-  bool Commit(Game& g, bool always = false);
-  // Goes back, or forward, up to levels levels (one at least) in the game: false when
-  // there is no level.
+  bool Commit(Game& g, bool always = false, bool quit = false);
+  // Goes back up to levels levels, or forward up to levels levels (one at least), in the game:
+  // false when there is no level. No redo while a quit stands before the levels to redo.
   bool Undo(Game& g, int levels = 1);
   bool Redo(Game& g, int levels = 1);
 
   void Clear();
+  // Clears the levels and forgets the copy of the game, for a game whose records were put in
+  // place without the marks.
+  void Forget();
+
+  // An undo level as the autosave keeps it: the game on the level's side of its line, where
+  // it differs from the state next to it.
+  struct Image {
+    std::vector<KeptRecord<Room>> rooms;  // indexed as in the world's vectors
+    std::vector<KeptRecord<Noun>> nouns;
+    std::vector<KeptRecord<Creature>> creatures;
+    std::vector<std::pair<uint16_t, uint8_t>> values;    // a ValueImage's slot and byte, by slot
+    std::vector<std::pair<uint8_t, std::string>> texts;  // a TextImage's slot and text
+    std::optional<Random::Position> random;
+  };
+  // The newest undo levels (at most most of them), the oldest first.
+  std::vector<Image> UndoImages(Game& g, std::size_t most);
+  // Starts the history afresh with these undo levels (the oldest first) behind the game as it
+  // stands. The images are checked against the game's world; then every state they lead back
+  // to must pass check, else the history is left empty. False when the images were refused.
+  template <class Check>
+  bool PutUndoImages(Game& g, std::vector<Image> images, Check&& check) {
+    if (!TakeImages(g, std::move(images))) return false;
+    std::size_t n = undo_.size();
+    bool good = true;
+    for (std::size_t i = 0; i < n && good; ++i) {
+      Step(undo_, redo_, g);
+      good = check(g);
+    }
+    while (!redo_.empty()) Step(redo_, undo_, g);
+    if (!good) Forget();
+    since_level_ = false;
+    return good;
+  }
 
   std::size_t UndoLevels() const { return undo_.size(); }
   std::size_t RedoLevels() const { return redo_.size(); }
@@ -77,11 +134,9 @@ class UndoHistory {
     uint16_t slot;  // the byte's place in the values, in the order of ValueBytes
     uint8_t value;
   };
-  // The texts a level can hold, in the order of the walk over them.
-  static constexpr std::size_t kTextCount = 3;
   struct Texts {
     std::array<std::string, kTextCount> text;
-    uint8_t held = 0;  // a bit for each text the level holds
+    uint64_t held = 0;  // a bit for each text the level holds
     bool Holds(std::size_t slot) const { return (held >> slot & 1) != 0; }
   };
   // A level spread out, to be gathered, merged and exchanged.
@@ -110,6 +165,7 @@ class UndoHistory {
   static void Empty(Level& level);
 
   void Step(Levels& from, Levels& to, Game& g);
+  bool TakeImages(Game& g, std::vector<Image> images);
   void DropRedo();
   void Trim();
   // Brings the copy up to the game. What the game changed since without a level of its own
@@ -130,6 +186,9 @@ class UndoHistory {
   // since then joins the next level. Not so after an undo or a redo, which are levels of
   // their own.
   bool since_level_ = false;
+  // The newest undo level ended the game by quitting, and the levels to redo lead on from
+  // the state before it.
+  bool redo_under_quit_ = false;
   // The random numbers' seed that levels need not write: the one they nearly all share.
   std::optional<uint32_t> seed_;
   // Where a level is gathered or taken apart, so that its lists' memory serves again.

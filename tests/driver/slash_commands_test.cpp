@@ -741,7 +741,10 @@ TEST(LastPrompt, OffersUndoAndRestoreOnTheFullScreenOnly) {
   };
   const Case cases[] = {
       {"n\n\n", false, ""},
-      {"n\nlook\n", false, ""},
+      // A line that is no answer gets a reminder, and the prompt again.
+      {"n\nlook\n\n", false,
+       "LOOK\nOnly /undo, /restore [FILE] and Return answer here: the game is over.\n\n" +
+           std::string(kPrompt)},
       {"n\n/undo\n", true, "Undone: back to move 0.\n"},
       {"n\n/redo\n/keys\n\n", false, "Nothing to redo.\n"},
       {"n\n/restore nothing\n/restore start\n", true, "Restored from start.$AV.\n"},

@@ -189,23 +189,32 @@ class Scrollback(ScreenTest):
 
 
 class LastPrompt(ScreenTest):
-    def test_undo_after_quit_goes_on_and_return_ends(self):
+    def test_the_end_comes_first_then_the_last_prompt_which_goes_back_or_ends(self):
         with Terminal("xterm-256color") as t:
             start_demo(t)
             type_line(t, "north")
             t.wait_for(lambda c: row_text(c[0]).startswith(" Cliff Path"), "the cliff path")
-            type_line(t, "quit")
-            t.keys("y", "Enter")
+            type_line(t, "northwest")
+            t.wait_for_row("Would you like me to try to get you resurrected?....")
+            t.keys("n", "Enter")
             t.wait_for_row(LAST_PROMPT)
+            texts = [x.strip() for x in t.texts()]
+            # The game's own end stands above the last prompt, which waits below it.
+            self.assertLess(texts.index("*** You are dead. ***"), texts.index(LAST_PROMPT))
+            self.assertLess(texts.index("(This game was saved 0 times and restored 0 times.)"),
+                            texts.index(LAST_PROMPT))
+            type_line(t, "look")
+            t.wait_for_row("Only /undo, /restore [FILE] and Return answer here: the game is over.")
             type_line(t, "/undo")
             t.wait_for_row("Undone: back to move 1.")
             t.wait_for(lambda c: row_text(c[0]).startswith(" Cliff Path")
                        and row_text(c[0]).endswith("MOVE: 1"), "the game goes on")
+            # A confirmed QUIT ends as asked: the report, and the program ends.
             type_line(t, "quit")
             t.keys("y", "Enter")
-            end_at_last_prompt(t)
             self.assertEqual(t.wait_for_end(), 0)
             self.assertIn("(This game was saved 0 times and restored 0 times.)", t.texts())
+            self.assertNotIn(LAST_PROMPT, [x.strip() for x in t.texts()][-3:])
 
     def test_classic_has_no_last_prompt_and_hands_slash_lines_to_the_game(self):
         with Terminal("xterm-256color") as t:

@@ -108,10 +108,13 @@ class Terminal:
     that records, once the command has ended, its exit status and the terminal modes.
     Standard error goes to a file, or with stderr_on_screen to the pane."""
 
-    def __init__(self, term, columns=80, rows=25, stderr_on_screen=False):
+    def __init__(self, term, columns=80, rows=25, stderr_on_screen=False, state=None):
         self.columns = columns
         self.rows = rows
         self.dir = Path(tempfile.mkdtemp(prefix="quorl-terminal-"))
+        # Where the program keeps the game in progress: the pane's own folder, unless a test
+        # shares one between panes.
+        self.state = Path(state) if state else self.dir / "state"
         self.socket = self.dir / "tmux.sock"
         # The pane's TERM is the default-terminal.
         self.config = self.dir / "tmux.conf"
@@ -128,7 +131,7 @@ class Terminal:
             "mv status.tmp status.txt\n"
             "exec sleep 600\n")
         self.wrapper.chmod(0o755)
-        self.env = dict(os.environ, LC_ALL="C.UTF-8", TERM=term)
+        self.env = dict(os.environ, LC_ALL="C.UTF-8", TERM=term, XDG_STATE_HOME=str(self.state))
         self.env.pop("TMUX", None)
 
     def tmux(self, *args, check=True):
@@ -138,7 +141,7 @@ class Terminal:
     def start(self, *args):
         command = " ".join(shlex.quote(str(a)) for a in [self.wrapper, QUORL, *args])
         self.tmux("new-session", "-d", "-x", str(self.columns), "-y", str(self.rows),
-                  "-e", "LC_ALL=C.UTF-8", command)
+                  "-e", "LC_ALL=C.UTF-8", "-e", f"XDG_STATE_HOME={self.state}", command)
         return self
 
     def close(self):

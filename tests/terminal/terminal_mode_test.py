@@ -16,10 +16,10 @@ from support import (DEMO, INSTRUCTIONS_QUESTION, PAUSE_LINE, ScreenTest, Termin
 class GivingTheTerminalBack(ScreenTest):
     def test_at_the_end_of_the_game(self):
         with Terminal("xterm-256color") as t:
-            t.start("--no-delay", DEMO)
+            t.start("--no-delay", "--classic", DEMO)
             t.wait_for_row(PAUSE_LINE)
             self.assertEqual(t.flag("alternate_on"), "1")
-            # Ctrl-C is no way out of the game.
+            # As in the original, Ctrl-C is no way out of the game.
             t.keys("C-c")
             t.keys("Enter")
             t.wait_for_row(INSTRUCTIONS_QUESTION)

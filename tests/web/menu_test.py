@@ -104,12 +104,21 @@ class MenuAndKeys(WebTest):
             });""")
         self.assertEqual(prevented, [True] * 6)
 
-    def test_restart_starts_the_game_afresh(self):
+    def test_restart_asks_once_then_starts_the_game_afresh(self):
         browser = self.at_the_prompt()
         browser.line("inventory")
         browser.wait_for_prompt()
         before = browser.runs()
+        confirm = browser.driver.find_element(By.ID, "restart-confirm")
+        # Keep playing: nothing changes.
         browser.driver.find_element(By.ID, "restart").click()
+        browser.wait_for(confirm.is_displayed, "the question before restarting")
+        browser.driver.find_element(By.ID, "restart-no").click()
+        self.assertFalse(confirm.is_displayed())
+        self.assertEqual(browser.runs(), before)
+        browser.driver.find_element(By.ID, "restart").click()
+        browser.wait_for(confirm.is_displayed, "the question before restarting")
+        browser.driver.find_element(By.ID, "restart-yes").click()
         browser.wait_for(lambda: browser.runs() > before, "a new game")
         browser.wait_for_row(PAUSE_LINE)
         self.assertFalse(any(PROMPT + "INVENTORY" in t for t in browser.texts()))

@@ -1,5 +1,6 @@
 # The demo played in the web page, in headless Chromium: the title, the instructions,
-# commands, the command keys, the key help, COLORS, SAVE, a reload and RESTORE, and QUIT.
+# commands, the command keys, the key help, COLORS, SAVE, a reload that resumes and RESTORE,
+# and QUIT.
 
 import sys
 import unittest
@@ -171,10 +172,12 @@ class DemoInTheBrowser(WebTest):
         browser.driver.execute_async_script(
             "const done = arguments[0]; window.quorlPage.store().then(() => done())")
 
-        # A reload starts the game afresh; the saved game is still there and RESTORE
+        # A reload resumes the game where it was; the saved game is still there and RESTORE
         # brings back the room it was saved in.
         browser.driver.refresh()
-        self.answer_intro(browser, read_instructions=False)
+        browser.wait_for_row(PAUSE_LINE)
+        browser.keys(Keys.RETURN)
+        browser.wait_for_text("Resumed the game kept at move")
         self.status_shows(browser, start["name"])
         saved = browser.driver.find_element(By.ID, "kept-files").text
         self.assertIn("CLIFF.$AV", saved)
