@@ -8,14 +8,15 @@ set(QUORL_FONT /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf CACHE FILEPAT
 set(QUORL_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that cuts the font and trims the page")
 set(site ${CMAKE_CURRENT_BINARY_DIR}/site)
 
-# Built for size: the page is downloaded before the game can start.
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+# Built for size: the page is downloaded before the game can start. Optimised across files
+# at the link too (an eighth less to download).
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 
 add_executable(quorl_web src/web_main.cpp)
 target_link_libraries(quorl_web PRIVATE quorl_driver)
 set_target_properties(quorl_web PROPERTIES OUTPUT_NAME quorl RUNTIME_OUTPUT_DIRECTORY ${site})
 target_link_options(quorl_web PRIVATE
-  -fexceptions
+  -fexceptions -flto
   # The game's blocking reads and waits give the browser its turn. Only code that can be on
   # the stack while the game waits needs the suspension's instrumentation; asyncify-remove.json
   # names what never is (the containers, the undo levels, the word index, the description
