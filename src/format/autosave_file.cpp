@@ -31,34 +31,6 @@ bool ValidName(std::string_view name) {
   });
 }
 
-// Reads from the bytes, never past their end.
-struct Reader {
-  std::string_view bytes;
-  std::size_t at = 0;
-  bool failed = false;
-
-  uint64_t Number(int size) {
-    if (bytes.size() - at < static_cast<std::size_t>(size)) {
-      failed = true;
-      return 0;
-    }
-    uint64_t n = 0;
-    for (int i = 0; i < size; ++i)
-      n |= uint64_t{static_cast<uint8_t>(bytes[at + static_cast<std::size_t>(i)])} << (8 * i);
-    at += static_cast<std::size_t>(size);
-    return n;
-  }
-  std::string_view Take(std::size_t size) {
-    if (bytes.size() - at < size) {
-      failed = true;
-      return {};
-    }
-    std::string_view taken = bytes.substr(at, size);
-    at += size;
-    return taken;
-  }
-};
-
 }  // namespace
 
 uint32_t Crc32(std::string_view bytes) {
@@ -103,9 +75,9 @@ UnpackedAutosave UnpackAutosave(std::string_view bytes) {
   if (static_cast<uint8_t>(bytes[kMagic.size()]) != kAutosaveVersion)
     return fail("it was made by another version of quorl");
   std::string_view body = bytes.substr(0, bytes.size() - 4);
-  Reader check{bytes, bytes.size() - 4};
+  AutosaveReader check{bytes, bytes.size() - 4};
   if (check.Number(4) != Crc32(body)) return fail("its check sum is wrong");
-  Reader r{body, kMagic.size() + 1};
+  AutosaveReader r{body, kMagic.size() + 1};
   auto count = static_cast<std::size_t>(r.Number(2));
   if (count > kAutosaveSectionLimit) return fail("it holds too many sections");
   for (std::size_t i = 0; i < count; ++i) {
@@ -120,6 +92,28 @@ UnpackedAutosave UnpackAutosave(std::string_view bytes) {
   }
   if (r.at != body.size()) return fail("bytes follow the last section");
   return u;
+}
+
+uint64_t AutosaveReader::Number(int size) {
+  if (bytes.size() - at < static_cast<std::size_t>(size)) {
+    failed = true;
+    return 0;
+  }
+  uint64_t n = 0;
+  for (int i = 0; i < size; ++i)
+    n |= uint64_t{static_cast<uint8_t>(bytes[at + static_cast<std::size_t>(i)])} << (8 * i);
+  at += static_cast<std::size_t>(size);
+  return n;
+}
+
+std::string_view AutosaveReader::Take(std::size_t size) {
+  if (bytes.size() - at < size) {
+    failed = true;
+    return {};
+  }
+  std::string_view taken = bytes.substr(at, size);
+  at += size;
+  return taken;
 }
 
 }  // namespace quorl

@@ -41,6 +41,17 @@ struct UnpackedAutosave {
 
 UnpackedAutosave UnpackAutosave(std::string_view bytes);
 
+// Reads an autosave's little-endian numbers and runs of bytes, never past their end: a read
+// past it sets failed and gives nothing.
+struct AutosaveReader {
+  std::string_view bytes;
+  std::size_t at = 0;
+  bool failed = false;
+
+  uint64_t Number(int size);
+  std::string_view Take(std::size_t size);
+};
+
 // The CRC-32 of IEEE 802.3 (as zip files use it).
 uint32_t Crc32(std::string_view bytes);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "format/autosave_file.hpp"
 #include "format/record_layout.hpp"
 #include "world/saved_game.hpp"
 #include "world/undo_history.hpp"
@@ -39,37 +40,13 @@ void PutRandom(std::string& out, const Random::Position& p) {
   Put(out, p.draws, 8);
 }
 
-// Reads from a section, never past its end; a read past it marks the section bad.
-struct In {
-  std::string_view bytes;
-  std::size_t at = 0;
-  bool bad = false;
-
-  uint64_t Number(int size) {
-    if (bytes.size() - at < static_cast<std::size_t>(size)) {
-      bad = true;
-      return 0;
-    }
-    uint64_t n = 0;
-    for (int i = 0; i < size; ++i)
-      n |= uint64_t{static_cast<uint8_t>(bytes[at + static_cast<std::size_t>(i)])} << (8 * i);
-    at += static_cast<std::size_t>(size);
-    return n;
-  }
-  std::string_view Take(std::size_t size) {
-    if (bytes.size() - at < size) {
-      bad = true;
-      return {};
-    }
-    std::string_view taken = bytes.substr(at, size);
-    at += size;
-    return taken;
-  }
+// Reads from a section, never past its end; a read past it marks the section bad (failed).
+struct In : AutosaveReader {
   std::string Text() { return std::string(Take(static_cast<std::size_t>(Number(1)))); }
   template <class Record, std::size_t N>
   Record TakeRecord(const FieldSpec<Record> (&fields)[N], int size) {
     std::string_view b = Take(static_cast<std::size_t>(size));
-    if (bad) return Record{};
+    if (failed) return Record{};
     return DecodeRecord<Record>(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b.data()), b.size()), fields);
   }
@@ -77,10 +54,10 @@ struct In {
     Random::Position p;
     p.seed = static_cast<uint32_t>(Number(4));
     p.draws = Number(8);
-    if (p.draws > kMostDraws) bad = true;
+    if (p.draws > kMostDraws) failed = true;
     return p;
   }
-  bool Done() const { return !bad && at == bytes.size(); }
+  bool Done() const { return !failed && at == bytes.size(); }
 };
 
 std::string Layout(const Game& g) {
@@ -135,23 +112,23 @@ std::optional<std::vector<UndoHistory::Image>> TakeUndoLevels(std::string_view b
   std::vector<UndoHistory::Image> images(static_cast<std::size_t>(in.Number(2)));
   auto records = [&](auto& kept, const auto& fields, int size) {
     auto count = static_cast<std::size_t>(in.Number(2));
-    for (std::size_t i = 0; i < count && !in.bad; ++i) {
+    for (std::size_t i = 0; i < count && !in.failed; ++i) {
       auto index = static_cast<int16_t>(in.Number(2));
       kept.push_back({index, in.TakeRecord(fields, size)});
     }
   };
   for (UndoHistory::Image& image : images) {
-    if (in.bad) return std::nullopt;
+    if (in.failed) return std::nullopt;
     records(image.rooms, kRoomFields, kRoomRecordSize);
     records(image.nouns, kNounFields, kNounRecordSize);
     records(image.creatures, kCreatureFields, kCreatureRecordSize);
     auto values = static_cast<std::size_t>(in.Number(2));
-    for (std::size_t i = 0; i < values && !in.bad; ++i) {
+    for (std::size_t i = 0; i < values && !in.failed; ++i) {
       auto slot = static_cast<uint16_t>(in.Number(2));
       image.values.emplace_back(slot, static_cast<uint8_t>(in.Number(1)));
     }
     auto texts = static_cast<std::size_t>(in.Number(1));
-    for (std::size_t i = 0; i < texts && !in.bad; ++i) {
+    for (std::size_t i = 0; i < texts && !in.failed; ++i) {
       auto slot = static_cast<uint8_t>(in.Number(1));
       image.texts.emplace_back(slot, in.Text());
     }
