@@ -41,8 +41,8 @@ const char* const kPageKeys[] = {
     "  Ctrl-P                     the previous of the last 100 lines",
     "  Ctrl-U                     empty the line",
     "  Ctrl-D                     on an empty line: quit (asks first)",
-    "  Shift+PgUp, Shift+PgDn     look back over the last 1,000 lines (the wheel",
-    "                             too); Escape or any key of the game's returns",
+    "  Shift+PgUp, Shift+PgDn     scroll back 1,000 lines (the mouse wheel too)",
+    "  Escape, any game key       return to the live screen",
 };
 
 }  // namespace
@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
   g.extras.full_screen = true;
   quorl_js_playing(&g);
   g.extras.keys.assign(std::begin(kPageKeys), std::end(kPageKeys));
+  g.extras.transcript_offered =
+      "The menu's \"Download the transcript\" gives the transcript of this session.";
   // The game in progress is kept after every line beside the game's folder, and the page
   // resumes it (--resume) unless it starts afresh (--no-resume).
   g.extras.keep_game = !o.classic;

@@ -24,9 +24,8 @@ constexpr const char* kKeys[] = {
     "  Tab                        complete the word (a second Tab lists the choices)",
     "  Ctrl-D                     on an empty line: quit (asks first)",
     "  Ctrl-L                     draw the screen again (full screen)",
-    "  Shift+PgUp, Shift+PgDn     scroll back through the last 1,000 lines of text",
-    "                             (full screen; the mouse wheel too, where the",
-    "                             terminal reports it); any other key returns",
+    "  Shift+PgUp, Shift+PgDn     scroll back 1,000 lines (full screen, wheel too)",
+    "  any other key              return to the live screen",
 };
 
 // A file named by the player, found from the current directory.
@@ -249,7 +248,9 @@ struct SlashCommand {
 void ListCommands(Game& g, const Argument&);
 
 void ShowKeptTranscript(Game& g, const Argument&) {
-  if (g.extras.kept_transcript_file)
+  if (!g.extras.transcript_offered.empty())
+    g.out.WriteLine(g.extras.transcript_offered);
+  else if (g.extras.kept_transcript_file)
     g.out.WriteLine("The transcript of this session is kept in ", g.extras.kept_transcript_path,
                     ".");
   else
@@ -261,15 +262,11 @@ constexpr SlashCommand kCommands[] = {
      [](Game& g, const Argument& a) { Undo(g, a.count); }},
     {"/redo", "[N]", Takes::Count, "put back what /undo took back (or N lines of it)",
      [](Game& g, const Argument& a) { Redo(g, a.count); }},
-    {"/save", "[FILE]", Takes::Text,
-     "save the game in FILE (any path, ~ for home; .$AV added to a name without one); "
-     "without FILE, ask as SAVE does",
+    {"/save", "[FILE]", Takes::Text, "save in FILE (~ for home, .$AV added), or ask as SAVE does",
      [](Game& g, const Argument& a) { Save(g, a.text); }},
-    {"/restore", "[FILE]", Takes::Text,
-     "go back to the game saved in FILE; without FILE, ask as RESTORE does",
+    {"/restore", "[FILE]", Takes::Text, "go back to the game saved in FILE, or ask as RESTORE does",
      [](Game& g, const Argument& a) { Restore(g, a.text); }},
-    {"/script", "[FILE]", Takes::Text,
-     "write a transcript of the screen into FILE; without FILE, print one as SCRIPT does",
+    {"/script", "[FILE]", Takes::Text, "write a transcript into FILE, or print one as SCRIPT does",
      [](Game& g, const Argument& a) { Script(g, a.text); }},
     {"/unscript", "", Takes::Nothing, "stop the transcript",
      [](Game& g, const Argument&) { Unscript(g); }},

@@ -29,6 +29,9 @@ struct Extras {
   bool full_screen = false;
   // The front end's own keys, as /keys lists them; empty for the terminal's.
   std::vector<std::string> keys;
+  // Where the front end offers the session's transcript, as /transcript says it; empty for
+  // the terminal, which names the file.
+  std::string transcript_offered;
   // Lines typed at the main prompt, as typed, the oldest first.
   std::deque<std::string> history;
   UndoHistory undo;

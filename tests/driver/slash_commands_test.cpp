@@ -626,7 +626,12 @@ TEST(SlashCommands, HelpAndKeysFitTheScreen) {
   for (const char* command : {"/help", "/keys"}) {
     std::istringstream lines(Type(p.t, command));
     std::string line;
-    while (std::getline(lines, line)) EXPECT_LE(line.size(), 79u) << command << ": " << line;
+    while (std::getline(lines, line)) {
+      EXPECT_LE(line.size(), 79u) << command << ": " << line;
+      // Each line stands alone, so that a view that reflows the text keeps it whole: no line
+      // goes on from the one before it.
+      EXPECT_LT(line.find_first_not_of(' '), 3u) << command << ": " << line;
+    }
   }
   std::string help = Type(p.t, "/help");
   for (const char* name : {"/undo [N]", "/redo [N]", "/save [FILE]", "/restore [FILE]",

@@ -70,6 +70,11 @@ class KeptInTheBrowser(WebTest):
         for line in ["north", "/save one", "south", "/save two"]:
             browser.line(line)
             browser.wait_for_prompt()
+        # /transcript points to the menu, not to a file of the browser's storage.
+        browser.line("/transcript")
+        browser.wait_for_row("The menu's \"Download the transcript\" gives the transcript of "
+                             "this session.")
+        browser.wait_for_prompt()
         self.stored(browser)
         browser.driver.find_element(By.ID, "download-transcript").click()
         transcript = browser.downloaded("DEMO-transcript.txt").decode("utf-8")
