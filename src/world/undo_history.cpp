@@ -353,18 +353,18 @@ enum PackedHolds : uint8_t { kHoldsRandom = 1, kHoldsSeed = 2 };
 }  // namespace
 
 void UndoHistory::Push(Levels& levels, Level& level) {
-  std::unique_ptr<Apart> apart;
+  std::unique_ptr<LevelRecords> records;
   if (!level.rooms.empty() || !level.nouns.empty() || !level.creatures.empty()) {
-    apart = std::make_unique<Apart>();
-    apart->rooms = std::move(level.rooms);
-    apart->nouns = std::move(level.nouns);
-    apart->creatures = std::move(level.creatures);
+    records = std::make_unique<LevelRecords>();
+    records->rooms = std::move(level.rooms);
+    records->nouns = std::move(level.nouns);
+    records->creatures = std::move(level.creatures);
     // A level is kept long: no room to spare in its lists.
-    apart->rooms.shrink_to_fit();
-    apart->nouns.shrink_to_fit();
-    apart->creatures.shrink_to_fit();
-    apart->bytes = sizeof(Apart) + ChangesBytes(apart->rooms) + ChangesBytes(apart->nouns) +
-                   ChangesBytes(apart->creatures);
+    records->rooms.shrink_to_fit();
+    records->nouns.shrink_to_fit();
+    records->creatures.shrink_to_fit();
+    records->bytes = sizeof(LevelRecords) + ChangesBytes(records->rooms) +
+                     ChangesBytes(records->nouns) + ChangesBytes(records->creatures);
   }
   // Room for the most the level can take, cut to what it took.
   constexpr std::size_t kNumber = 10;
@@ -401,17 +401,17 @@ void UndoHistory::Push(Levels& levels, Level& level) {
     if (holds & kHoldsSeed) out = PutVarint(out, level.random->seed);
   }
   p.resize(static_cast<std::size_t>(out - p.data()));
-  levels.Push(p, std::move(apart));
+  levels.Push(p, std::move(records));
   Empty(level);
 }
 
 void UndoHistory::Pop(Levels& levels, Level& level) {
   Empty(level);
-  std::unique_ptr<Apart> apart = levels.Pop(packed_);
-  if (apart) {
-    level.rooms = std::move(apart->rooms);
-    level.nouns = std::move(apart->nouns);
-    level.creatures = std::move(apart->creatures);
+  std::unique_ptr<LevelRecords> records = levels.Pop(packed_);
+  if (records) {
+    level.rooms = std::move(records->rooms);
+    level.nouns = std::move(records->nouns);
+    level.creatures = std::move(records->creatures);
   }
   std::string_view p = packed_;
   std::size_t at = 0;

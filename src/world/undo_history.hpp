@@ -149,15 +149,15 @@ class UndoHistory {
     Texts texts;
     std::optional<Random::Position> random;
   };
-  // What a level holds apart from its packed values, texts and random position: the records,
-  // when any changed.
-  struct Apart {
+  // The records a level holds beside its packed values, texts and random position, when any
+  // changed.
+  struct LevelRecords {
     std::vector<Changed<Room>> rooms;
     std::vector<Changed<Noun>> nouns;
     std::vector<Changed<Creature>> creatures;
     std::size_t bytes = 0;
   };
-  using Levels = LevelStack<Apart>;
+  using Levels = LevelStack<LevelRecords>;
   // Moves the level onto the levels (the level is left empty, its lists' memory kept) and
   // back.
   void Push(Levels& levels, Level& level);
