@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -156,8 +158,19 @@ class Checker {
     return words;
   }
 
-  std::vector<std::string> ThingNames() const {
-    std::vector<std::string> names;
+  // The nearest things' names to a word, found once for each word: a game may name the same
+  // missing thing in thousands of commands.
+  const std::string& ThingHint(const std::string& word) const {
+    auto found = thing_hints_.find(word);
+    if (found == thing_hints_.end())
+      found = thing_hints_.emplace(word, NearNames(word, ThingNames(), false)).first;
+    return found->second;
+  }
+
+  // Made once: a game may name a missing thing in thousands of commands.
+  const std::vector<std::string>& ThingNames() const {
+    if (thing_names_) return *thing_names_;
+    std::vector<std::string>& names = thing_names_.emplace();
     for (int n = kFirstNoun; n <= w_.LastNoun; ++n)
       if (NounExists(n)) names.push_back(w_.NounRec(n).name);
     for (int n = kFirstCreature; n <= w_.LastCreature; ++n)
@@ -425,7 +438,7 @@ class Checker {
                          "; commands see the name, so write " + synonym_of);
     else if (WordProblem(word).empty())
       Warning(where, what + " " + word + " names no noun or creature, so the command never fires" +
-                         NearNames(word, ThingNames(), false));
+                         ThingHint(word));
   }
 
   void CheckParam(const std::string& where, std::string_view token, int p, ParamKind kind,
@@ -655,6 +668,8 @@ class Checker {
   const GameData& w_;
   const Places& at_;
   Findings found_;
+  mutable std::optional<std::vector<std::string>> thing_names_;
+  mutable std::map<std::string, std::string> thing_hints_;
 };
 
 }  // namespace

@@ -35,9 +35,14 @@ std::string NearNames(const std::string& word, const std::vector<std::string>& v
   // Scores in halves: a near start counts just after the names that are near as a whole.
   int best = 2 * allowed + 2;
   std::vector<std::string> near;
+  const std::string w = UpperCased(word);
   for (const std::string& v : valid) {
-    std::string up = UpperCased(v), w = UpperCased(word);
-    int score = 2 * NameDistance(w, up);
+    std::string up = UpperCased(v);
+    // The distance is at least the difference of the lengths: a name far longer or shorter
+    // is not near as a whole, and its distance need not be counted.
+    std::size_t apart = up.size() > w.size() ? up.size() - w.size() : w.size() - up.size();
+    int score =
+        apart > static_cast<std::size_t>(allowed) ? 2 * allowed + 2 : 2 * NameDistance(w, up);
     // The word may be the start of a longer name, itself misspelt (STRAT for START_ROOM).
     if (score > 2 * allowed && w.size() >= 4 && up.size() > w.size() &&
         NameDistance(w, up.substr(0, w.size())) <= 1)
