@@ -21,6 +21,7 @@ namespace {
 
 using testing::StartPlaying;
 using testing::TestGame;
+using testing::Type;
 
 // A hall with a lamp, a garden, a deadly pit; custom commands that set a flag, a counter and
 // a variable, that tell them, and that roll a die.
@@ -89,16 +90,6 @@ tokens = "MESSAGE 4 DONE"
 verb = "DUMMY_VERB3"
 tokens = "RANDOM_MESSAGE 10 15 DONE"
 )";
-
-// Types a line at the main prompt, as the turn loop runs it, and returns what it wrote.
-std::string Type(TestGame& t, const std::string& typed) {
-  std::size_t before = t.Screen().size();
-  if (IsSlashCommand(t.g, typed))
-    RunSlashCommand(t.g, typed);
-  else
-    RunLineWithUndo(t.g, UpperCased(typed));
-  return t.Screen().substr(before);
-}
 
 struct Playing {
   explicit Playing(const std::string& input = "") : t(input) { StartPlaying(t, kGame); }

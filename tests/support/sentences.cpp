@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/slash_commands.hpp"
 #include "driver/turn_loop.hpp"
 #include "text/text.hpp"
 #include "world/descriptions.hpp"
@@ -32,6 +33,15 @@ void RunSentenceCases(const std::string& toml, const std::vector<SentenceCase>& 
     EXPECT_EQ(Say(t, c.lines.back()), "\n" + c.reply) << c.lines.back();
     if (c.check) c.check(t.g);
   }
+}
+
+std::string Type(TestGame& t, const std::string& typed) {
+  std::size_t before = t.Screen().size();
+  if (IsSlashCommand(t.g, typed))
+    RunSlashCommand(t.g, typed);
+  else
+    RunLineWithUndo(t.g, UpperCased(typed));
+  return t.Screen().substr(before);
 }
 
 }  // namespace quorl::testing

@@ -13,6 +13,9 @@ namespace quorl::testing {
 void StartPlaying(TestGame& t, const std::string& toml);
 // Runs one line and returns what it wrote.
 std::string Say(TestGame& t, const std::string& line);
+// Types a line at the main prompt as the turn loop runs it (a "/" line as quorl's own command,
+// any other with its undo level) and returns what it wrote.
+std::string Type(TestGame& t, const std::string& typed);
 
 // A line to try in a fresh game: the lines before it are run first; what the last one writes
 // after its blank line is compared with the reply, and the state is checked after it.

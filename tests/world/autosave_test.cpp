@@ -18,6 +18,7 @@ namespace {
 
 using testing::StartPlaying;
 using testing::TestGame;
+using testing::Type;
 
 // A hall with a lamp and a box, a garden; a question, a die and a counter.
 const char* kGame = R"(
@@ -69,15 +70,6 @@ tokens = "RANDOM_MESSAGE 1 3 START_COUNTER 4 DONE"
 verb = "DUMMY_VERB2"
 tokens = "ASK_QUESTION 1 DONE"
 )";
-
-std::string Type(TestGame& t, const std::string& typed) {
-  std::size_t before = t.Screen().size();
-  if (IsSlashCommand(t.g, typed))
-    RunSlashCommand(t.g, typed);
-  else
-    RunLineWithUndo(t.g, UpperCased(typed));
-  return t.Screen().substr(before);
-}
 
 const char* kLines[] = {"get lamp", "roll",    "north", "put lamp in box", "roll", "askme",
                         "south",    "get box", "roll"};
