@@ -8,6 +8,7 @@ import select
 import struct
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 import unittest
@@ -24,7 +25,10 @@ class Pty:
     def __init__(self, *args):
         self.master, slave = pty.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        env = dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8")
+        # A state folder of its own: a game kept by an earlier run would be offered first.
+        self.state = tempfile.TemporaryDirectory(prefix="quorl-state-")
+        env = dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8",
+                   XDG_STATE_HOME=self.state.name)
         self.process = subprocess.Popen([QUORL, *args], stdin=slave, stdout=slave,
                                         stderr=subprocess.DEVNULL, env=env,
                                         start_new_session=True)
