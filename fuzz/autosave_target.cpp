@@ -32,20 +32,20 @@ int AutosaveTarget(const uint8_t* data, std::size_t size) {
     uint32_t crc = Crc32(bytes);
     for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(crc >> (8 * i)));
   }
-  Resumed r = ResumeAutosave(m.g, bytes, "fuzz");
+  Resumed r = ResumeAutosave(m.g, m.g.session.undo, bytes, "fuzz");
   if (!r.problem.empty()) {
     Require(TakeSnapshot(m.g) == before, "a refused autosave changed the game");
-    Require(m.g.extras.undo.UndoLevels() == 0, "a refused autosave left undo levels");
+    Require(m.g.session.undo.UndoLevels() == 0, "a refused autosave left undo levels");
     return 0;
   }
   std::size_t levels = 0;
-  while (m.g.extras.undo.Undo(m.g)) {
+  while (m.g.session.undo.Undo(m.g)) {
     Require(!StateProblem(m.g), "an undo level of an autosave led to an unsound state");
     ++levels;
   }
-  while (m.g.extras.undo.Redo(m.g)) --levels;
+  while (m.g.session.undo.Redo(m.g)) --levels;
   Require(levels == 0, "the undo levels of an autosave did not lead back");
-  RunLikeTheProgram(m.g, [](Game& g) {
+  RunLikeTheProgram(m.g, [](Session& g) {
     TurnLoop(g);
     EndGame(g);
   });

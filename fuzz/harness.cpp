@@ -74,7 +74,7 @@ void ResetTo(Game& g, const LoadedGame& loaded) {
   g.DescriptionLines = static_cast<int32_t>(g.DescriptionFile->Size() / kDescriptionRecordSize);
 }
 
-void RunLikeTheProgram(Game& g, void (*start)(Game&)) {
+void RunLikeTheProgram(Session& g, void (*start)(Session&)) {
   try {
     try {
       (start ? start : PlayGame)(g);

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/session.hpp"
 #include "platform/byte_streams.hpp"
 #include "platform/line_console.hpp"
 #include "platform/line_keyboard.hpp"
 #include "platform/memory_files.hpp"
 #include "platform/system_clock.hpp"
-#include "world/game.hpp"
 
 namespace quorl::fuzz {
 
@@ -36,7 +36,7 @@ struct MemoryGame {
   SystemClock clock{true};
   SilentSound sound;
   Random random{1};
-  Game g;
+  Session g;
 };
 
 // The files of a source's file set, in memory. Throws SourceError for a bad source.
@@ -60,7 +60,7 @@ void ResetTo(Game& g, const LoadedGame& loaded);
 
 // Runs a game as the program does: start (PlayGame when not given) until the input ends, then
 // the score report. Game-file errors and the stops of start-up end it as they end the program.
-void RunLikeTheProgram(Game& g, void (*start)(Game&) = nullptr);
+void RunLikeTheProgram(Session& g, void (*start)(Session&) = nullptr);
 
 // The input's text cut after a number of lines, so that one input stays short.
 std::string FirstLines(std::string_view text, int lines);

@@ -26,7 +26,7 @@ int LoaderTarget(const uint8_t* data, std::size_t size) {
     at += length;
   }
   MemoryGame m(files, kKeys);
-  RunLikeTheProgram(m.g, [](Game& g) { GameMain(g, {"GAME"}, /*seeded=*/true); });
+  RunLikeTheProgram(m.g, [](Session& g) { GameMain(g, {"GAME"}, /*seeded=*/true); });
   return 0;
 }
 

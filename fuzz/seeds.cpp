@@ -168,7 +168,8 @@ std::vector<Bytes> Seeds(std::string_view target) {
       MemoryGame m(fixed.files, "GET ALL\nN\nGET ALL\nE\nU\nS\nD\nDROP ALL\n");
       ResetTo(m.g, fixed);
       RunLikeTheProgram(m.g);
-      std::string bytes = MakeAutosave(m.g, "fuzz", AutosaveExtras{"move", "What Now?", {}});
+      std::string bytes =
+          MakeAutosave(m.g, m.g.session.undo, "fuzz", AutosaveExtras{"move", "What Now?", {}});
       for (uint8_t seal : {0, 0x80}) {
         Bytes seed{static_cast<uint8_t>(which | seal)};
         seed.insert(seed.end(), bytes.begin(), bytes.end());

@@ -90,28 +90,28 @@ int main(int argc, char** argv) {
   FilePrinter printer([&]() {
     return files.CurrentDirectory() + "/" + (game ? game->BaseName : std::string("QUORL")) + ".PRN";
   });
-  Game g(Platform{console, keyboard, printer, files, clock, sound, random});
+  Session g(Platform{console, keyboard, printer, files, clock, sound, random});
   game = &g;
   g.screen.UseFullScreen();
   // The page is a full screen: the game's end offers its last prompt there too.
   g.extras.on = !o.classic;
-  g.extras.full_screen = true;
+  g.session.full_screen = true;
   quorl_js_playing(&g);
-  g.extras.keys.assign(std::begin(kPageKeys), std::end(kPageKeys));
-  g.extras.transcript_offered =
+  g.session.keys.assign(std::begin(kPageKeys), std::end(kPageKeys));
+  g.session.transcript_offered =
       "The menu's \"Download the transcript\" gives the transcript of this session.";
   // The game in progress is kept after every line beside the game's folder, and the page
   // resumes it (--resume) unless it starts afresh (--no-resume).
-  g.extras.keep_game = !o.classic;
-  g.extras.resume = o.resume      ? Extras::Resume::WhenKept
-                    : o.no_resume ? Extras::Resume::Afresh
-                                  : Extras::Resume::Ask;
+  g.session.keep_game = !o.classic;
+  g.session.resume = o.resume      ? SessionState::Resume::WhenKept
+                     : o.no_resume ? SessionState::Resume::Afresh
+                                   : SessionState::Resume::Ask;
   if (!o.positional.empty()) {
     const std::string& game = o.positional.front();
     files.SetStateDirectory(game.substr(0, game.rfind('/')) + ".kept");
   }
   // A quit there leaves the page open: its last prompt still offers /undo.
-  g.extras.last_prompt_after_quit = true;
+  g.session.last_prompt_after_quit = true;
   PlayOutcome outcome = PlayToEnd(g, o.positional, o.seed.has_value());
   quorl_js_playing(nullptr);
   console.Present();

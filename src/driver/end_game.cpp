@@ -5,9 +5,9 @@
 
 namespace quorl {
 
-void EndGame(Game& g) {
+void EndGame(Session& g) {
   // The full screen's last prompt came after the report, which is not shown twice.
-  if (!g.extras.end_shown) ShowScoreReport(g);
+  if (!g.session.end_shown) ShowScoreReport(g);
   g.DescriptionFile.reset();
   g.screen.RestoreCursor();
 }

@@ -1,11 +1,11 @@
 // The last steps of the program.
 #pragma once
 
-#include "world/game.hpp"
+#include "driver/session.hpp"
 
 namespace quorl {
 
 // The score report, then the description file is closed and the cursor restored.
-void EndGame(Game& g);
+void EndGame(Session& g);
 
 }  // namespace quorl

@@ -27,8 +27,8 @@ std::string Summary(const Game& g) {
 
 // The transcript file of the session, begun with what it already holds (a resumed session's
 // earlier part).
-void StartKeptTranscript(Game& g, const std::string& before) {
-  Extras& e = g.extras;
+void StartKeptTranscript(Session& g, const std::string& before) {
+  SessionState& e = g.session;
   if (!e.kept_transcript_tail) {
     e.kept_transcript_tail = std::make_unique<TailSink>(kRecentTranscript);
     e.kept_transcript = std::make_unique<LineConsole>(*e.kept_transcript_tail, /*show_echo=*/true);
@@ -48,7 +48,7 @@ void StartKeptTranscript(Game& g, const std::string& before) {
 
 // The recent transcript on the full screen, for scrolling back to: the clear that follows
 // takes it out of sight. Its control characters are left out.
-void ShowRecentTranscript(Game& g, std::string_view transcript) {
+void ShowRecentTranscript(Session& g, std::string_view transcript) {
   constexpr std::size_t kLines = 200;
   std::vector<std::string_view> lines;
   while (!transcript.empty()) {
@@ -68,16 +68,16 @@ void ShowRecentTranscript(Game& g, std::string_view transcript) {
 // The map of the rooms seen goes with the kept game as a section of its own.
 constexpr std::string_view kMapSection = "map";
 
-void PutMapInSections(Game& g) {
-  std::vector<AutosaveSection>& sections = g.extras.kept_sections;
+void PutMapInSections(Session& g) {
+  std::vector<AutosaveSection>& sections = g.session.kept_sections;
   std::erase_if(sections, [](const AutosaveSection& s) { return s.name == kMapSection; });
   std::vector<uint8_t> map = EncodeExplored(g.extras.explored);
   sections.push_back({std::string(kMapSection), std::string(map.begin(), map.end())});
 }
 
 // A map that does not fit the game is left out: the game resumes with what it sees anew.
-void TakeKeptMap(Game& g) {
-  for (const AutosaveSection& s : g.extras.kept_sections) {
+void TakeKeptMap(Session& g) {
+  for (const AutosaveSection& s : g.session.kept_sections) {
     if (s.name != kMapSection) continue;
     auto bytes = std::span(reinterpret_cast<const uint8_t*>(s.bytes.data()), s.bytes.size());
     if (std::optional<Explored> map = DecodeExplored(bytes, g.world)) g.extras.explored = *map;
@@ -86,7 +86,7 @@ void TakeKeptMap(Game& g) {
 
 }  // namespace
 
-std::string GameFingerprint(Game& g) {
+std::string GameFingerprint(Session& g) {
   // FNV-1a over each file of the set that is there: its extension, then its bytes.
   uint64_t hash = 0xcbf29ce484222325u;
   auto add = [&](std::string_view bytes) {
@@ -109,9 +109,9 @@ std::string GameFingerprint(Game& g) {
   return text;
 }
 
-void LookForKeptGame(Game& g) {
-  Extras& e = g.extras;
-  if (!e.on || !e.keep_game || g.BaseName.empty()) return;
+void LookForKeptGame(Session& g) {
+  SessionState& e = g.session;
+  if (!g.extras.on || !e.keep_game || g.BaseName.empty()) return;
   std::string folder = g.platform.files.StateDirectory();
   if (folder.empty()) return;
   e.kept_fingerprint = GameFingerprint(g);
@@ -122,11 +122,11 @@ void LookForKeptGame(Game& g) {
   std::string stem = folder + "/" + name + "-" + e.kept_fingerprint;
   e.kept_path = stem + ".autosave";
   e.kept_transcript_path = stem + ".transcript.txt";
-  if (e.resume == Extras::Resume::Afresh) {
+  if (e.resume == SessionState::Resume::Afresh) {
     g.platform.files.Remove(e.kept_path);
-  } else if (e.resume != Extras::Resume::Never) {
+  } else if (e.resume != SessionState::Resume::Never) {
     auto bytes = g.platform.files.ReadWhole(e.kept_path, kAutosaveLimit);
-    if (!bytes && e.resume == Extras::Resume::Always) {
+    if (!bytes && e.resume == SessionState::Resume::Always) {
       e.kept_refusal = "There is no kept game of " + g.BaseName + " to resume.";
     } else if (bytes) {
       AutosaveLook look = LookAtAutosave(g, *bytes, e.kept_fingerprint);
@@ -134,7 +134,7 @@ void LookForKeptGame(Game& g) {
         // Another game's, or other files': not offered.
       } else if (!look.problem.empty()) {
         e.kept_refusal = "The kept game is not resumed: " + look.problem + ".";
-      } else if (e.resume != Extras::Resume::Ask) {
+      } else if (e.resume != SessionState::Resume::Ask) {
         e.resume_bytes = std::move(*bytes);
       } else {
         g.out.Write("A game of ", g.BaseName, " in progress is kept (", look.summary,
@@ -153,18 +153,18 @@ void LookForKeptGame(Game& g) {
   StartKeptTranscript(g, "");
 }
 
-void TellKeptRefusal(Game& g) {
-  if (g.extras.kept_refusal.empty()) return;
-  g.out.WriteLine(g.extras.kept_refusal);
-  g.extras.kept_refusal.clear();
+void TellKeptRefusal(Session& g) {
+  if (g.session.kept_refusal.empty()) return;
+  g.out.WriteLine(g.session.kept_refusal);
+  g.session.kept_refusal.clear();
 }
 
-bool ResumeKeptGame(Game& g) {
-  Extras& e = g.extras;
+bool ResumeKeptGame(Session& g) {
+  SessionState& e = g.session;
   if (e.resume_bytes.empty()) return false;
   std::string bytes = std::move(e.resume_bytes);
   e.resume_bytes.clear();
-  Resumed r = ResumeAutosave(g, bytes, e.kept_fingerprint);
+  Resumed r = ResumeAutosave(g, e.undo, bytes, e.kept_fingerprint);
   if (!r.problem.empty()) {
     e.kept_refusal = "The kept game is not resumed: " + r.problem + ".";
     return false;
@@ -185,8 +185,8 @@ bool ResumeKeptGame(Game& g) {
   return true;
 }
 
-void KeepGame(Game& g) {
-  Extras& e = g.extras;
+void KeepGame(Session& g) {
+  SessionState& e = g.session;
   if (e.kept_path.empty()) return;
   // A script's lines run one after another: the game is kept when the program waits for the
   // player, or the input ends, not after each of them.
@@ -201,7 +201,7 @@ void KeepGame(Game& g) {
   if (e.kept_transcript_tail) extras.transcript = e.kept_transcript_tail->Tail();
   PutMapInSections(g);
   extras.carried = e.kept_sections;
-  std::string bytes = MakeAutosave(g, e.kept_fingerprint, extras);
+  std::string bytes = MakeAutosave(g, e.undo, e.kept_fingerprint, extras);
   if (bytes == e.kept_written) return;
   if (g.platform.files.ReplaceWhole(e.kept_path, bytes)) {
     e.kept_written = std::move(bytes);
@@ -211,15 +211,15 @@ void KeepGame(Game& g) {
   }
 }
 
-void KeepGameAtTheEndOfInput(Game& g) {
-  Extras& e = g.extras;
+void KeepGameAtTheEndOfInput(Session& g) {
+  SessionState& e = g.session;
   if (!e.kept_pending) return;
   e.kept_pending = false;
   if (!GameIsOver(g)) KeepGame(g);
 }
 
-void DropKeptGame(Game& g) {
-  Extras& e = g.extras;
+void DropKeptGame(Session& g) {
+  SessionState& e = g.session;
   if (e.kept_path.empty()) return;
   g.platform.files.Remove(e.kept_path);
   e.kept_written.clear();

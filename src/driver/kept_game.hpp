@@ -5,30 +5,30 @@
 
 #include <string>
 
-#include "world/game.hpp"
+#include "driver/session.hpp"
 
 namespace quorl {
 
 // Before the title, once the game's files are known: where the game is kept, the transcript of
 // the session begun, and a kept game looked for; with Resume::Ask it is offered with one
 // question.
-void LookForKeptGame(Game& g);
+void LookForKeptGame(Session& g);
 // After loading, in place of the first look: the kept game chosen before the title put in
 // place and described. False when there was none or it was refused (TellKeptRefusal tells
 // why, after the first look).
-bool ResumeKeptGame(Game& g);
+bool ResumeKeptGame(Session& g);
 // Tells why a kept game was refused, if one was.
-void TellKeptRefusal(Game& g);
+void TellKeptRefusal(Session& g);
 // The game as it stands into its autosave (unless nothing changed since the last). While more
 // input is there without waiting for the player (a script), it is kept only when the program
 // waits for the player, or the input ends (KeepGameAtTheEndOfInput: the game as the input
 // left it, unless it has ended).
-void KeepGame(Game& g);
-void KeepGameAtTheEndOfInput(Game& g);
+void KeepGame(Session& g);
+void KeepGameAtTheEndOfInput(Session& g);
 // The game has ended: it leaves no autosave.
-void DropKeptGame(Game& g);
+void DropKeptGame(Session& g);
 
 // The fingerprint of the game's files, as 16 hexadecimal digits.
-std::string GameFingerprint(Game& g);
+std::string GameFingerprint(Session& g);
 
 }  // namespace quorl

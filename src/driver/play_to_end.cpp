@@ -9,7 +9,7 @@
 
 namespace quorl {
 
-PlayOutcome PlayToEnd(Game& g, const std::vector<std::string>& params, bool seeded) {
+PlayOutcome PlayToEnd(Session& g, const std::vector<std::string>& params, bool seeded) {
   PlayOutcome outcome;
   try {
     try {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "world/game.hpp"
+#include "driver/session.hpp"
 
 namespace quorl {
 
@@ -18,6 +18,6 @@ struct PlayOutcome {
 
 // Runs the game (GameMain with these parameters) to its end: the input running out ends it
 // with the score report. Then the cursor is restored and the console flushed.
-PlayOutcome PlayToEnd(Game& g, const std::vector<std::string>& params, bool seeded);
+PlayOutcome PlayToEnd(Session& g, const std::vector<std::string>& params, bool seeded);
 
 }  // namespace quorl

@@ -101,21 +101,21 @@ PlayerConsole ChooseConsole(const Options& o, ByteSource& in, ByteSink& out, boo
 }
 
 // What goes beyond the original game, as the options set it.
-void SetUpExtras(Game& g, const Options& o, Files& files, bool full_screen) {
+void SetUpExtras(Session& g, const Options& o, Files& files, bool full_screen) {
   g.extras.on = !o.classic;
-  g.extras.full_screen = full_screen;
-  g.extras.keep_game = !o.classic;
+  g.session.full_screen = full_screen;
+  g.session.keep_game = !o.classic;
   // The line mode never asks, so that a script plays the same each time; a saved game named
   // on the command line is the game to start from.
-  g.extras.resume = o.resume                             ? Extras::Resume::Always
-                    : o.no_resume                        ? Extras::Resume::Afresh
-                    : !full_screen || !o.restore.empty() ? Extras::Resume::Never
-                                                         : Extras::Resume::Ask;
+  g.session.resume = o.resume                             ? SessionState::Resume::Always
+                     : o.no_resume                        ? SessionState::Resume::Afresh
+                     : !full_screen || !o.restore.empty() ? SessionState::Resume::Never
+                                                          : SessionState::Resume::Ask;
   // Start-up moves into the game's directory: a saved game named on the command line is
   // found from the directory the program was started in.
-  g.extras.restore_at_start = o.restore;
+  g.session.restore_at_start = o.restore;
   if (!o.restore.empty() && !o.restore.starts_with("/") && !o.restore.starts_with("~"))
-    g.extras.restore_at_start = files.CurrentDirectory() + "/" + o.restore;
+    g.session.restore_at_start = files.CurrentDirectory() + "/" + o.restore;
 }
 
 // The line for standard error on why the game stopped, if it stopped on an error.
@@ -158,7 +158,7 @@ int RunQuorl(const std::vector<std::string>& args, ByteSource& in, ByteSink& out
         else
           errors.Write(line);
       });
-  Game g(Platform{*pc.console, *pc.keyboard, printer, files, clock, sound, random});
+  Session g(Platform{*pc.console, *pc.keyboard, printer, files, clock, sound, random});
   game = &g;
   SetUpExtras(g, o, files, terminal != nullptr);
   if (!o.transcript.empty() && !StartTranscript(g, o.transcript, /*announce=*/false)) {

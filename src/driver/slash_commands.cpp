@@ -43,7 +43,7 @@ std::string Trimmed(const std::string& text) {
 
 // "~" is the home directory; a directory gets the game's name; a name without an extension
 // gets ".$AV". Nothing when "~" cannot be expanded.
-std::optional<PlayerPath> ResolvePath(Game& g, const std::string& typed) {
+std::optional<PlayerPath> ResolvePath(Session& g, const std::string& typed) {
   Files& files = g.platform.files;
   std::string full = typed;
   if (typed == "~" || typed.starts_with("~/")) {
@@ -75,7 +75,7 @@ std::optional<PlayerPath> ResolvePath(Game& g, const std::string& typed) {
 }
 
 // Runs the work in the file's directory and comes back; false when the directory is not there.
-bool InDirectory(Game& g, const PlayerPath& p, const std::function<void()>& work) {
+bool InDirectory(Session& g, const PlayerPath& p, const std::function<void()>& work) {
   Files& files = g.platform.files;
   std::string here = files.CurrentDirectory();
   if (!files.ChangeDirectory(p.directory)) return false;
@@ -85,15 +85,15 @@ bool InDirectory(Game& g, const PlayerPath& p, const std::function<void()>& work
 }
 
 // After the state was replaced: nothing left of the last line ends the game.
-void GameGoesOn(Game& g) {
+void GameGoesOn(Session& g) {
   g.state.PlayerDead = g.state.GameWon = g.state.GameEnded = g.state.GameQuit = false;
   g.sentence.SentenceVerb = " ";
 }
 
 // Undo and redo give back the game as it stood, its end included: only the last line's verb,
 // which is no part of it, is forgotten.
-void Undo(Game& g, int levels) {
-  if (!g.extras.undo.Undo(g, levels)) {
+void Undo(Session& g, int levels) {
+  if (!g.session.undo.Undo(g, levels)) {
     g.out.WriteLine("Nothing to undo.");
     return;
   }
@@ -101,8 +101,8 @@ void Undo(Game& g, int levels) {
   g.out.WriteLine("Undone: back to move ", g.state.TurnCount, ".");
 }
 
-void Redo(Game& g, int levels) {
-  if (!g.extras.undo.Redo(g, levels)) {
+void Redo(Session& g, int levels) {
+  if (!g.session.undo.Redo(g, levels)) {
     g.out.WriteLine("Nothing to redo.");
     return;
   }
@@ -110,11 +110,11 @@ void Redo(Game& g, int levels) {
   g.out.WriteLine("Redone: forward to move ", g.state.TurnCount, ".");
 }
 
-void NoHome(Game& g) {
+void NoHome(Session& g) {
   g.out.WriteLine("There is no home directory for \"~\".");
 }
 
-void Save(Game& g, const std::string& argument) {
+void Save(Session& g, const std::string& argument) {
   if (argument.empty()) {
     if (auto file = SaveGame(g, /*counted=*/false)) g.out.WriteLine("Saved to ", *file, ".");
     return;
@@ -142,7 +142,7 @@ void Save(Game& g, const std::string& argument) {
 }
 
 // Puts the saved game in place as RESTORE does, after its confirmation.
-void ShowRestored(Game& g, const std::string& shown) {
+void ShowRestored(Session& g, const std::string& shown) {
   GameGoesOn(g);
   g.screen.ClearWindow();
   g.out.WriteLine("Restored from ", shown, ".");
@@ -151,12 +151,12 @@ void ShowRestored(Game& g, const std::string& shown) {
 }
 
 // True when the game was restored.
-bool Restore(Game& g, const std::string& argument) {
-  g.extras.undo.Begin(g);
+bool Restore(Session& g, const std::string& argument) {
+  g.session.undo.Begin(g);
   if (argument.empty()) {
     if (!RestoreGame(g, /*counted=*/false)) return false;
     GameGoesOn(g);
-    g.extras.undo.Commit(g, /*always=*/true);
+    g.session.undo.Commit(g, /*always=*/true);
     return true;
   }
   auto p = ResolvePath(g, argument);
@@ -185,33 +185,33 @@ bool Restore(Game& g, const std::string& argument) {
     return false;
   }
   ShowRestored(g, p->shown);
-  g.extras.undo.Commit(g, /*always=*/true);
+  g.session.undo.Commit(g, /*always=*/true);
   return true;
 }
 
-void StopTranscript(Game& g) {
+void StopTranscript(Session& g) {
   g.out.transcript = nullptr;
-  if (g.extras.transcript) g.extras.transcript->Flush();
-  g.extras.transcript.reset();
-  g.extras.transcript_file.reset();
+  if (g.session.transcript) g.session.transcript->Flush();
+  g.session.transcript.reset();
+  g.session.transcript_file.reset();
 }
 
-void Script(Game& g, const std::string& argument) {
+void Script(Session& g, const std::string& argument) {
   if (argument.empty()) {
     StartScript(g.out, g.platform.printer);
     return;
   }
-  if (g.extras.transcript) {
-    g.out.WriteLine("The transcript already goes to ", g.extras.transcript_name,
+  if (g.session.transcript) {
+    g.out.WriteLine("The transcript already goes to ", g.session.transcript_name,
                     "; /unscript stops it.");
     return;
   }
   StartTranscript(g, argument, /*announce=*/true);
 }
 
-void Unscript(Game& g) {
-  if (g.extras.transcript) {
-    std::string name = g.extras.transcript_name;
+void Unscript(Session& g) {
+  if (g.session.transcript) {
+    std::string name = g.session.transcript_name;
     StopTranscript(g);
     g.out.WriteLine("The transcript to ", name, " is stopped.");
   } else if (g.out.ScriptOn) {
@@ -221,7 +221,7 @@ void Unscript(Game& g) {
   }
 }
 
-void Lines(Game& g, std::span<const char* const> lines) {
+void Lines(Session& g, std::span<const char* const> lines) {
   for (const char* line : lines) g.out.WriteLine(line);
 }
 
@@ -242,16 +242,16 @@ struct SlashCommand {
   const char* shape;  // what follows the name in /help
   Takes takes;
   const char* help;  // one sentence, wrapped by /help
-  void (*run)(Game& g, const Argument& a);
+  void (*run)(Session& g, const Argument& a);
 };
 
-void ListCommands(Game& g, const Argument&);
+void ListCommands(Session& g, const Argument&);
 
-void ShowKeptTranscript(Game& g, const Argument&) {
-  if (!g.extras.transcript_offered.empty())
-    g.out.WriteLine(g.extras.transcript_offered);
-  else if (g.extras.kept_transcript_file)
-    g.out.WriteLine("The transcript of this session is kept in ", g.extras.kept_transcript_path,
+void ShowKeptTranscript(Session& g, const Argument&) {
+  if (!g.session.transcript_offered.empty())
+    g.out.WriteLine(g.session.transcript_offered);
+  else if (g.session.kept_transcript_file)
+    g.out.WriteLine("The transcript of this session is kept in ", g.session.kept_transcript_path,
                     ".");
   else
     g.out.WriteLine("No transcript of this session is kept: there is no folder to keep it in.");
@@ -259,32 +259,32 @@ void ShowKeptTranscript(Game& g, const Argument&) {
 
 constexpr SlashCommand kCommands[] = {
     {"/undo", "[N]", Takes::Count, "take back the last line (or N lines) that changed the game",
-     [](Game& g, const Argument& a) { Undo(g, a.count); }},
+     [](Session& g, const Argument& a) { Undo(g, a.count); }},
     {"/redo", "[N]", Takes::Count, "put back what /undo took back (or N lines of it)",
-     [](Game& g, const Argument& a) { Redo(g, a.count); }},
+     [](Session& g, const Argument& a) { Redo(g, a.count); }},
     {"/save", "[FILE]", Takes::Text, "save in FILE (~ for home, .$AV added), or ask as SAVE does",
-     [](Game& g, const Argument& a) { Save(g, a.text); }},
+     [](Session& g, const Argument& a) { Save(g, a.text); }},
     {"/restore", "[FILE]", Takes::Text, "go back to the game saved in FILE, or ask as RESTORE does",
-     [](Game& g, const Argument& a) { Restore(g, a.text); }},
+     [](Session& g, const Argument& a) { Restore(g, a.text); }},
     {"/script", "[FILE]", Takes::Text, "write a transcript into FILE, or print one as SCRIPT does",
-     [](Game& g, const Argument& a) { Script(g, a.text); }},
+     [](Session& g, const Argument& a) { Script(g, a.text); }},
     {"/unscript", "", Takes::Nothing, "stop the transcript",
-     [](Game& g, const Argument&) { Unscript(g); }},
+     [](Session& g, const Argument&) { Unscript(g); }},
     {"/map", "", Takes::Nothing, "draw the map of the rooms seen so far",
-     [](Game& g, const Argument&) { ShowMap(g); }},
+     [](Session& g, const Argument&) { ShowMap(g); }},
     {"/transcript", "", Takes::Nothing, "tell where the transcript of this session is always kept",
      ShowKeptTranscript},
     {"/keys", "", Takes::Nothing, "list the editing and scrolling keys",
-     [](Game& g, const Argument&) {
+     [](Session& g, const Argument&) {
        // A front end with keys of its own (the web page) lists those.
-       if (g.extras.keys.empty()) Lines(g, kKeys);
-       for (const std::string& line : g.extras.keys) g.out.WriteLine(line);
+       if (g.session.keys.empty()) Lines(g, kKeys);
+       for (const std::string& line : g.session.keys) g.out.WriteLine(line);
      }},
     {"/help", "", Takes::Nothing, "list these commands", ListCommands},
     {"/quit", "", Takes::Nothing, "end the game at once",
-     [](Game& g, const Argument&) {
+     [](Session& g, const Argument&) {
        g.out.WriteLine("OK - quitting game.");
-       g.extras.quit_now = true;
+       g.session.quit_now = true;
      }},
 };
 
@@ -292,7 +292,7 @@ constexpr SlashCommand kCommands[] = {
 constexpr std::size_t kHelpWidth = 79;
 constexpr std::size_t kHelpColumn = 19;  // where the help texts begin
 
-void ListCommands(Game& g, const Argument&) {
+void ListCommands(Session& g, const Argument&) {
   g.out.WriteLine("quorl's own commands (they take no turn, and AGAIN never repeats them):");
   for (const SlashCommand& c : kCommands) {
     std::string line = "  " + std::string(c.name);
@@ -321,7 +321,7 @@ const SlashCommand* FindCommand(const std::string& upper_name) {
 }
 
 // The argument as the command takes it; nothing when it is refused (the refusal written).
-std::optional<Argument> TakeArgument(Game& g, const SlashCommand& c, const std::string& text) {
+std::optional<Argument> TakeArgument(Session& g, const SlashCommand& c, const std::string& text) {
   Argument a;
   a.text = text;
   if (c.takes != Takes::Count || text.empty()) return a;
@@ -340,7 +340,7 @@ bool IsSlashCommand(const Game& g, const std::string& as_typed) {
   return g.extras.on && as_typed.starts_with("/");
 }
 
-void RunSlashCommand(Game& g, const std::string& as_typed) {
+void RunSlashCommand(Session& g, const std::string& as_typed) {
   std::string line = Trimmed(as_typed);
   std::size_t blank = line.find(' ');
   const SlashCommand* command = FindCommand(UpperCased(line.substr(0, blank)));
@@ -352,24 +352,24 @@ void RunSlashCommand(Game& g, const std::string& as_typed) {
   if (auto argument = TakeArgument(g, *command, text)) command->run(g, *argument);
 }
 
-void RunLineWithUndo(Game& g, const std::string& line) {
+void RunLineWithUndo(Session& g, const std::string& line) {
   if (!g.extras.on) {
     RunInputLine(g, line);
     return;
   }
-  g.extras.undo.Begin(g);
+  g.session.undo.Begin(g);
   RunInputLine(g, line);
   // A line the parser refused changes only what AGAIN repeats: it is no level of its own.
-  g.extras.undo.Commit(g, /*always=*/false, /*quit=*/g.state.GameQuit);
+  g.session.undo.Commit(g, /*always=*/false, /*quit=*/g.state.GameQuit);
 }
 
-bool OfferLastChance(Game& g) {
-  if (!g.extras.on || !g.extras.full_screen || g.extras.quit_now) return false;
+bool OfferLastChance(Session& g) {
+  if (!g.extras.on || !g.session.full_screen || g.session.quit_now) return false;
   for (;;) {
     g.out.BlankLine();
     g.out.Write("The game is over: /undo or /restore [FILE] to go back, Return to end. ");
     g.screen.UseInputColours();
-    CommandLine typed = ReadCommandLine(g);
+    CommandLine typed = ReadCommandLine(g, g.session.history);
     g.screen.UseTextColours();
     std::string line = Trimmed(typed.as_typed);
     if (typed.quit_key || line.empty()) return false;
@@ -378,20 +378,20 @@ bool OfferLastChance(Game& g) {
       continue;
     }
     RunSlashCommand(g, line);
-    if (g.extras.quit_now) return false;
+    if (g.session.quit_now) return false;
     // An undo, a restore or a redo short of the end: the game goes on.
     if (!GameIsOver(g)) return true;
   }
 }
 
-bool RestoreAtStart(Game& g, const std::string& path) {
+bool RestoreAtStart(Session& g, const std::string& path) {
   if (!Restore(g, path)) return false;
   // The history begins with the game as restored: no line led to it.
-  g.extras.undo.Clear();
+  g.session.undo.Clear();
   return true;
 }
 
-bool StartTranscript(Game& g, const std::string& path, bool announce) {
+bool StartTranscript(Session& g, const std::string& path, bool announce) {
   std::string full = path;
   if (path == "~" || path.starts_with("~/")) {
     std::string home = g.platform.files.HomeDirectory();
@@ -406,19 +406,19 @@ bool StartTranscript(Game& g, const std::string& path, bool announce) {
     if (announce) g.out.WriteLine("Cannot write a transcript to ", path, ".");
     return false;
   }
-  g.extras.transcript_name = path;
-  g.extras.transcript_file = std::move(file);
-  g.extras.transcript =
-      std::make_unique<LineConsole>(*g.extras.transcript_file, /*show_echo=*/true);
-  g.out.transcript = g.extras.transcript.get();
+  g.session.transcript_name = path;
+  g.session.transcript_file = std::move(file);
+  g.session.transcript =
+      std::make_unique<LineConsole>(*g.session.transcript_file, /*show_echo=*/true);
+  g.out.transcript = g.session.transcript.get();
   if (announce) g.out.WriteLine("The transcript goes to ", path, ".");
   return true;
 }
 
-void FinishTranscript(Game& g) {
+void FinishTranscript(Session& g) {
   StopTranscript(g);
-  if (g.extras.kept_transcript) g.extras.kept_transcript->Flush();
-  if (g.extras.kept_transcript_tail) g.extras.kept_transcript_tail->Flush();
+  if (g.session.kept_transcript) g.session.kept_transcript->Flush();
+  if (g.session.kept_transcript_tail) g.session.kept_transcript_tail->Flush();
 }
 
 }  // namespace quorl

@@ -29,7 +29,7 @@ std::string TrimBlanks(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-void WriteUsage(Game& g) {
+void WriteUsage(Session& g) {
   g.out.BlankLine();
   g.out.WriteLine("Command format: QUORL filename");
   g.out.WriteLine(" (where \"filename\" is 1..8 characters; do not",
@@ -44,7 +44,7 @@ bool EndsWithInAnyCase(const std::string& text, const std::string& end) {
 // After the game's own message: what the player named instead of a game (a game's source, or
 // a folder), and the command that plays or makes the game. name is the path's last part, in
 // the current directory.
-void ExplainWhatWasNamed(Game& g, std::string path, const std::string& name) {
+void ExplainWhatWasNamed(Session& g, std::string path, const std::string& name) {
   Files& files = g.platform.files;
   GameOutput& out = g.out;
   if (EndsWithInAnyCase(name, ".TOML") && files.Exists(name)) {
@@ -73,7 +73,7 @@ void ExplainWhatWasNamed(Game& g, std::string path, const std::string& name) {
 
 }  // namespace
 
-void ParseCommandLine(Game& g, const std::vector<std::string>& params) {
+void ParseCommandLine(Session& g, const std::vector<std::string>& params) {
   g.EchoUpperCase = true;
   g.DataFilesPresent = false;
   int n = static_cast<int>(params.size());
@@ -114,7 +114,7 @@ void ParseCommandLine(Game& g, const std::vector<std::string>& params) {
                     "one game name expected, then the L and B switches: " + given};
 }
 
-void CheckGameFiles(Game& g, const std::string& path_in) {
+void CheckGameFiles(Session& g, const std::string& path_in) {
   std::string path = TrimBlanks(path_in);
   std::string directory;
   std::string name = path;
@@ -157,7 +157,7 @@ void CheckGameFiles(Game& g, const std::string& path_in) {
   throw StopProgram{kExitCannotStart, reason};
 }
 
-void ApplyColourLine(Game& g, std::string& line) {
+void ApplyColourLine(Session& g, std::string& line) {
   std::string copy = TrimmedUpper(line);
   if (Contains(copy, "COLOR")) {
     ApplyColours(g.screen.colours, copy, g.screen.Monochrome());
@@ -168,7 +168,7 @@ void ApplyColourLine(Game& g, std::string& line) {
 // The title lines page later than the long texts.
 constexpr int16_t kTitleLinesPerPage = 23;
 
-void ShowCentred(Game& g, std::string s) {
+void ShowCentred(Session& g, std::string s) {
   s = Cut(s, kLineWidth);
   PageBeforeLine(g, kTitleLinesPerPage);
   while (s.size() > 1 && s[0] == ' ') s.erase(0, 1);
@@ -178,7 +178,7 @@ void ShowCentred(Game& g, std::string s) {
   ++g.PageLineCount;
 }
 
-void ShowTitleScreen(Game& g) {
+void ShowTitleScreen(Session& g) {
   ApplyColours(g.screen.colours, "DEFAULT", g.screen.Monochrome());
   g.out.ScriptOn = false;
   g.out.BlankLine();
@@ -221,7 +221,7 @@ void ShowTitleScreen(Game& g) {
   g.PageLineCount = 1;
 }
 
-void OfferInstructions(Game& g) {
+void OfferInstructions(Session& g) {
   Files& files = g.platform.files;
   std::string name = g.FileName(kInstructionsExt);
   if (files.Exists(name)) {
@@ -248,7 +248,7 @@ void OfferInstructions(Game& g) {
   g.screen.ClearWindow();
 }
 
-void GameMain(Game& g, const std::vector<std::string>& params, bool seeded) {
+void GameMain(Session& g, const std::vector<std::string>& params, bool seeded) {
   if (!seeded) g.platform.random.Seed(g.platform.clock.TimeOfDay());
   g.out.ScriptOn = false;
   ParseCommandLine(g, params);
@@ -262,13 +262,13 @@ void GameMain(Game& g, const std::vector<std::string>& params, bool seeded) {
   LoadGame(g);
   if (g.world.refs.At(TextKind::Intro, 0).first >= 1) WaitForReturn(g);
   g.screen.ClearWindow();
-  const std::string& saved = g.extras.restore_at_start;
-  if (saved.empty() && g.extras.resume_bytes.empty()) OfferInstructions(g);
+  const std::string& saved = g.session.restore_at_start;
+  if (saved.empty() && g.session.resume_bytes.empty()) OfferInstructions(g);
   PlayGame(g);
 }
 
-void PlayGame(Game& g) {
-  const std::string& saved = g.extras.restore_at_start;
+void PlayGame(Session& g) {
+  const std::string& saved = g.session.restore_at_start;
   g.PageLineCount = 0;
   g.state.PlayStarted = true;
   // A kept game or a saved game refused at the start leaves the game at its beginning.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "world/game.hpp"
+#include "driver/session.hpp"
 
 namespace quorl {
 
@@ -20,17 +20,17 @@ inline constexpr int kExitCannotStart = 1;
 inline constexpr int kExitBadCommandLine = 2;
 
 // The positional parameters: the game name and the L and B switches, or the usage text.
-void ParseCommandLine(Game& g, const std::vector<std::string>& params);
-void CheckGameFiles(Game& g, const std::string& path);
-void ShowTitleScreen(Game& g);
-void ShowCentred(Game& g, std::string text);
-void ApplyColourLine(Game& g, std::string& line);
-void OfferInstructions(Game& g);
+void ParseCommandLine(Session& g, const std::vector<std::string>& params);
+void CheckGameFiles(Session& g, const std::string& path);
+void ShowTitleScreen(Session& g);
+void ShowCentred(Session& g, std::string text);
+void ApplyColourLine(Session& g, std::string& line);
+void OfferInstructions(Session& g);
 
 // The whole start-up, from the command line to the description of the start room, then the
 // play.
-void GameMain(Game& g, const std::vector<std::string>& params, bool seeded);
+void GameMain(Session& g, const std::vector<std::string>& params, bool seeded);
 // The play of a loaded game: the start room's description, the turns and the score report.
-void PlayGame(Game& g);
+void PlayGame(Session& g);
 
 }  // namespace quorl

@@ -31,12 +31,12 @@ void Place(std::string& cells, std::size_t column, std::string_view text) {
     cells[column - 1 + i] = text[i];
 }
 
-void DescribeAgain(Game& g) {
+void DescribeAgain(Session& g) {
   g.sentence.SentenceVerb = "LOOK";
   LookAround(g);
 }
 
-void ColourCommand(Game& g, const std::string& line) {
+void ColourCommand(Session& g, const std::string& line) {
   ApplyColours(g.screen.colours, line, g.screen.Monochrome());
   g.screen.UseFullScreen();
   g.screen.UseTextColours();
@@ -49,7 +49,7 @@ void ColourCommand(Game& g, const std::string& line) {
   DescribeAgain(g);
 }
 
-bool WholeLineCommand(Game& g, const std::string& line) {
+bool WholeLineCommand(Session& g, const std::string& line) {
   if (line.rfind("COLORS", 0) == 0) {
     ColourCommand(g, line);
   } else if (line == "DEBUGCOMMANDS") {
@@ -65,7 +65,7 @@ bool WholeLineCommand(Game& g, const std::string& line) {
 }
 
 // One accepted sentence: the turn.
-void RunTurn(Game& g) {
+void RunTurn(Session& g) {
   SentenceState& s = g.sentence;
   GameState& state = g.state;
   int from = state.CurrentRoom;
@@ -89,7 +89,7 @@ bool QuitVerb(const Game& g) {
   return g.sentence.SentenceVerb == "Q" || g.sentence.SentenceVerb == "QUIT";
 }
 
-void CommandLoop(Game& g) {
+void CommandLoop(Session& g) {
   TurnState& t = g.turn;
   GameState& state = g.state;
   for (;;) {
@@ -112,28 +112,28 @@ void CommandLoop(Game& g) {
 
 // Ctrl-D on an empty line: the QUIT question, as no turn. A quit it confirms can be taken back
 // at the last prompt like any other.
-void QuitKey(Game& g) {
+void QuitKey(Session& g) {
   g.screen.HideCursor();
   g.screen.UseTextColours();
-  g.extras.undo.Begin(g);
+  g.session.undo.Begin(g);
   g.sentence.SentenceVerb = "QUIT";
   ConfirmQuit(g);
   if (!QuitVerb(g)) return;
   g.state.GameQuit = true;
-  g.extras.undo.Commit(g, /*always=*/true, /*quit=*/true);
+  g.session.undo.Commit(g, /*always=*/true, /*quit=*/true);
 }
 
 // The game's end, then, on the full screen, the last prompt: true when the player went back
 // and the game goes on. A quit the player confirmed ends in the terminal as asked.
-bool EndOrGoBack(Game& g) {
-  const Extras& e = g.extras;
-  bool last_prompt =
-      e.on && e.full_screen && !e.quit_now && (!g.state.GameQuit || e.last_prompt_after_quit);
+bool EndOrGoBack(Session& g) {
+  const SessionState& e = g.session;
+  bool last_prompt = g.extras.on && e.full_screen && !e.quit_now &&
+                     (!g.state.GameQuit || e.last_prompt_after_quit);
   if (!last_prompt) return false;
   ShowScoreReport(g);
-  g.extras.end_shown = true;
+  g.session.end_shown = true;
   if (!OfferLastChance(g)) return false;
-  g.extras.end_shown = false;
+  g.session.end_shown = false;
   return true;
 }
 
@@ -152,7 +152,7 @@ std::string StatusLineCells(const Game& g) {
   return cells;
 }
 
-void DrawStatusLine(Game& g) {
+void DrawStatusLine(Session& g) {
   g.screen.UseStatusColours();
   std::string cells = StatusLineCells(g);
   g.platform.console.ShowStatusLine(cells);
@@ -161,7 +161,7 @@ void DrawStatusLine(Game& g) {
   if (g.out.kept_transcript) g.out.kept_transcript->ShowStatusLine(cells);
 }
 
-void RunInputLine(Game& g, std::string line) {
+void RunInputLine(Session& g, std::string line) {
   ReplacePhrases(line);
   TakeAddressee(g, line);
   g.turn.InputLine = line;
@@ -175,7 +175,7 @@ void RunInputLine(Game& g, std::string line) {
   if (QuitVerb(g)) g.state.GameQuit = true;
 }
 
-void TurnLoop(Game& g) {
+void TurnLoop(Session& g) {
   Console& console = g.platform.console;
   for (;;) {
     int column = console.CursorColumn();
@@ -193,9 +193,9 @@ void TurnLoop(Game& g) {
     g.screen.BlockCursor();
     g.turn.PreviousVerb = " ";
     g.FunctionKeysActive = true;
-    CommandLine typed = ReadCommandLine(g);
+    CommandLine typed = ReadCommandLine(g, g.session.history);
     g.FunctionKeysActive = false;
-    if (g.extras.transcript_file) g.extras.transcript_file->Flush();
+    if (g.session.transcript_file) g.session.transcript_file->Flush();
     if (typed.quit_key) {
       QuitKey(g);
     } else if (IsSlashCommand(g, typed.as_typed)) {
@@ -203,7 +203,7 @@ void TurnLoop(Game& g) {
       g.screen.UseTextColours();
       g.PageLineCount = 0;
       RunSlashCommand(g, typed.as_typed);
-      if (g.extras.quit_now) {
+      if (g.session.quit_now) {
         DropKeptGame(g);
         return;
       }

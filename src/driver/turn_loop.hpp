@@ -4,19 +4,19 @@
 
 #include <string>
 
-#include "world/game.hpp"
+#include "driver/session.hpp"
 
 namespace quorl {
 
 // Runs until the game is over.
-void TurnLoop(Game& g);
+void TurnLoop(Session& g);
 // Runs one line as read at the prompt: its normalisation, a whole-line command or each of its
 // sentences as a turn.
-void RunInputLine(Game& g, std::string line);
+void RunInputLine(Session& g, std::string line);
 // The game is over: quit, the player dead, the game won or ended.
 bool GameIsOver(const Game& g);
 // Draws row 1: the room's name, the score shown and the turn count.
-void DrawStatusLine(Game& g);
+void DrawStatusLine(Session& g);
 // The 80 cells of the status line.
 std::string StatusLineCells(const Game& g);
 

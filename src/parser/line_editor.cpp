@@ -24,11 +24,12 @@ void Append(std::string& buffer, char c) {
 // The editor of one line; extras: the keys and "/" lines beyond the original.
 class LineEditor {
  public:
-  LineEditor(Game& g, bool extras)
+  LineEditor(Game& g, CommandHistory* history)
       : g_(g),
         keyboard_(g.platform.keyboard),
-        extras_(extras),
-        recalled_(g.extras.history.size()) {}
+        history_(history),
+        extras_(history != nullptr),
+        recalled_(history ? history->size() : 0) {}
 
   CommandLine Read() {
     g_.screen.BlockCursor();
@@ -110,7 +111,7 @@ class LineEditor {
 
   // The keys beyond the original; false when k is none of them.
   bool ExtraKey(uint8_t k) {
-    const std::deque<std::string>& history = g_.extras.history;
+    const CommandHistory& history = *history_;
     switch (k) {
       case kCtrlP:
         if (recalled_ > 0) Replace(history[--recalled_]);
@@ -240,13 +241,14 @@ class LineEditor {
   // The line joins the history, unless it repeats the last line there.
   void Remember() {
     if (typed_.empty()) return;
-    std::deque<std::string>& lines = g_.extras.history;
+    CommandHistory& lines = *history_;
     if (lines.empty() || lines.back() != typed_) lines.push_back(typed_);
-    while (lines.size() > Extras::kHistoryLines) lines.pop_front();
+    while (lines.size() > kHistoryLines) lines.pop_front();
   }
 
   Game& g_;
   Keyboard& keyboard_;
+  CommandHistory* const history_;
   const bool extras_;
   CommandLine result_;
   std::string& buffer_ = result_.line;
@@ -258,18 +260,18 @@ class LineEditor {
   bool after_tab_ = false;  // the key before this one was Tab
 };
 
-CommandLine ReadLineWith(Game& g, bool extras) {
-  return LineEditor(g, extras).Read();
+CommandLine ReadLineWith(Game& g, CommandHistory* history) {
+  return LineEditor(g, history).Read();
 }
 
 }  // namespace
 
 std::string ReadInputLine(Game& g) {
-  return ReadLineWith(g, false).line;
+  return ReadLineWith(g, nullptr).line;
 }
 
-CommandLine ReadCommandLine(Game& g) {
-  return ReadLineWith(g, g.extras.on);
+CommandLine ReadCommandLine(Game& g, CommandHistory& history) {
+  return ReadLineWith(g, g.extras.on ? &history : nullptr);
 }
 
 namespace {

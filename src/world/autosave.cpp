@@ -76,8 +76,8 @@ std::string Records(const Game& g) {
   return out;
 }
 
-std::string UndoLevels(Game& g) {
-  std::vector<UndoHistory::Image> images = g.extras.undo.UndoImages(g, kAutosaveUndoLevels);
+std::string UndoLevels(Game& g, UndoHistory& undo) {
+  std::vector<UndoHistory::Image> images = undo.UndoImages(g, kAutosaveUndoLevels);
   std::string out;
   Put(out, images.size(), 2);
   auto records = [&](const auto& kept, const auto& fields, int size) {
@@ -172,7 +172,8 @@ AutosaveLook Look(const Game& g, const UnpackedAutosave& u, const std::string& f
 
 }  // namespace
 
-std::string MakeAutosave(Game& g, const std::string& fingerprint, const AutosaveExtras& extras) {
+std::string MakeAutosave(Game& g, UndoHistory& undo, const std::string& fingerprint,
+                         const AutosaveExtras& extras) {
   std::vector<AutosaveSection> sections;
   sections.push_back({"game", g.BaseName + "\n" + fingerprint});
   sections.push_back({"summary", extras.summary});
@@ -188,7 +189,7 @@ std::string MakeAutosave(Game& g, const std::string& fingerprint, const Autosave
   std::string random;
   PutRandom(random, g.platform.random.At());
   sections.push_back({"random", random});
-  sections.push_back({"undo", UndoLevels(g)});
+  sections.push_back({"undo", UndoLevels(g, undo)});
   sections.push_back({"transcript", extras.transcript});
   for (const AutosaveSection& s : extras.carried)
     if (std::find(std::begin(kReserved), std::end(kReserved), s.name) == std::end(kReserved))
@@ -200,7 +201,8 @@ AutosaveLook LookAtAutosave(const Game& g, std::string_view bytes, const std::st
   return Look(g, UnpackAutosave(bytes), fingerprint);
 }
 
-Resumed ResumeAutosave(Game& g, std::string_view bytes, const std::string& fingerprint) {
+Resumed ResumeAutosave(Game& g, UndoHistory& undo, std::string_view bytes,
+                       const std::string& fingerprint) {
   Resumed resumed;
   UnpackedAutosave u = UnpackAutosave(bytes);
   AutosaveLook look = Look(g, u, fingerprint);
@@ -223,8 +225,8 @@ Resumed ResumeAutosave(Game& g, std::string_view bytes, const std::string& finge
   const AutosaveSection* texts_section = u.Find("texts");
   const AutosaveSection* records = u.Find("records");
   const AutosaveSection* random_section = u.Find("random");
-  const AutosaveSection* undo = u.Find("undo");
-  if (!saved || !values || !texts_section || !records || !random_section || !undo)
+  const AutosaveSection* undo_section = u.Find("undo");
+  if (!saved || !values || !texts_section || !records || !random_section || !undo_section)
     return damaged("a section of the game is missing");
   if (values->bytes.size() != ValueImageSize()) return damaged("its values are cut");
   In texts_in{texts_section->bytes};
@@ -245,13 +247,13 @@ Resumed ResumeAutosave(Game& g, std::string_view bytes, const std::string& finge
   In random_in{random_section->bytes};
   Random::Position position = random_in.TakeRandom();
   if (!random_in.Done()) return damaged("its random numbers are wrong");
-  auto images = TakeUndoLevels(undo->bytes);
+  auto images = TakeUndoLevels(undo_section->bytes);
   if (!images) return damaged("its undo levels are cut");
 
   Snapshot before = TakeSnapshot(g);
   auto put_back = [&](const std::string& why) {
     PutSnapshot(g, before);
-    g.extras.undo.Forget();
+    undo.Forget();
     return damaged(why);
   };
   if (auto refusal = RestoreSavedGame(g, Lines(saved->bytes), /*counted=*/false))
@@ -263,8 +265,8 @@ Resumed ResumeAutosave(Game& g, std::string_view bytes, const std::string& finge
   g.world.creatures = std::move(creatures);
   g.platform.random.MoveTo(position);
   if (auto problem = StateProblem(g)) return put_back(*problem);
-  bool sound = g.extras.undo.PutUndoImages(g, std::move(*images),
-                                           [](const Game& at) { return !StateProblem(at); });
+  bool sound =
+      undo.PutUndoImages(g, std::move(*images), [](const Game& at) { return !StateProblem(at); });
   if (!sound) return put_back("an undo level leads to a state that cannot be");
 
   if (const AutosaveSection* transcript = u.Find("transcript"))

@@ -11,6 +11,7 @@
 
 #include "format/autosave_file.hpp"
 #include "world/game.hpp"
+#include "world/undo_history.hpp"
 
 namespace quorl {
 
@@ -25,8 +26,10 @@ struct AutosaveExtras {
   std::vector<AutosaveSection> carried;
 };
 
-// The autosave's bytes for the game as it stands. fingerprint: of the game's files.
-std::string MakeAutosave(Game& g, const std::string& fingerprint, const AutosaveExtras& extras);
+// The autosave's bytes for the game as it stands, with the newest of its undo levels.
+// fingerprint: of the game's files.
+std::string MakeAutosave(Game& g, UndoHistory& undo, const std::string& fingerprint,
+                         const AutosaveExtras& extras);
 
 // A look at an autosave without putting anything in place.
 struct AutosaveLook {
@@ -39,11 +42,12 @@ struct AutosaveLook {
 AutosaveLook LookAtAutosave(const Game& g, std::string_view bytes, const std::string& fingerprint);
 
 // Puts the kept game in place in the game just loaded from its files, its undo levels
-// behind it. On a problem nothing of the game changes.
+// behind it in undo. On a problem nothing of the game changes, and undo is empty.
 struct Resumed {
   std::string problem;  // as LookAtAutosave's; empty when resumed
   AutosaveExtras extras;
 };
-Resumed ResumeAutosave(Game& g, std::string_view bytes, const std::string& fingerprint);
+Resumed ResumeAutosave(Game& g, UndoHistory& undo, std::string_view bytes,
+                       const std::string& fingerprint);
 
 }  // namespace quorl

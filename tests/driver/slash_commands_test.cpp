@@ -94,7 +94,7 @@ tokens = "RANDOM_MESSAGE 10 15 DONE"
 struct Playing {
   explicit Playing(const std::string& input = "") : t(input) { StartPlaying(t, kGame); }
   TestGame t;
-  Game& g = t.g;
+  Session& g = t.g;
 };
 
 TEST(Undo, TakesBackMovementAndTakingAndRedoPutsThemBack) {
@@ -191,7 +191,7 @@ TEST(Undo, AfterADeathGoesBackToBeforeTheFatalCommand) {
 TEST(Undo, KeepsAHundredLevels) {
   Playing p;
   for (int i = 0; i < 120; ++i) Type(p.t, i % 2 ? "south" : "north");
-  EXPECT_GE(p.g.extras.undo.UndoLevels(), 120u);
+  EXPECT_GE(p.g.session.undo.UndoLevels(), 120u);
   Type(p.t, "/undo 100");
   EXPECT_EQ(p.g.state.TurnCount, 20);
   EXPECT_EQ(p.g.state.CurrentRoom, 2);
@@ -201,7 +201,7 @@ TEST(Undo, LinesThatChangeNothingLeaveNoLevel) {
   Playing p;
   Type(p.t, "frobnicate");
   Type(p.t, "/help");
-  EXPECT_EQ(p.g.extras.undo.UndoLevels(), 0u);
+  EXPECT_EQ(p.g.session.undo.UndoLevels(), 0u);
 }
 
 // Plays the lines, keeping the whole state after each that made a level; then takes the levels
@@ -210,14 +210,14 @@ TEST(Undo, LinesThatChangeNothingLeaveNoLevel) {
 void ExpectUndoAndRedoRetrace(TestGame& t, const std::vector<std::string>& lines) {
   std::vector<Snapshot> states{TakeSnapshot(t.g)};
   for (const std::string& line : lines) {
-    std::size_t levels = t.g.extras.undo.UndoLevels();
+    std::size_t levels = t.g.session.undo.UndoLevels();
     Type(t, line);
-    if (t.g.extras.undo.UndoLevels() > levels)
+    if (t.g.session.undo.UndoLevels() > levels)
       states.push_back(TakeSnapshot(t.g));
     else
       states.back() = TakeSnapshot(t.g);
   }
-  ASSERT_EQ(t.g.extras.undo.UndoLevels(), states.size() - 1);
+  ASSERT_EQ(t.g.session.undo.UndoLevels(), states.size() - 1);
   for (std::size_t i = states.size() - 1; i-- > 0;) {
     SCOPED_TRACE("undone down to level " + std::to_string(i));
     Type(t, "/undo");
@@ -357,15 +357,15 @@ TEST(Undo, TheBudgetDropsTheOldestLevelsAndTheOthersStillLeadBack) {
   Playing p;
   Type(p.t, "get lamp");
   // Room for the copy of the game and a few levels.
-  std::size_t budget = p.g.extras.undo.Bytes() + 3000;
-  p.g.extras.undo = UndoHistory(budget);
+  std::size_t budget = p.g.session.undo.Bytes() + 3000;
+  p.g.session.undo = UndoHistory(budget);
   std::vector<Snapshot> states{TakeSnapshot(p.g)};
   for (int i = 0; i < 80; ++i) {
     Type(p.t, i % 4 == 0 ? "drop lamp" : i % 4 == 1 ? "north" : i % 4 == 2 ? "south" : "get lamp");
     states.push_back(TakeSnapshot(p.g));
-    EXPECT_LE(p.g.extras.undo.Bytes(), budget);
+    EXPECT_LE(p.g.session.undo.Bytes(), budget);
   }
-  std::size_t kept = p.g.extras.undo.UndoLevels();
+  std::size_t kept = p.g.session.undo.UndoLevels();
   EXPECT_GT(kept, 2u);
   EXPECT_LT(kept, 80u);
   // The redo levels share the budget: going back may drop the oldest levels still.
@@ -413,7 +413,7 @@ TEST(UndoHistory, AHundredLevelsOfTheLargestWorldFitTheBudget) {
 
 TEST(UndoHistory, AHundredLevelsThatChangeAllOfTheLargestWorldFitTheBudgetBesideItsCopy) {
   TestGame t;
-  Game& g = t.g;
+  Session& g = t.g;
   Snapshot largest = PutLargestWorld(g);
   g.state = largest.state;
   UndoHistory history;
@@ -447,7 +447,7 @@ TEST(UndoHistory, AHundredLevelsThatChangeAllOfTheLargestWorldFitTheBudgetBeside
 
 TEST(UndoHistory, DropsTheOldestLevelsBeyondItsBudget) {
   TestGame t;
-  Game& g = t.g;
+  Session& g = t.g;
   PutLargestWorld(g);
   // Each level changes every record, and by as many bytes as the others.
   auto line = [&](int16_t turn) {
@@ -488,7 +488,7 @@ void CommitLine(UndoHistory& history, Game& g, Change change) {
 
 TEST(UndoHistory, WhatChangesBetweenLinesGoesBackWithTheNextLine) {
   TestGame t;
-  Game& g = t.g;
+  Session& g = t.g;
   UndoHistory history;
   auto line = [&](int16_t room) {
     CommitLine(history, g, [&] {
@@ -523,7 +523,7 @@ TEST(UndoHistory, WhatChangesBetweenLinesGoesBackWithTheNextLine) {
 TEST(UndoHistory, AWorldPutInPlaceWholeStartsAfresh) {
   // Its records' earlier forms are unknown: no level may lead into it.
   Playing p;
-  Game& g = p.g;
+  Session& g = p.g;
   UndoHistory history;
   for (int16_t turn = 1; turn <= 3; ++turn)
     CommitLine(history, g, [&] {
@@ -543,7 +543,7 @@ TEST(UndoHistory, AWorldPutInPlaceWholeStartsAfresh) {
 
 TEST(UndoHistory, KeepsTheNewestThousandLevels) {
   TestGame t;
-  Game& g = t.g;
+  Session& g = t.g;
   UndoHistory history;
   for (int16_t turn = 1; turn <= 1010; ++turn)
     CommitLine(history, g, [&] {
@@ -592,7 +592,7 @@ TEST(SlashCommands, ConfirmationsAndRefusals) {
   };
   Playing p;
   for (auto [line, reply] : cases) EXPECT_EQ(Type(p.t, line), reply) << line;
-  EXPECT_TRUE(p.g.extras.quit_now);
+  EXPECT_TRUE(p.g.session.quit_now);
   EXPECT_EQ(Type(p.t, "/redo two"), "/redo takes a number of lines from 1 up, as in /redo 3.\n");
   EXPECT_EQ(Type(p.t, "/redo 0"), "/redo takes a number of lines from 1 up, as in /redo 3.\n");
   EXPECT_EQ(Type(p.t, "/help").rfind("quorl's own commands", 0), 0u);
@@ -701,7 +701,7 @@ TEST(SlashCommands, RefusalsChangeNothing) {
     EXPECT_TRUE(TakeSnapshot(p.g) == before) << line;
   }
   EXPECT_EQ(p.t.dir.Read("notes.txt"), "my notes\n");
-  EXPECT_EQ(p.g.extras.undo.UndoLevels(), 1u);
+  EXPECT_EQ(p.g.session.undo.UndoLevels(), 1u);
 }
 
 TEST(SlashCommands, ScriptWritesTheScreenIntoAFile) {
@@ -747,7 +747,7 @@ TEST(LastPrompt, OffersUndoAndRestoreOnTheFullScreenOnly) {
   };
   for (const Case& c : cases) {
     Playing p(c.answers);
-    p.g.extras.full_screen = true;
+    p.g.session.full_screen = true;
     Type(p.t, "/save start");
     Type(p.t, "east");
     ASSERT_TRUE(p.g.state.PlayerDead);

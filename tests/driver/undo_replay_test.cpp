@@ -92,9 +92,9 @@ struct Played {
 Played Play(const std::string& lines, bool page, const std::string& restore = "") {
   TestGame t(lines + kTail);
   t.Load(kGame);
-  t.g.extras.full_screen = true;
-  t.g.extras.last_prompt_after_quit = page;
-  t.g.extras.restore_at_start = restore;
+  t.g.session.full_screen = true;
+  t.g.session.last_prompt_after_quit = page;
+  t.g.session.restore_at_start = restore;
   try {
     PlayGame(t.g);
   } catch (const InputEnded&) {

@@ -124,7 +124,7 @@ TEST(Completions, TabAtTheMainPrompt) {
     t.g.FunctionKeysActive = c.main_prompt;
     t.g.extras.on = c.extras;
     t.g.EchoUpperCase = c.upper_echo;
-    CommandLine read = ReadCommandLine(t.g);
+    CommandLine read = ReadCommandLine(t.g, t.g.session.history);
     EXPECT_EQ(read.line, c.line);
     EXPECT_EQ(t.Screen().substr(before), c.screen);
   }

@@ -151,8 +151,8 @@ TEST(ReadCommandLine, LineKeysHistoryAndSlashLines) {
   for (const Command& c : cases) {
     TestGame t(c.keys + "\n");
     t.g.FunctionKeysActive = true;
-    t.g.extras.history.assign(c.history.begin(), c.history.end());
-    CommandLine read = ReadCommandLine(t.g);
+    t.g.session.history.assign(c.history.begin(), c.history.end());
+    CommandLine read = ReadCommandLine(t.g, t.g.session.history);
     EXPECT_EQ(read.line, c.line) << c.keys;
     EXPECT_EQ(read.as_typed, c.as_typed) << c.keys;
     EXPECT_EQ(read.quit_key, c.quit_key) << c.keys;
@@ -168,20 +168,20 @@ TEST(ReadCommandLine, KeepsTheLast100LinesEndedByReturn) {
       "B";
   TestGame t(keys);
   t.g.FunctionKeysActive = true;
-  for (int i = 0; i < 107; ++i) ReadCommandLine(t.g);
-  ASSERT_EQ(t.g.extras.history.size(), Extras::kHistoryLines);
-  EXPECT_EQ(t.g.extras.history.front(), "line 6");
-  EXPECT_EQ(t.g.extras.history.back(), "line 105");  // once, and without the shortcut key
+  for (int i = 0; i < 107; ++i) ReadCommandLine(t.g, t.g.session.history);
+  ASSERT_EQ(t.g.session.history.size(), kHistoryLines);
+  EXPECT_EQ(t.g.session.history.front(), "line 6");
+  EXPECT_EQ(t.g.session.history.back(), "line 105");  // once, and without the shortcut key
 }
 
 TEST(ReadCommandLine, WithClassicTheKeysAreTypedAsTheyCome) {
   TestGame t("ab\x15\x17\x10/a+b\n");
   t.g.FunctionKeysActive = true;
   t.g.extras.on = false;
-  t.g.extras.history = {"north"};
-  CommandLine read = ReadCommandLine(t.g);
+  t.g.session.history = {"north"};
+  CommandLine read = ReadCommandLine(t.g, t.g.session.history);
   EXPECT_EQ(read.line, "DOWN");
-  EXPECT_TRUE(t.g.extras.history.size() == 1);
+  EXPECT_TRUE(t.g.session.history.size() == 1);
 }
 
 }  // namespace

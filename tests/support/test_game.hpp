@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "driver/session.hpp"
 #include "platform/byte_streams.hpp"
 #include "platform/line_console.hpp"
 #include "platform/line_keyboard.hpp"
 #include "platform/posix_files.hpp"
 #include "platform/system_clock.hpp"
 #include "support/temp_dir.hpp"
-#include "world/game.hpp"
 
 namespace quorl::testing {
 
@@ -81,7 +81,7 @@ class TestGame {
   SystemClock clock{true};
   SilentSound sound;
   ChosenRandom random{1};
-  Game g;
+  Session g;
 };
 
 }  // namespace quorl::testing

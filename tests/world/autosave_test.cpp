@@ -82,7 +82,7 @@ struct Kept {
     extras.summary = "move 9, Hall";
     extras.transcript = "What Now? GET LAMP\n";
     extras.carried = {{"map", std::string("\x02\x03", 2)}};
-    bytes = MakeAutosave(t.g, "fp", extras);
+    bytes = MakeAutosave(t.g, t.g.session.undo, "fp", extras);
   }
   TestGame t;
   std::string bytes;
@@ -92,7 +92,7 @@ TEST(Autosave, PutsTheGameBackExactlyWithItsUndoLevels) {
   Kept kept;
   TestGame again;
   again.Load(kGame);
-  Resumed r = ResumeAutosave(again.g, kept.bytes, "fp");
+  Resumed r = ResumeAutosave(again.g, again.g.session.undo, kept.bytes, "fp");
   ASSERT_EQ(r.problem, "");
   EXPECT_TRUE(TakeSnapshot(again.g) == TakeSnapshot(kept.t.g));
   EXPECT_EQ(r.extras.summary, "move 9, Hall");
@@ -168,17 +168,18 @@ TEST(Autosave, RefusesAWrongInsideAndLeavesTheGameAsItWas) {
     TestGame fresh;
     fresh.Load(kGame);
     Snapshot before = TakeSnapshot(fresh.g);
-    Resumed r = ResumeAutosave(fresh.g, WithSection(kept.bytes, c.section, c.change), "fp");
+    Resumed r = ResumeAutosave(fresh.g, fresh.g.session.undo,
+                               WithSection(kept.bytes, c.section, c.change), "fp");
     EXPECT_EQ(r.problem, c.problem) << c.section;
     EXPECT_TRUE(TakeSnapshot(fresh.g) == before) << c.problem;
-    EXPECT_EQ(fresh.g.extras.undo.UndoLevels(), 0u) << c.problem;
+    EXPECT_EQ(fresh.g.session.undo.UndoLevels(), 0u) << c.problem;
   }
 }
 
 TEST(Autosave, AnUndoLevelThatLeadsNowhereIsRefused) {
   Kept kept;
   // The newest level's record of the lamp put at a place that is nothing.
-  std::vector<UndoHistory::Image> images = kept.t.g.extras.undo.UndoImages(kept.t.g, 200);
+  std::vector<UndoHistory::Image> images = kept.t.g.session.undo.UndoImages(kept.t.g, 200);
   ASSERT_FALSE(images.empty());
   TestGame fresh;
   fresh.Load(kGame);
@@ -186,15 +187,15 @@ TEST(Autosave, AnUndoLevelThatLeadsNowhereIsRefused) {
   auto bad = images;
   bad.back().nouns.push_back({0, fresh.g.world.NounRec(200)});
   bad.back().nouns.back().record.location = 12345;
-  bool taken = fresh.g.extras.undo.PutUndoImages(fresh.g, bad,
-                                                 [](const Game& at) { return !StateProblem(at); });
+  bool taken = fresh.g.session.undo.PutUndoImages(fresh.g, bad,
+                                                  [](const Game& at) { return !StateProblem(at); });
   EXPECT_FALSE(taken);
-  EXPECT_EQ(fresh.g.extras.undo.UndoLevels(), 0u);
+  EXPECT_EQ(fresh.g.session.undo.UndoLevels(), 0u);
   EXPECT_TRUE(TakeSnapshot(fresh.g) == before);
   auto outside = images;
   outside.back().rooms.push_back({500, Room{}});
   EXPECT_FALSE(
-      fresh.g.extras.undo.PutUndoImages(fresh.g, outside, [](const Game&) { return true; }));
+      fresh.g.session.undo.PutUndoImages(fresh.g, outside, [](const Game&) { return true; }));
 }
 
 }  // namespace
