@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <span>
+#include <tuple>
+#include <utility>
 
 #include "format/autosave_file.hpp"
 #include "format/record_layout.hpp"
 #include "world/saved_game.hpp"
+#include "world/state_parts.hpp"
 #include "world/undo_history.hpp"
 
 namespace quorl {
@@ -60,19 +63,58 @@ struct In : AutosaveReader {
   bool Done() const { return !failed && at == bytes.size(); }
 };
 
-std::string Layout(const Game& g) {
-  const World& w = g.world;
-  return "values " + std::to_string(ValueImageSize()) + " texts " +
-         std::to_string(TextImageSize()) + " rooms " + std::to_string(w.rooms.size()) + " nouns " +
-         std::to_string(w.nouns.size()) + " creatures " + std::to_string(w.creatures.size());
+// The layout of each kind of record, as the record files hold it.
+template <class Record>
+struct Layout;
+template <>
+struct Layout<Room> {
+  static constexpr const auto& fields = kRoomFields;
+  static constexpr int size = kRoomRecordSize;
+  static constexpr const char* name = "rooms";
+};
+template <>
+struct Layout<Noun> {
+  static constexpr const auto& fields = kNounFields;
+  static constexpr int size = kNounRecordSize;
+  static constexpr const char* name = "nouns";
+};
+template <>
+struct Layout<Creature> {
+  static constexpr const auto& fields = kCreatureFields;
+  static constexpr int size = kCreatureRecordSize;
+  static constexpr const char* name = "creatures";
+};
+
+template <class Record>
+void PutRecord(std::string& out, const Record& r) {
+  PutRecord(out, r, Layout<Record>::fields, Layout<Record>::size);
+}
+
+// Calls f(records) for each part of records of the game, in order.
+template <class G, class F>
+void ForEachRecords(G& g, F&& f) {
+  ForEachStatePart(
+      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, auto& part) {
+        if constexpr (kIsRecords<StatePartType<I>>) f(part);
+      },
+      g);
+}
+
+std::string GameLayout(const Game& g) {
+  std::string layout =
+      "values " + std::to_string(kStateValueBytes) + " texts " + std::to_string(kStateTextCount);
+  ForEachRecords(g, [&](const auto& records) {
+    using Record = typename std::remove_cvref_t<decltype(records)>::value_type;
+    layout += std::string(" ") + Layout<Record>::name + " " + std::to_string(records.size());
+  });
+  return layout;
 }
 
 std::string Records(const Game& g) {
   std::string out;
-  for (const Room& r : g.world.rooms) PutRecord(out, r, kRoomFields, kRoomRecordSize);
-  for (const Noun& n : g.world.nouns) PutRecord(out, n, kNounFields, kNounRecordSize);
-  for (const Creature& c : g.world.creatures)
-    PutRecord(out, c, kCreatureFields, kCreatureRecordSize);
+  ForEachRecords(g, [&](const auto& records) {
+    for (const auto& r : records) PutRecord(out, r);
+  });
   return out;
 }
 
@@ -80,17 +122,19 @@ std::string UndoLevels(Game& g, UndoHistory& undo) {
   std::vector<UndoHistory::Image> images = undo.UndoImages(g, kAutosaveUndoLevels);
   std::string out;
   Put(out, images.size(), 2);
-  auto records = [&](const auto& kept, const auto& fields, int size) {
-    Put(out, kept.size(), 2);
-    for (const auto& k : kept) {
-      Put(out, static_cast<uint16_t>(k.index), 2);
-      PutRecord(out, k.record, fields, size);
-    }
-  };
   for (const UndoHistory::Image& image : images) {
-    records(image.rooms, kRoomFields, kRoomRecordSize);
-    records(image.nouns, kNounFields, kNounRecordSize);
-    records(image.creatures, kCreatureFields, kCreatureRecordSize);
+    std::apply(
+        [&](const auto&... kept) {
+          auto records = [&](const auto& records) {
+            Put(out, records.size(), 2);
+            for (const auto& k : records) {
+              Put(out, static_cast<uint16_t>(k.index), 2);
+              PutRecord(out, k.record);
+            }
+          };
+          (records(kept), ...);
+        },
+        image.records);
     Put(out, image.values.size(), 2);
     for (auto [slot, value] : image.values) {
       Put(out, slot, 2);
@@ -110,18 +154,16 @@ std::string UndoLevels(Game& g, UndoHistory& undo) {
 std::optional<std::vector<UndoHistory::Image>> TakeUndoLevels(std::string_view bytes) {
   In in{bytes};
   std::vector<UndoHistory::Image> images(static_cast<std::size_t>(in.Number(2)));
-  auto records = [&](auto& kept, const auto& fields, int size) {
+  auto records = [&]<class Record>(KeptRecords<Record>& kept) {
     auto count = static_cast<std::size_t>(in.Number(2));
     for (std::size_t i = 0; i < count && !in.failed; ++i) {
       auto index = static_cast<int16_t>(in.Number(2));
-      kept.push_back({index, in.TakeRecord(fields, size)});
+      kept.push_back({index, in.TakeRecord(Layout<Record>::fields, Layout<Record>::size)});
     }
   };
   for (UndoHistory::Image& image : images) {
     if (in.failed) return std::nullopt;
-    records(image.rooms, kRoomFields, kRoomRecordSize);
-    records(image.nouns, kNounFields, kNounRecordSize);
-    records(image.creatures, kCreatureFields, kCreatureRecordSize);
+    std::apply([&](auto&... kept) { (records(kept), ...); }, image.records);
     auto values = static_cast<std::size_t>(in.Number(2));
     for (std::size_t i = 0; i < values && !in.failed; ++i) {
       auto slot = static_cast<uint16_t>(in.Number(2));
@@ -180,7 +222,7 @@ std::string MakeAutosave(Game& g, UndoHistory& undo, const std::string& fingerpr
   std::string saved;
   for (const std::string& line : SavedGameLines(g)) saved += line + "\r\n";
   sections.push_back({"saved", saved});
-  sections.push_back({"layout", Layout(g)});
+  sections.push_back({"layout", GameLayout(g)});
   sections.push_back({"values", ValueImage(g)});
   std::string texts;
   for (const std::string& text : TextImage(g)) PutText(texts, text);
@@ -215,7 +257,7 @@ Resumed ResumeAutosave(Game& g, UndoHistory& undo, std::string_view bytes,
     return resumed;
   };
   const AutosaveSection* layout = u.Find("layout");
-  if (!layout || layout->bytes != Layout(g)) {
+  if (!layout || layout->bytes != GameLayout(g)) {
     resumed.problem = "it was made by another version of quorl";
     return resumed;
   }
@@ -228,21 +270,24 @@ Resumed ResumeAutosave(Game& g, UndoHistory& undo, std::string_view bytes,
   const AutosaveSection* undo_section = u.Find("undo");
   if (!saved || !values || !texts_section || !records || !random_section || !undo_section)
     return damaged("a section of the game is missing");
-  if (values->bytes.size() != ValueImageSize()) return damaged("its values are cut");
+  if (values->bytes.size() != kStateValueBytes) return damaged("its values are cut");
   In texts_in{texts_section->bytes};
   std::vector<std::string> texts;
-  for (std::size_t i = 0; i < TextImageSize(); ++i) texts.push_back(texts_in.Text());
+  for (std::size_t i = 0; i < kStateTextCount; ++i) texts.push_back(texts_in.Text());
   if (!texts_in.Done()) return damaged("its texts are cut");
   In records_in{records->bytes};
-  std::vector<Room> rooms;
-  std::vector<Noun> nouns;
-  std::vector<Creature> creatures;
-  for (std::size_t i = 0; i < g.world.rooms.size(); ++i)
-    rooms.push_back(records_in.TakeRecord(kRoomFields, kRoomRecordSize));
-  for (std::size_t i = 0; i < g.world.nouns.size(); ++i)
-    nouns.push_back(records_in.TakeRecord(kNounFields, kNounRecordSize));
-  for (std::size_t i = 0; i < g.world.creatures.size(); ++i)
-    creatures.push_back(records_in.TakeRecord(kCreatureFields, kCreatureRecordSize));
+  // The records of each kind, as many as the game has.
+  Snapshot read;
+  ForEachStatePart(
+      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& game, auto& kept) {
+        using T = StatePartType<I>;
+        if constexpr (kIsRecords<T>) {
+          using Record = typename T::value_type;
+          for (std::size_t i = 0; i < game.size(); ++i)
+            kept.push_back(records_in.TakeRecord(Layout<Record>::fields, Layout<Record>::size));
+        }
+      },
+      std::as_const(g), read);
   if (!records_in.Done()) return damaged("its records are cut");
   In random_in{random_section->bytes};
   Random::Position position = random_in.TakeRandom();
@@ -260,9 +305,11 @@ Resumed ResumeAutosave(Game& g, UndoHistory& undo, std::string_view bytes,
     return damaged("its saved game: " + refusal->message);
   if (!PutValueImage(g, values->bytes)) return put_back("a yes/no value is neither");
   PutTextImage(g, texts);
-  g.world.rooms = std::move(rooms);
-  g.world.nouns = std::move(nouns);
-  g.world.creatures = std::move(creatures);
+  ForEachStatePart(
+      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, auto& game, auto& kept) {
+        if constexpr (kIsRecords<StatePartType<I>>) game = std::move(kept);
+      },
+      g, read);
   g.platform.random.MoveTo(position);
   if (auto problem = StateProblem(g)) return put_back(*problem);
   bool sound =

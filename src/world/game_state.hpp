@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -50,6 +51,21 @@ struct GameValues {
 };
 static_assert(std::has_unique_object_representations_v<GameValues>,
               "the values have no gaps between them");
+
+// Whether the byte at in the GameValues is a yes/no value: the undo levels and the autosave
+// take nothing there but 0 and 1. A new yes/no value of the GameValues joins this list.
+constexpr bool IsGameValuesYesNo(std::size_t at) {
+  constexpr std::size_t kYesNo[] = {
+      offsetof(GameValues, Verbose),       offsetof(GameValues, PlayerDead),
+      offsetof(GameValues, GameWon),       offsetof(GameValues, GameEnded),
+      offsetof(GameValues, AnswerMatched), offsetof(GameValues, FirstTurnPending),
+      offsetof(GameValues, PlayStarted),   offsetof(GameValues, GameQuit)};
+  constexpr std::size_t kFlags = offsetof(GameValues, Flags);
+  if (at >= kFlags && at < kFlags + kFlagCount) return true;
+  for (std::size_t yes_no : kYesNo)
+    if (at == yes_no) return true;
+  return false;
+}
 
 struct GameState : GameValues {
   // What AGAIN repeats.

@@ -15,87 +15,55 @@ namespace quorl {
 
 namespace {
 
-std::size_t TextBytes(const std::string& text) {
-  // A short text lives inside the string itself; a longer one holds a block of its own.
-  return text.capacity() > 15 ? text.capacity() + 1 : 0;
-}
-
-std::size_t TextsBytes(const Room& r) {
-  return TextBytes(r.name) + TextBytes(r.local_verb) + TextBytes(r.local_verb_words);
-}
-
-std::size_t TextsBytes(const Noun& n) {
-  return TextBytes(n.name) + TextBytes(n.short_descr) + TextBytes(n.adjective) +
-         TextBytes(n.position) + TextBytes(n.synonyms);
-}
-
-std::size_t TextsBytes(const Creature& c) {
-  return TextBytes(c.name) + TextBytes(c.short_descr) + TextBytes(c.adjective) +
-         TextBytes(c.synonyms);
-}
-
+// The memory of the changed records of a level.
 template <class Record>
-std::size_t RecordsBytes(const std::vector<Record>& records) {
-  std::size_t bytes = records.capacity() * sizeof(Record);
-  for (const Record& r : records) bytes += TextsBytes(r);
+std::size_t ChangesBytes(const KeptRecords<Record>& changes) {
+  std::size_t bytes = changes.capacity() * sizeof(KeptRecord<Record>);
+  for (const KeptRecord<Record>& c : changes) bytes += HeldBytes(c.record);
   return bytes;
 }
 
-// The same of the changed records of a level.
-template <class Change>
-std::size_t ChangesBytes(const std::vector<Change>& changes) {
-  std::size_t bytes = changes.capacity() * sizeof(Change);
-  for (const Change& c : changes) bytes += TextsBytes(c.record);
-  return bytes;
-}
-
-// What a level holds, where it stands: in the game or in a snapshot.
-struct Parts {
-  std::vector<Room>& rooms;
-  std::vector<Noun>& nouns;
-  std::vector<Creature>& creatures;
-  int16_t& TreasureRoom;
-  int16_t& MaxScore;
-  GameState& state;
-  Random& random;
-  bool& FirstVisit;
-  std::string& PronounReferent;
-  std::string& PronounAdjective;
-  std::array<std::string, kQuestionCount + 1>& Questions;
-  std::array<std::string, kQuestionCount + 1>& Answers;
-  bool& ScriptOn;
-};
-
-Parts PartsOf(Game& g) {
-  return {g.world.rooms,
-          g.world.nouns,
-          g.world.creatures,
-          g.world.TreasureRoom,
-          g.world.MaxScore,
-          g.state,
-          g.platform.random,
-          g.FirstVisit,
-          g.sentence.PronounReferent,
-          g.sentence.PronounAdjective,
-          g.world.Questions,
-          g.world.Answers,
-          g.out.ScriptOn};
-}
-
-Parts PartsOf(Snapshot& s) {
-  return {s.rooms,     s.nouns,   s.creatures,  s.TreasureRoom,    s.MaxScore,
-          s.state,     s.random,  s.FirstVisit, s.PronounReferent, s.PronounAdjective,
-          s.Questions, s.Answers, s.ScriptOn};
-}
-
-// The numbers and yes/no values of the parts as bytes, in their order: a level holds those a
-// line changed. The values of the state are one block without gaps between them.
-std::array<std::span<uint8_t>, 5> ValueBytes(Parts p) {
-  auto bytes = [](auto& value) {
-    return std::span<uint8_t>(reinterpret_cast<uint8_t*>(&value), sizeof value);
+template <class F, class... Kept>
+void ForEachKind(F&& f, Kept&... kept) {
+  auto one = [&]<std::size_t K>(std::integral_constant<std::size_t, K>) {
+    f(std::get<K>(kept)...);
   };
-  return {bytes(static_cast<GameValues&>(p.state)), bytes(p.TreasureRoom), bytes(p.MaxScore),
-          bytes(p.FirstVisit), bytes(p.ScriptOn)};
+  [&]<std::size_t... K>(std::index_sequence<K...>) {
+    (one(std::integral_constant<std::size_t, K>{}), ...);
+  }
+  (std::make_index_sequence<std::tuple_size_v<RecordsKept>>());
+}
+
+bool AnyRecords(const RecordsKept& records) {
+  bool any = false;
+  ForEachKind([&](const auto& kept) { any |= !kept.empty(); }, records);
+  return any;
+}
+
+// The random numbers of a game or a copy.
+template <class Holder>
+auto& RandomOf(Holder& holder) {
+  constexpr std::size_t kRandom = [] {
+    std::size_t found = 0;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      ((found = kIsRandom<StatePartType<I>> ? I : found), ...);
+    }
+    (std::make_index_sequence<kStatePartCount>());
+    return found;
+  }();
+  return PartOf<kRandom>(holder);
+}
+
+// The numbers of the world's records of each kind.
+std::array<std::size_t, kStateRecordParts> RecordCounts(const Game& g) {
+  std::array<std::size_t, kStateRecordParts> counts{};
+  std::size_t kind = 0;
+  ForEachStatePart(
+      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& part) {
+        if constexpr (kIsRecords<StatePartType<I>>) counts[kind++] = part.size();
+      },
+      g);
+  return counts;
 }
 
 // Calls f with the place of every byte from begin to end in which now differs from was, a word
@@ -139,18 +107,6 @@ void ForEachDifferentByte(std::span<const uint8_t> now, std::span<const uint8_t>
   }
 }
 
-// The texts, what AGAIN repeats first: as many as UndoHistory::kTextCount.
-template <class F, class... P>
-void ForEachText(F&& f, P&... p) {
-  f(p.state.PreviousCommand...);
-  f(p.PronounReferent...);
-  f(p.PronounAdjective...);
-  for (std::size_t q = 1; q <= kQuestionCount; ++q) {
-    f(p.Questions[q]...);
-    f(p.Answers[q]...);
-  }
-}
-
 template <class Change>
 bool Holds(const std::vector<Change>& changes, std::size_t index) {
   return std::any_of(changes.begin(), changes.end(),
@@ -177,17 +133,26 @@ bool GatherRecords(const std::vector<Record>& game, std::vector<KeptRecord<Recor
 // to the game. Only the marked records can differ, and the marks know their earlier forms (the
 // caller sees to it that they do). True when anything differed but what AGAIN repeats.
 template <class Level>
-bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::size_t& copy_bytes) {
-  bool changed = GatherRecords(game.rooms, marks.rooms_before, level.rooms);
-  changed |= GatherRecords(game.nouns, marks.nouns_before, level.nouns);
-  changed |= GatherRecords(game.creatures, marks.creatures_before, level.creatures);
+bool Gather(Game& game, Snapshot& copy, Level& level, std::size_t& copy_bytes) {
+  ChangedRecords& marks = game.world.changed;
+  bool changed = false;
+  ForEachStatePart(
+      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, auto& part) {
+        using T = StatePartType<I>;
+        if constexpr (kIsRecords<T>) {
+          using Record = typename T::value_type;
+          changed |= GatherRecords(part, marks.Before<Record>(),
+                                   std::get<KeptRecords<Record>>(level.records));
+        }
+      },
+      game);
   marks.Clear();
 
   bool values_changed = false;
   // Found in the order of their slots, the values need sorting only beside those held already.
   bool values_held = !level.values.empty();
-  auto now_bytes = ValueBytes(game);
-  auto was_bytes = ValueBytes(copy);
+  auto now_bytes = StateValueBytes(game);
+  auto was_bytes = StateValueBytes(copy);
   uint16_t base = 0;
   for (std::size_t part = 0; part < now_bytes.size(); ++part) {
     std::span<uint8_t> now = now_bytes[part], was = was_bytes[part];
@@ -209,25 +174,27 @@ bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::si
   }
 
   std::size_t text_slot = 0;
-  ForEachText(
+  ForEachStateText(
       [&](std::string& now, std::string& was) {
         if (now != was) {
+          // What AGAIN repeats, the first text, makes no level on its own.
           if (text_slot > 0) changed = true;
           if (!level.texts.Holds(text_slot)) {
             level.texts.text[text_slot].assign(was);
             level.texts.held |= uint64_t{1} << text_slot;
           }
-          copy_bytes -= TextBytes(was);
+          copy_bytes -= HeldBytes(was);
           was.assign(now);
-          copy_bytes += TextBytes(was);
+          copy_bytes += HeldBytes(was);
         }
         ++text_slot;
       },
       game, copy);
 
-  if (game.random.At() != copy.random.At()) {
-    if (!level.random) level.random = copy.random.At();
-    copy.random = game.random;
+  Random::Position& was_at = RandomOf(copy);
+  if (RandomOf(game).At() != was_at) {
+    if (!level.random) level.random = was_at;
+    was_at = RandomOf(game).At();
     changed = true;
   }
   return changed;
@@ -236,13 +203,12 @@ bool Gather(Parts game, Parts copy, ChangedRecords& marks, Level& level, std::si
 // Everything the first level holds that the second does not, copied into it.
 template <class Level>
 void Merge(const Level& from, Level& into) {
-  auto records = [](const auto& source, auto& target) {
-    for (const auto& c : source)
-      if (!Holds(target, static_cast<std::size_t>(c.index))) target.push_back(c);
-  };
-  records(from.rooms, into.rooms);
-  records(from.nouns, into.nouns);
-  records(from.creatures, into.creatures);
+  ForEachKind(
+      [](const auto& source, auto& target) {
+        for (const auto& c : source)
+          if (!Holds(target, static_cast<std::size_t>(c.index))) target.push_back(c);
+      },
+      from.records, into.records);
   for (const auto& v : from.values)
     if (std::none_of(into.values.begin(), into.values.end(),
                      [&](const auto& w) { return w.slot == v.slot; }))
@@ -257,15 +223,21 @@ void Merge(const Level& from, Level& into) {
   if (from.random && !into.random) into.random = from.random;
 }
 
-// Puts the level's side in place in the target, and leaves in the level what it replaced: the
+// Puts the level's side in place in the game, and leaves in the level what it replaced: the
 // level of the way back.
 template <class Level>
-void Exchange(Level& level, Parts target) {
-  for (auto& c : level.rooms) std::swap(target.rooms[static_cast<std::size_t>(c.index)], c.record);
-  for (auto& c : level.nouns) std::swap(target.nouns[static_cast<std::size_t>(c.index)], c.record);
-  for (auto& c : level.creatures)
-    std::swap(target.creatures[static_cast<std::size_t>(c.index)], c.record);
-  auto bytes = ValueBytes(target);
+void Exchange(Level& level, Game& target) {
+  ForEachStatePart(
+      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, auto& part) {
+        using T = StatePartType<I>;
+        if constexpr (kIsRecords<T>) {
+          using Record = typename T::value_type;
+          for (auto& c : std::get<KeptRecords<Record>>(level.records))
+            std::swap(part[static_cast<std::size_t>(c.index)], c.record);
+        }
+      },
+      target);
+  auto bytes = StateValueBytes(target);
   std::size_t part = 0, base = 0;
   for (auto& v : level.values) {
     // The values are in the order of their slots.
@@ -273,15 +245,16 @@ void Exchange(Level& level, Parts target) {
     std::swap(bytes[part][v.slot - base], v.value);
   }
   std::size_t text_slot = 0;
-  ForEachText(
+  ForEachStateText(
       [&](std::string& text) {
         if (level.texts.Holds(text_slot)) std::swap(text, level.texts.text[text_slot]);
         ++text_slot;
       },
       target);
   if (level.random) {
-    Random::Position was = target.random.At();
-    target.random.MoveTo(*level.random);
+    Random& random = RandomOf(target);
+    Random::Position was = random.At();
+    random.MoveTo(*level.random);
     level.random = was;
   }
 }
@@ -289,59 +262,37 @@ void Exchange(Level& level, Parts target) {
 // After the exchange of a level in the game: the copy takes what changed (it holds no records:
 // the marks keep what the levels need of them).
 template <class Level>
-void FollowInCopy(const Level& level, Parts game, Parts copy, std::size_t& copy_bytes) {
-  auto from = ValueBytes(game);
-  auto to = ValueBytes(copy);
+void FollowInCopy(const Level& level, Game& game, Snapshot& copy, std::size_t& copy_bytes) {
+  auto from = StateValueBytes(game);
+  auto to = StateValueBytes(copy);
   for (std::size_t i = 0; i < from.size(); ++i)
     std::memcpy(to[i].data(), from[i].data(), from[i].size());
-  ForEachText(
+  ForEachStateText(
       [&](std::string& from, std::string& to) {
-        copy_bytes -= TextBytes(to);
+        copy_bytes -= HeldBytes(to);
         to = from;
-        copy_bytes += TextBytes(to);
+        copy_bytes += HeldBytes(to);
       },
       game, copy);
-  if (level.random) copy.random = game.random;
+  if (level.random) RandomOf(copy) = RandomOf(game).At();
 }
-
-}  // namespace
-
-namespace {
 
 // All of the game but its records.
 Snapshot TakeValuesAndTexts(const Game& g) {
   Snapshot s;
-  s.TreasureRoom = g.world.TreasureRoom;
-  s.MaxScore = g.world.MaxScore;
-  s.state = g.state;
-  s.random = g.platform.random;
-  s.FirstVisit = g.FirstVisit;
-  s.PronounReferent = g.sentence.PronounReferent;
-  s.PronounAdjective = g.sentence.PronounAdjective;
-  s.Questions = g.world.Questions;
-  s.Answers = g.world.Answers;
-  s.ScriptOn = g.out.ScriptOn;
+  ForEachStatePart(
+      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& game, auto& copy) {
+        using T = StatePartType<I>;
+        if constexpr (kIsRandom<T>)
+          copy = game.At();
+        else if constexpr (!kIsRecords<T>)
+          copy = game;
+      },
+      g, s);
   return s;
 }
 
 }  // namespace
-
-Snapshot TakeSnapshot(const Game& g) {
-  Snapshot s = TakeValuesAndTexts(g);
-  s.rooms = g.world.rooms;
-  s.nouns = g.world.nouns;
-  s.creatures = g.world.creatures;
-  return s;
-}
-
-std::size_t SnapshotBytes(const Snapshot& s) {
-  std::size_t texts = 0;
-  for (std::size_t q = 1; q <= kQuestionCount; ++q)
-    texts += TextBytes(s.Questions[q]) + TextBytes(s.Answers[q]);
-  return sizeof s + RecordsBytes(s.rooms) + RecordsBytes(s.nouns) + RecordsBytes(s.creatures) +
-         TextBytes(s.state.PreviousCommand) + TextBytes(s.PronounReferent) +
-         TextBytes(s.PronounAdjective) + texts;
-}
 
 namespace {
 
@@ -354,17 +305,17 @@ enum PackedHolds : uint8_t { kHoldsRandom = 1, kHoldsSeed = 2 };
 
 void UndoHistory::Push(Levels& levels, Level& level) {
   std::unique_ptr<LevelRecords> records;
-  if (!level.rooms.empty() || !level.nouns.empty() || !level.creatures.empty()) {
+  if (AnyRecords(level.records)) {
     records = std::make_unique<LevelRecords>();
-    records->rooms = std::move(level.rooms);
-    records->nouns = std::move(level.nouns);
-    records->creatures = std::move(level.creatures);
-    // A level is kept long: no room to spare in its lists.
-    records->rooms.shrink_to_fit();
-    records->nouns.shrink_to_fit();
-    records->creatures.shrink_to_fit();
-    records->bytes = sizeof(LevelRecords) + ChangesBytes(records->rooms) +
-                     ChangesBytes(records->nouns) + ChangesBytes(records->creatures);
+    records->bytes = sizeof(LevelRecords);
+    ForEachKind(
+        [&](auto& from, auto& into) {
+          into = std::move(from);
+          // A level is kept long: no room to spare in its lists.
+          into.shrink_to_fit();
+          records->bytes += ChangesBytes(into);
+        },
+        level.records, records->records);
   }
   // Room for the most the level can take, cut to what it took.
   constexpr std::size_t kNumber = 10;
@@ -408,11 +359,7 @@ void UndoHistory::Push(Levels& levels, Level& level) {
 void UndoHistory::Pop(Levels& levels, Level& level) {
   Empty(level);
   std::unique_ptr<LevelRecords> records = levels.Pop(packed_);
-  if (records) {
-    level.rooms = std::move(records->rooms);
-    level.nouns = std::move(records->nouns);
-    level.creatures = std::move(records->creatures);
-  }
+  if (records) level.records = std::move(records->records);
   std::string_view p = packed_;
   std::size_t at = 0;
   auto holds = static_cast<uint8_t>(p[at++]);
@@ -443,9 +390,7 @@ void UndoHistory::DropRedo() {
 }
 
 void UndoHistory::Empty(Level& level) {
-  level.rooms.clear();
-  level.nouns.clear();
-  level.creatures.clear();
+  ForEachKind([](auto& kept) { kept.clear(); }, level.records);
   level.values.clear();
   level.texts.held = 0;
   level.random.reset();
@@ -468,8 +413,8 @@ void UndoHistory::Trim() {
 void UndoHistory::TakeCopy(Game& g) {
   // All but the records: the marks keep the forms of those that change from here on.
   copy_ = std::make_unique<Snapshot>(TakeValuesAndTexts(g));
-  sizes_ = {g.world.rooms.size(), g.world.nouns.size(), g.world.creatures.size()};
-  if (!seed_) seed_ = copy_->random.At().seed;
+  sizes_ = RecordCounts(g);
+  if (!seed_) seed_ = RandomOf(*copy_).seed;
   copy_bytes_ = SnapshotBytes(*copy_);
   g.world.changed.Clear();
   g.world.changed.KeepBefore(true);
@@ -487,8 +432,7 @@ void UndoHistory::JoinNeighbours(const Level& changes) {
 
 bool UndoHistory::SameWorld(const Game& g) const {
   const World& w = g.world;
-  return copy_ && !w.changed.All() && w.changed.KeepsBefore() &&
-         sizes_ == std::array<std::size_t, 3>{w.rooms.size(), w.nouns.size(), w.creatures.size()};
+  return copy_ && !w.changed.All() && w.changed.KeepsBefore() && sizes_ == RecordCounts(g);
 }
 
 void UndoHistory::Sync(Game& g) {
@@ -498,9 +442,9 @@ void UndoHistory::Sync(Game& g) {
     TakeCopy(g);
     return;
   }
-  Gather(PartsOf(g), PartsOf(*copy_), g.world.changed, scratch_, copy_bytes_);
-  bool any = !scratch_.rooms.empty() || !scratch_.nouns.empty() || !scratch_.creatures.empty() ||
-             !scratch_.values.empty() || scratch_.texts.held != 0 || scratch_.random;
+  Gather(g, *copy_, scratch_, copy_bytes_);
+  bool any = AnyRecords(scratch_.records) || !scratch_.values.empty() || scratch_.texts.held != 0 ||
+             scratch_.random;
   if (any) JoinNeighbours(scratch_);
   Empty(scratch_);
 }
@@ -520,7 +464,7 @@ bool UndoHistory::Commit(Game& g, bool always, bool quit) {
     since_level_ = true;
     return false;
   }
-  bool changed = Gather(PartsOf(g), PartsOf(*copy_), g.world.changed, scratch_, copy_bytes_);
+  bool changed = Gather(g, *copy_, scratch_, copy_bytes_);
   if (!changed && !always) {
     // Only what AGAIN repeats changed: the levels on either side learn what it was.
     JoinNeighbours(scratch_);
@@ -540,8 +484,8 @@ bool UndoHistory::Commit(Game& g, bool always, bool quit) {
 // The newest level of from put in place; what it replaced becomes the newest level of to.
 void UndoHistory::Step(Levels& from, Levels& to, Game& g) {
   Pop(from, other_);
-  Exchange(other_, PartsOf(g));
-  FollowInCopy(other_, PartsOf(g), PartsOf(*copy_), copy_bytes_);
+  Exchange(other_, g);
+  FollowInCopy(other_, g, *copy_, copy_bytes_);
   Push(to, other_);
 }
 
@@ -597,9 +541,7 @@ std::vector<UndoHistory::Image> UndoHistory::UndoImages(Game& g, std::size_t mos
   std::vector<Image> images;
   for (auto level = taken.rbegin(); level != taken.rend(); ++level) {
     Image image;
-    image.rooms = level->rooms;
-    image.nouns = level->nouns;
-    image.creatures = level->creatures;
+    image.records = level->records;
     for (const Value& v : level->values) image.values.emplace_back(v.slot, v.value);
     for (std::size_t t = 0; t < kTextCount; ++t)
       if (level->texts.Holds(t))
@@ -612,7 +554,6 @@ std::vector<UndoHistory::Image> UndoHistory::UndoImages(Game& g, std::size_t mos
 }
 
 bool UndoHistory::TakeImages(Game& g, std::vector<Image> images) {
-  const World& w = g.world;
   // A position that many numbers on would take long to reach, and no game draws so many.
   constexpr uint64_t kMostDraws = uint64_t{50} << 20;
   // Each record once: a level that held one twice would not lead back to where it began.
@@ -625,13 +566,15 @@ bool UndoHistory::TakeImages(Game& g, std::vector<Image> images) {
     }
     return true;
   };
+  const std::array<std::size_t, kStateRecordParts> counts = RecordCounts(g);
   for (const Image& image : images) {
-    if (!records_fit(image.rooms, w.rooms.size()) || !records_fit(image.nouns, w.nouns.size()) ||
-        !records_fit(image.creatures, w.creatures.size()))
-      return false;
+    bool fit = true;
+    std::size_t kind = 0;
+    ForEachKind([&](const auto& kept) { fit &= records_fit(kept, counts[kind++]); }, image.records);
+    if (!fit) return false;
     std::size_t next = 0;
     for (auto [slot, value] : image.values) {
-      if (slot < next || slot >= ValueImageSize() || (IsYesNoSlot(slot) && value > 1)) return false;
+      if (slot < next || slot >= kStateValueBytes || (IsYesNoSlot(slot) && value > 1)) return false;
       next = std::size_t{slot} + 1;
     }
     uint64_t texts = 0;
@@ -645,9 +588,7 @@ bool UndoHistory::TakeImages(Game& g, std::vector<Image> images) {
   TakeCopy(g);
   Level level;
   for (Image& image : images) {
-    level.rooms = std::move(image.rooms);
-    level.nouns = std::move(image.nouns);
-    level.creatures = std::move(image.creatures);
+    level.records = std::move(image.records);
     for (auto [slot, value] : image.values) level.values.push_back({slot, value});
     for (auto& [slot, text] : image.texts) {
       level.texts.text[slot] = std::move(text);
@@ -658,84 +599,6 @@ bool UndoHistory::TakeImages(Game& g, std::vector<Image> images) {
   }
   Trim();
   return true;
-}
-
-void PutSnapshot(Game& g, const Snapshot& s) {
-  g.world.rooms = s.rooms;
-  g.world.nouns = s.nouns;
-  g.world.creatures = s.creatures;
-  g.world.TreasureRoom = s.TreasureRoom;
-  g.world.MaxScore = s.MaxScore;
-  g.state = s.state;
-  g.platform.random = s.random;
-  g.FirstVisit = s.FirstVisit;
-  g.sentence.PronounReferent = s.PronounReferent;
-  g.sentence.PronounAdjective = s.PronounAdjective;
-  g.world.Questions = s.Questions;
-  g.world.Answers = s.Answers;
-  g.out.ScriptOn = s.ScriptOn;
-}
-
-std::string ValueImage(Game& g) {
-  std::string image;
-  for (std::span<uint8_t> part : ValueBytes(PartsOf(g)))
-    image.append(reinterpret_cast<const char*>(part.data()), part.size());
-  return image;
-}
-
-std::size_t ValueImageSize() {
-  return sizeof(GameValues) + 2 * sizeof(int16_t) + 2 * sizeof(bool);
-}
-
-bool IsYesNoSlot(std::size_t slot) {
-  // The yes/no values of the state, then those after the two numbers that follow it.
-  constexpr std::size_t kYesNo[] = {offsetof(GameValues, Verbose),
-                                    offsetof(GameValues, PlayerDead),
-                                    offsetof(GameValues, GameWon),
-                                    offsetof(GameValues, GameEnded),
-                                    offsetof(GameValues, AnswerMatched),
-                                    offsetof(GameValues, FirstTurnPending),
-                                    offsetof(GameValues, PlayStarted),
-                                    offsetof(GameValues, GameQuit),
-                                    sizeof(GameValues) + 2 * sizeof(int16_t),
-                                    sizeof(GameValues) + 2 * sizeof(int16_t) + 1};
-  constexpr std::size_t kFlags = offsetof(GameValues, Flags);
-  if (slot >= kFlags && slot < kFlags + kFlagCount) return true;
-  return std::find(std::begin(kYesNo), std::end(kYesNo), slot) != std::end(kYesNo);
-}
-
-bool PutValueImage(Game& g, std::string_view image) {
-  if (image.size() != ValueImageSize()) return false;
-  for (std::size_t i = 0; i < image.size(); ++i)
-    if (IsYesNoSlot(i) && static_cast<uint8_t>(image[i]) > 1) return false;
-  std::size_t at = 0;
-  for (std::span<uint8_t> part : ValueBytes(PartsOf(g))) {
-    std::memcpy(part.data(), image.data() + at, part.size());
-    at += part.size();
-  }
-  return true;
-}
-
-std::vector<std::string> TextImage(Game& g) {
-  std::vector<std::string> texts;
-  Parts parts = PartsOf(g);
-  ForEachText([&](std::string& text) { texts.push_back(text); }, parts);
-  return texts;
-}
-
-void PutTextImage(Game& g, const std::vector<std::string>& texts) {
-  std::size_t i = 0;
-  Parts parts = PartsOf(g);
-  ForEachText(
-      [&](std::string& text) {
-        if (i < texts.size()) text = texts[i];
-        ++i;
-      },
-      parts);
-}
-
-std::size_t TextImageSize() {
-  return UndoHistory::kTextCount;
 }
 
 }  // namespace quorl

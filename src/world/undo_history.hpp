@@ -17,51 +17,10 @@
 #include "platform/clock.hpp"
 #include "world/game_state.hpp"
 #include "world/level_stack.hpp"
+#include "world/state_parts.hpp"
 #include "world/world.hpp"
 
 namespace quorl {
-
-struct Game;
-
-// The world and the state as they stand, the random numbers' position included, so that the
-// same command after an undo gives the same result.
-struct Snapshot {
-  std::vector<Room> rooms;
-  std::vector<Noun> nouns;
-  std::vector<Creature> creatures;
-  int16_t TreasureRoom = 0;
-  int16_t MaxScore = 0;
-  GameState state;
-  Random random{0};
-  bool FirstVisit = false;
-  std::string PronounReferent;
-  std::string PronounAdjective;
-  // The question and answer texts, which asking a question changes in place.
-  std::array<std::string, kQuestionCount + 1> Questions;
-  std::array<std::string, kQuestionCount + 1> Answers;
-  // The printer copy is on.
-  bool ScriptOn = false;
-
-  bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot TakeSnapshot(const Game& g);
-// Puts a snapshot in place whole (the undo levels then know nothing of the game: Forget them).
-void PutSnapshot(Game& g, const Snapshot& snapshot);
-
-// The game's numbers and yes/no values as bytes, in the order the undo levels number them,
-// and its texts; the autosave keeps them. PutValueImage refuses (false, nothing changed) an
-// image of another size or a yes/no byte that is neither 0 nor 1.
-std::string ValueImage(Game& g);
-bool PutValueImage(Game& g, std::string_view image);
-std::size_t ValueImageSize();
-bool IsYesNoSlot(std::size_t slot);
-std::vector<std::string> TextImage(Game& g);
-// The texts, as many as TextImage gives.
-void PutTextImage(Game& g, const std::vector<std::string>& texts);
-std::size_t TextImageSize();
-// The memory a snapshot holds, its texts included.
-std::size_t SnapshotBytes(const Snapshot& snapshot);
 
 class UndoHistory {
  public:
@@ -69,9 +28,9 @@ class UndoHistory {
   // Undo and redo levels together: more than a player takes back, and a long session's history
   // stays a few tens of kilobytes.
   static constexpr std::size_t kMaxLevels = 1000;
-  // The texts a level can hold, in the order of the walk over them: what AGAIN repeats, the
-  // pronoun's word and adjective, and each question and its answer.
-  static constexpr std::size_t kTextCount = 3 + 2 * kQuestionCount;
+  // The texts a level can hold, in the order of the walk over them.
+  static constexpr std::size_t kTextCount = kStateTextCount;
+  static_assert(kTextCount <= 64, "a level tells the texts it holds in 64 bits");
   explicit UndoHistory(std::size_t budget = kDefaultBudget) : budget_(budget) {}
 
   // Around what the player does to the game (a line, a restore, the quit key): Begin before,
@@ -95,9 +54,7 @@ class UndoHistory {
   // An undo level as the autosave keeps it: the game on the level's side of its line, where
   // it differs from the state next to it.
   struct Image {
-    std::vector<KeptRecord<Room>> rooms;  // indexed as in the world's vectors
-    std::vector<KeptRecord<Noun>> nouns;
-    std::vector<KeptRecord<Creature>> creatures;
+    RecordsKept records;                                 // indexed as in the world's vectors
     std::vector<std::pair<uint16_t, uint8_t>> values;    // a ValueImage's slot and byte, by slot
     std::vector<std::pair<uint8_t, std::string>> texts;  // a TextImage's slot and text
     std::optional<Random::Position> random;
@@ -128,8 +85,6 @@ class UndoHistory {
   std::size_t Bytes() const { return undo_.Bytes() + redo_.Bytes() + copy_bytes_; }
 
  private:
-  template <class Record>
-  using Changed = KeptRecord<Record>;
   struct Value {
     uint16_t slot;  // the byte's place in the values, in the order of ValueBytes
     uint8_t value;
@@ -141,9 +96,7 @@ class UndoHistory {
   };
   // A level spread out, to be gathered, merged and exchanged.
   struct Level {
-    std::vector<Changed<Room>> rooms;
-    std::vector<Changed<Noun>> nouns;
-    std::vector<Changed<Creature>> creatures;
+    RecordsKept records;
     std::vector<Value> values;  // by slot
     // Kept between levels with their memory, so that a line's texts are copied, not made.
     Texts texts;
@@ -152,9 +105,7 @@ class UndoHistory {
   // The records a level holds beside its packed values, texts and random position, when any
   // changed.
   struct LevelRecords {
-    std::vector<Changed<Room>> rooms;
-    std::vector<Changed<Noun>> nouns;
-    std::vector<Changed<Creature>> creatures;
+    RecordsKept records;
     std::size_t bytes = 0;
   };
   using Levels = LevelStack<LevelRecords>;
@@ -196,7 +147,7 @@ class UndoHistory {
   Level other_;
   // The game as the newest level leaves it, once taken: all but its records.
   std::unique_ptr<Snapshot> copy_;
-  std::array<std::size_t, 3> sizes_{};  // of the world's rooms, nouns and creatures
+  std::array<std::size_t, kStateRecordParts> sizes_{};  // of the world's records of each kind
   std::size_t copy_bytes_ = 0;
 };
 

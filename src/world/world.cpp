@@ -9,9 +9,7 @@ namespace quorl {
 void ChangedRecords::Clear() {
   for (int16_t n : list_) marked_[static_cast<std::size_t>(n)] = false;
   list_.clear();
-  rooms_before.clear();
-  nouns_before.clear();
-  creatures_before.clear();
+  std::apply([](auto&... kept) { (kept.clear(), ...); }, before);
   all_ = false;
 }
 

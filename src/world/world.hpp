@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "format/game_data.hpp"
@@ -18,6 +19,10 @@ struct KeptRecord {
   Record record;
   bool operator==(const KeptRecord&) const = default;
 };
+template <class Record>
+using KeptRecords = std::vector<KeptRecord<Record>>;
+// Records as they stood, of each kind.
+using RecordsKept = std::tuple<KeptRecords<Room>, KeptRecords<Noun>, KeptRecords<Creature>>;
 
 // The records handed out for a change since the undo levels last looked at them: no other
 // record can differ from what it was then. When asked, each keeps a copy of itself as it was
@@ -52,9 +57,11 @@ class ChangedRecords {
   // The records as they were when first marked, kept only when asked for.
   void KeepBefore(bool keep) { keep_before_ = keep; }
   bool KeepsBefore() const { return keep_before_; }
-  std::vector<KeptRecord<Room>> rooms_before;
-  std::vector<KeptRecord<Noun>> nouns_before;
-  std::vector<KeptRecord<Creature>> creatures_before;
+  RecordsKept before;
+  template <class Record>
+  KeptRecords<Record>& Before() {
+    return std::get<KeptRecords<Record>>(before);
+  }
 
  private:
   std::array<bool, kMaxCreature + 1> marked_{};
@@ -87,19 +94,19 @@ struct World : GameData {
   Room& RoomRec(int n) {
     Room& r = GameData::RoomRec(n);
     if (changed.Mark(n) && changed.KeepsBefore())
-      changed.rooms_before.push_back({static_cast<int16_t>(n), r});
+      changed.Before<Room>().push_back({static_cast<int16_t>(n), r});
     return r;
   }
   Noun& NounRec(int n) {
     Noun& r = GameData::NounRec(n);
     if (changed.Mark(n) && changed.KeepsBefore())
-      changed.nouns_before.push_back({static_cast<int16_t>(n - kFirstNoun), r});
+      changed.Before<Noun>().push_back({static_cast<int16_t>(n - kFirstNoun), r});
     return r;
   }
   Creature& CreatureRec(int n) {
     Creature& r = GameData::CreatureRec(n);
     if (changed.Mark(n) && changed.KeepsBefore())
-      changed.creatures_before.push_back({static_cast<int16_t>(n - kFirstCreature), r});
+      changed.Before<Creature>().push_back({static_cast<int16_t>(n - kFirstCreature), r});
     return r;
   }
   // Puts the records and values of other in place through the accessors above, as a restore

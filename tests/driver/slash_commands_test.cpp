@@ -385,25 +385,25 @@ Snapshot LargestSnapshot() {
   room.name = std::string(30, 'R');
   room.local_verb = std::string(22, 'V');
   room.local_verb_words = std::string(80, 'W');
-  s.rooms.assign(kMaxRoom + 1, room);
+  s.Get<"rooms">().assign(kMaxRoom + 1, room);
   Noun noun;
   noun.name = noun.adjective = noun.position = std::string(22, 'N');
   noun.short_descr = noun.synonyms = std::string(80, 'S');
-  s.nouns.assign(kMaxNoun - kFirstNoun + 1, noun);
+  s.Get<"nouns">().assign(kMaxNoun - kFirstNoun + 1, noun);
   Creature creature;
   creature.name = creature.adjective = std::string(22, 'C');
   creature.short_descr = creature.synonyms = std::string(80, 'S');
-  s.creatures.assign(kMaxCreature - kFirstCreature + 1, creature);
-  s.state.PreviousCommand = std::string(80, 'P');
+  s.Get<"creatures">().assign(kMaxCreature - kFirstCreature + 1, creature);
+  s.Get<"PreviousCommand">() = std::string(80, 'P');
   return s;
 }
 
 // The game's records become those of the largest world, which it returns.
 Snapshot PutLargestWorld(Game& g) {
   Snapshot largest = LargestSnapshot();
-  g.world.rooms = largest.rooms;
-  g.world.nouns = largest.nouns;
-  g.world.creatures = largest.creatures;
+  g.world.rooms = largest.Get<"rooms">();
+  g.world.nouns = largest.Get<"nouns">();
+  g.world.creatures = largest.Get<"creatures">();
   return largest;
 }
 
@@ -415,7 +415,8 @@ TEST(UndoHistory, AHundredLevelsThatChangeAllOfTheLargestWorldFitTheBudgetBeside
   TestGame t;
   Session& g = t.g;
   Snapshot largest = PutLargestWorld(g);
-  g.state = largest.state;
+  ValuesOf(g.state) = largest.Get<"values">();
+  g.state.PreviousCommand = largest.Get<"PreviousCommand">();
   UndoHistory history;
   for (int level = 0; level < 100; ++level) {
     history.Begin(g);
@@ -440,7 +441,7 @@ TEST(UndoHistory, AHundredLevelsThatChangeAllOfTheLargestWorldFitTheBudgetBeside
   EXPECT_TRUE(history.Undo(g, 100));
   EXPECT_TRUE(TakeSnapshot(g) == [&] {
     Snapshot s = largest;
-    s.random = t.random;
+    s.Get<"random">() = t.random.At();
     return s;
   }());
 }
@@ -659,7 +660,7 @@ TEST(SlashCommands, SaveAndRestoreTakeAnyPathAndCountNothing) {
   EXPECT_EQ(p.g.state.RestoreCount, 0);
   EXPECT_EQ(p.g.state.CurrentRoom, 3);
   EXPECT_EQ(p.g.state.Variables[1], 1);
-  EXPECT_EQ(p.g.state.TurnCount, at_save.state.TurnCount);
+  EXPECT_EQ(p.g.state.TurnCount, at_save.Get<"values">().TurnCount);
   // A restore is a level of its own.
   EXPECT_EQ(Type(p.t, "/undo"), "Undone: back to move 4.\n");
   EXPECT_EQ(p.g.state.Variables[1], 2);

@@ -185,15 +185,15 @@ TEST(Autosave, AnUndoLevelThatLeadsNowhereIsRefused) {
   fresh.Load(kGame);
   Snapshot before = TakeSnapshot(fresh.g);
   auto bad = images;
-  bad.back().nouns.push_back({0, fresh.g.world.NounRec(200)});
-  bad.back().nouns.back().record.location = 12345;
+  std::get<KeptRecords<Noun>>(bad.back().records).push_back({0, fresh.g.world.NounRec(200)});
+  std::get<KeptRecords<Noun>>(bad.back().records).back().record.location = 12345;
   bool taken = fresh.g.session.undo.PutUndoImages(fresh.g, bad,
                                                   [](const Game& at) { return !StateProblem(at); });
   EXPECT_FALSE(taken);
   EXPECT_EQ(fresh.g.session.undo.UndoLevels(), 0u);
   EXPECT_TRUE(TakeSnapshot(fresh.g) == before);
   auto outside = images;
-  outside.back().rooms.push_back({500, Room{}});
+  std::get<KeptRecords<Room>>(outside.back().records).push_back({500, Room{}});
   EXPECT_FALSE(
       fresh.g.session.undo.PutUndoImages(fresh.g, outside, [](const Game&) { return true; }));
 }
