@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "support/sentences.hpp"
 #include "support/test_game.hpp"
 #include "world/autosave.hpp"
+#include "world/saved_game.hpp"
 
 namespace quorl {
 namespace {
@@ -135,6 +138,22 @@ TEST(StateParts, TheStateDumpNamesEveryPartAndWhatChangedInIt) {
     EXPECT_EQ(StateDifferences(before, TakeSnapshot(t.g)).rfind(line, 0), 0u) << name;
   });
   EXPECT_EQ(StateDifferences(TakeSnapshot(t.g), TakeSnapshot(t.g)), "");
+}
+
+// The saved game's file holds what the original's holds, in its order: the parts it leaves
+// out are named here, so that a new part is either written there or left out on purpose.
+TEST(StateParts, EachPartIsInTheSavedGameOrLeftOutOfItOnPurpose) {
+  const std::set<std::string_view> kOutsideTheSavedGame = {
+      "FirstVisit",       "ScriptOn",  "PreviousCommand", "PronounReferent",
+      "PronounAdjective", "Questions", "Answers",         "random"};
+  TestGame t;
+  StartPlaying(t, kGame);
+  ForEachPart(t.g, [&](std::string_view name, auto change) {
+    std::vector<std::string> before = SavedGameLines(t.g);
+    change();
+    bool saved = SavedGameLines(t.g) != before;
+    EXPECT_NE(saved, kOutsideTheSavedGame.contains(name)) << name;
+  });
 }
 
 TEST(StateParts, TheImagesHoldEveryValueAndText) {
