@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/same_state.hpp"
 #include "support/sentences.hpp"
 #include "support/test_game.hpp"
 #include "text/text.hpp"
@@ -19,6 +20,7 @@
 namespace quorl {
 namespace {
 
+using testing::SameState;
 using testing::StartPlaying;
 using testing::TestGame;
 using testing::Type;
@@ -128,7 +130,7 @@ TEST(Undo, RestoresFlagsCountersAndVariablesOfCustomCommands) {
   EXPECT_EQ(p.g.state.Variables[1], 2);
   EXPECT_EQ(Type(p.t, "tally"), "\nPressed twice.\n");
   Type(p.t, "/undo 2");
-  EXPECT_TRUE(TakeSnapshot(p.g) == once);
+  EXPECT_TRUE(SameState(TakeSnapshot(p.g), once));
   EXPECT_TRUE(p.g.state.Flags[5]);
   EXPECT_EQ(p.g.state.Variables[1], 1);
   EXPECT_EQ(Type(p.t, "tally"), "\nPressed once.\n");
@@ -183,7 +185,7 @@ TEST(Undo, AfterADeathGoesBackToBeforeTheFatalCommand) {
   EXPECT_EQ(p.g.state.LifeNumber, 2);
   EXPECT_EQ(p.g.state.CurrentRoom, 3);
   EXPECT_EQ(Type(p.t, "/undo"), "Undone: back to move 1.\n");
-  EXPECT_TRUE(TakeSnapshot(p.g) == before);
+  EXPECT_TRUE(SameState(TakeSnapshot(p.g), before));
   EXPECT_EQ(p.g.state.LifeNumber, 1);
   EXPECT_FALSE(p.g.state.PlayerDead);
 }
@@ -221,13 +223,13 @@ void ExpectUndoAndRedoRetrace(TestGame& t, const std::vector<std::string>& lines
   for (std::size_t i = states.size() - 1; i-- > 0;) {
     SCOPED_TRACE("undone down to level " + std::to_string(i));
     Type(t, "/undo");
-    EXPECT_TRUE(TakeSnapshot(t.g) == states[i]);
+    EXPECT_TRUE(SameState(TakeSnapshot(t.g), states[i]));
   }
   EXPECT_EQ(Type(t, "/undo"), "Nothing to undo.\n");
   for (std::size_t i = 1; i < states.size(); ++i) {
     SCOPED_TRACE("redone up to level " + std::to_string(i));
     Type(t, "/redo");
-    EXPECT_TRUE(TakeSnapshot(t.g) == states[i]);
+    EXPECT_TRUE(SameState(TakeSnapshot(t.g), states[i]));
   }
   EXPECT_EQ(Type(t, "/redo"), "Nothing to redo.\n");
 }
@@ -314,14 +316,14 @@ TEST(Undo, SeveralLevelsAtOnceThenRedoOneByOne) {
     states.push_back(TakeSnapshot(p.g));
   }
   EXPECT_EQ(Type(p.t, "/undo 4"), "Undone: back to move 1.\n");
-  EXPECT_TRUE(TakeSnapshot(p.g) == states[1]);
+  EXPECT_TRUE(SameState(TakeSnapshot(p.g), states[1]));
   for (std::size_t i = 2; i < states.size(); ++i) {
     SCOPED_TRACE(i);
     Type(p.t, "/redo");
-    EXPECT_TRUE(TakeSnapshot(p.g) == states[i]);
+    EXPECT_TRUE(SameState(TakeSnapshot(p.g), states[i]));
   }
   Type(p.t, "/undo 9");
-  EXPECT_TRUE(TakeSnapshot(p.g) == states[0]);
+  EXPECT_TRUE(SameState(TakeSnapshot(p.g), states[0]));
 }
 
 TEST(Undo, ARestoreInBetweenIsALevelLikeTheOthers) {
@@ -344,12 +346,12 @@ TEST(Undo, ARestoreInBetweenIsALevelLikeTheOthers) {
   for (std::size_t i = states.size() - 1; i-- > 0;) {
     SCOPED_TRACE("undone down to level " + std::to_string(i));
     Type(p.t, "/undo");
-    EXPECT_TRUE(TakeSnapshot(p.g) == states[i]);
+    EXPECT_TRUE(SameState(TakeSnapshot(p.g), states[i]));
   }
   for (std::size_t i = 1; i < states.size(); ++i) {
     SCOPED_TRACE("redone up to level " + std::to_string(i));
     Type(p.t, "/redo");
-    EXPECT_TRUE(TakeSnapshot(p.g) == states[i]);
+    EXPECT_TRUE(SameState(TakeSnapshot(p.g), states[i]));
   }
 }
 
@@ -373,7 +375,7 @@ TEST(Undo, TheBudgetDropsTheOldestLevelsAndTheOthersStillLeadBack) {
   while (Type(p.t, "/undo") != "Nothing to undo.\n") {
     ++undone;
     SCOPED_TRACE("undone " + std::to_string(undone));
-    EXPECT_TRUE(TakeSnapshot(p.g) == states[states.size() - 1 - undone]);
+    EXPECT_TRUE(SameState(TakeSnapshot(p.g), states[states.size() - 1 - undone]));
   }
   EXPECT_GE(undone, kept / 2);
 }
@@ -439,11 +441,11 @@ TEST(UndoHistory, AHundredLevelsThatChangeAllOfTheLargestWorldFitTheBudgetBeside
   EXPECT_EQ(history.UndoLevels(), 100u);
   EXPECT_LE(history.Bytes(), UndoHistory::kDefaultBudget);
   EXPECT_TRUE(history.Undo(g, 100));
-  EXPECT_TRUE(TakeSnapshot(g) == [&] {
+  EXPECT_TRUE(SameState(TakeSnapshot(g), [&] {
     Snapshot s = largest;
     s.Get<"random">() = t.random.At();
     return s;
-  }());
+  }()));
 }
 
 TEST(UndoHistory, DropsTheOldestLevelsBeyondItsBudget) {
@@ -506,19 +508,19 @@ TEST(UndoHistory, WhatChangesBetweenLinesGoesBackWithTheNextLine) {
   line(3);
   Snapshot second = TakeSnapshot(g);
   ASSERT_TRUE(history.Undo(g));
-  EXPECT_TRUE(TakeSnapshot(g) == first);
+  EXPECT_TRUE(SameState(TakeSnapshot(g), first));
   ASSERT_TRUE(history.Undo(g));
-  EXPECT_TRUE(TakeSnapshot(g) == start);
+  EXPECT_TRUE(SameState(TakeSnapshot(g), start));
   ASSERT_TRUE(history.Redo(g));
-  EXPECT_TRUE(TakeSnapshot(g) == first);
+  EXPECT_TRUE(SameState(TakeSnapshot(g), first));
   // Changed after a redo, the next redo still leads to the state it stood for, and undoing
   // it to the state before it.
   g.state.Counters[1] = 9;
   Snapshot changed = TakeSnapshot(g);
   ASSERT_TRUE(history.Redo(g));
-  EXPECT_TRUE(TakeSnapshot(g) == second);
+  EXPECT_TRUE(SameState(TakeSnapshot(g), second));
   ASSERT_TRUE(history.Undo(g));
-  EXPECT_TRUE(TakeSnapshot(g) == changed);
+  EXPECT_TRUE(SameState(TakeSnapshot(g), changed));
 }
 
 TEST(UndoHistory, AWorldPutInPlaceWholeStartsAfresh) {
@@ -699,7 +701,7 @@ TEST(SlashCommands, RefusalsChangeNothing) {
   };
   for (const auto& [line, reply] : cases) {
     EXPECT_EQ(Type(p.t, line), reply) << line;
-    EXPECT_TRUE(TakeSnapshot(p.g) == before) << line;
+    EXPECT_TRUE(SameState(TakeSnapshot(p.g), before)) << line;
   }
   EXPECT_EQ(p.t.dir.Read("notes.txt"), "my notes\n");
   EXPECT_EQ(p.g.session.undo.UndoLevels(), 1u);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "driver/slash_commands.hpp"
+#include "support/same_state.hpp"
 #include "support/sentences.hpp"
 #include "support/test_game.hpp"
 #include "text/text.hpp"
@@ -16,6 +17,7 @@
 namespace quorl {
 namespace {
 
+using testing::SameState;
 using testing::StartPlaying;
 using testing::TestGame;
 using testing::Type;
@@ -94,7 +96,7 @@ TEST(Autosave, PutsTheGameBackExactlyWithItsUndoLevels) {
   again.Load(kGame);
   Resumed r = ResumeAutosave(again.g, again.g.session.undo, kept.bytes, "fp");
   ASSERT_EQ(r.problem, "");
-  EXPECT_TRUE(TakeSnapshot(again.g) == TakeSnapshot(kept.t.g));
+  EXPECT_TRUE(SameState(TakeSnapshot(again.g), TakeSnapshot(kept.t.g)));
   EXPECT_EQ(r.extras.summary, "move 9, Hall");
   EXPECT_EQ(r.extras.transcript, "What Now? GET LAMP\n");
   ASSERT_EQ(r.extras.carried.size(), 1u);
@@ -104,9 +106,9 @@ TEST(Autosave, PutsTheGameBackExactlyWithItsUndoLevels) {
   for (int levels : {1, 3, 9}) {
     EXPECT_EQ(Type(again, "/undo " + std::to_string(levels)),
               Type(kept.t, "/undo " + std::to_string(levels)));
-    EXPECT_TRUE(TakeSnapshot(again.g) == TakeSnapshot(kept.t.g)) << levels;
+    EXPECT_TRUE(SameState(TakeSnapshot(again.g), TakeSnapshot(kept.t.g))) << levels;
     EXPECT_EQ(Type(again, "roll"), Type(kept.t, "roll"));
-    EXPECT_TRUE(TakeSnapshot(again.g) == TakeSnapshot(kept.t.g)) << levels;
+    EXPECT_TRUE(SameState(TakeSnapshot(again.g), TakeSnapshot(kept.t.g))) << levels;
   }
 }
 
@@ -171,7 +173,7 @@ TEST(Autosave, RefusesAWrongInsideAndLeavesTheGameAsItWas) {
     Resumed r = ResumeAutosave(fresh.g, fresh.g.session.undo,
                                WithSection(kept.bytes, c.section, c.change), "fp");
     EXPECT_EQ(r.problem, c.problem) << c.section;
-    EXPECT_TRUE(TakeSnapshot(fresh.g) == before) << c.problem;
+    EXPECT_TRUE(SameState(TakeSnapshot(fresh.g), before)) << c.problem;
     EXPECT_EQ(fresh.g.session.undo.UndoLevels(), 0u) << c.problem;
   }
 }
@@ -191,7 +193,7 @@ TEST(Autosave, AnUndoLevelThatLeadsNowhereIsRefused) {
                                                   [](const Game& at) { return !StateProblem(at); });
   EXPECT_FALSE(taken);
   EXPECT_EQ(fresh.g.session.undo.UndoLevels(), 0u);
-  EXPECT_TRUE(TakeSnapshot(fresh.g) == before);
+  EXPECT_TRUE(SameState(TakeSnapshot(fresh.g), before));
   auto outside = images;
   std::get<KeptRecords<Room>>(outside.back().records).push_back({500, Room{}});
   EXPECT_FALSE(

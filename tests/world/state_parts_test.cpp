@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/same_state.hpp"
 #include "support/sentences.hpp"
 #include "support/test_game.hpp"
 #include "world/autosave.hpp"
@@ -17,6 +18,7 @@
 namespace quorl {
 namespace {
 
+using testing::SameState;
 using testing::StartPlaying;
 using testing::TestGame;
 
@@ -104,9 +106,9 @@ TEST(StateParts, EveryPartIsTakenBackByUndoAndBroughtAgainByRedo) {
     ASSERT_FALSE(after == before) << "the change changed nothing";
     ASSERT_TRUE(history.Commit(g, /*always=*/true));
     ASSERT_TRUE(history.Undo(g));
-    EXPECT_TRUE(TakeSnapshot(g) == before) << StateDifferences(before, TakeSnapshot(g));
+    EXPECT_TRUE(SameState(TakeSnapshot(g), before));
     ASSERT_TRUE(history.Redo(g));
-    EXPECT_TRUE(TakeSnapshot(g) == after) << StateDifferences(after, TakeSnapshot(g));
+    EXPECT_TRUE(SameState(TakeSnapshot(g), after));
   });
 }
 
@@ -121,8 +123,7 @@ TEST(StateParts, EveryPartIsKeptByTheAutosave) {
     again.Load(kGame);
     Resumed r = ResumeAutosave(again.g, again.g.session.undo, bytes, "fp");
     ASSERT_EQ(r.problem, "");
-    EXPECT_TRUE(TakeSnapshot(again.g) == TakeSnapshot(t.g))
-        << StateDifferences(TakeSnapshot(t.g), TakeSnapshot(again.g));
+    EXPECT_TRUE(SameState(TakeSnapshot(again.g), TakeSnapshot(t.g)));
   });
 }
 
