@@ -1,5 +1,4 @@
-// The checks of the custom commands: their words, the parameters of their tokens, and the
-// entries a scan of a key never reaches.
+// The checks of the custom commands: their words, their tokens' parameters, their keys' scans.
 #include <algorithm>
 #include <set>
 

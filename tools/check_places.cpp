@@ -1,5 +1,4 @@
-// Where each part of a game is written: the lines of a source, the files and records of a
-// file set.
+// Where each part of a game is written: a line of a source, a record of a file set.
 #include "check_places.hpp"
 
 #include "checker.hpp"

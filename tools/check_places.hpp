@@ -1,5 +1,4 @@
-// Where each part of a game is written, for the messages of the checks: the lines of a
-// source, or the files and records of a built file set.
+// Where each part of a game is written, as the checks' messages name it.
 #pragma once
 
 #include <string>

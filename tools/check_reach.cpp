@@ -1,5 +1,4 @@
-// The checks of reach: rooms no exit, passage or command leads to, nouns no command brings
-// into play, and treasures that score from the start.
+// The checks of reach: rooms nothing leads to, nouns nothing brings, treasures scored at once.
 #include <set>
 #include <vector>
 

@@ -1,5 +1,4 @@
-// The checks of the rooms: the start, treasure and resurrection rooms, and each room's exits,
-// passage, light and local verb.
+// The checks of the rooms: the header's rooms, and each room's exits, passage, light and verb.
 #include "checker.hpp"
 #include "format/verb_names.hpp"
 #include "game_source.hpp"

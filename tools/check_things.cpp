@@ -1,5 +1,4 @@
-// The checks of the nouns and creatures: their words, locations, keys and bulk, and two of
-// them the player cannot tell apart.
+// The checks of the nouns and creatures: words, locations, keys, bulk, and look-alikes.
 #include <map>
 #include <utility>
 

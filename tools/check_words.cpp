@@ -1,5 +1,4 @@
-// The checks of the words the player types: names and word lists, the verb synonyms, the
-// answers to the questions.
+// The checks of the words the player types: names, word lists, verb synonyms, answers.
 #include <algorithm>
 
 #include "checker.hpp"

@@ -1,5 +1,4 @@
-// The checker's walk over a world, and what its checks share: the numbers that would have
-// been valid for a reference to nothing, and the names near a misspelt one.
+// The checker's walk over a world, and what its checks share: valid numbers, near names.
 #include "checker.hpp"
 
 #include "format/verb_names.hpp"

@@ -1,5 +1,4 @@
-// The checker of what a game means: one walk over a world, its checks in files by what they
-// check, and what they share.
+// The checker of what a game means: one walk over a world, with its checks by what they check.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
-// Reading the custom commands of a source (their words, tokens and redirections) and filing
-// them by key.
+// Reading the custom commands of a source and filing them by key.
 #include <algorithm>
 #include <array>
 #include <sstream>

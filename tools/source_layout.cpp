@@ -1,5 +1,4 @@
-// Laying out what a source gives as the files hold it: the record files with their empty
-// slots, the counts the builder makes, and the lines of the description file.
+// Laying out a source as the files hold it: record slots, the builder's counts, text lines.
 #include <algorithm>
 
 #include "source_steps.hpp"

@@ -1,5 +1,4 @@
-// The steps of reading a game source, in the order the reading runs them, and what each
-// hands on to the later ones.
+// The steps of reading a game source, in their order, and what each hands to the later ones.
 #pragma once
 
 #include <toml++/toml.h>

@@ -1,5 +1,4 @@
-// Reading the game-wide tables of a source: the [game] table, the questions, the verb
-// synonyms and the messages.
+// Reading the game-wide tables of a source: [game], [questions], [verbs] and [messages].
 #include <algorithm>
 
 #include "format/header_file.hpp"
