@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/fd_streams.hpp"
 #include "text/text.hpp"
@@ -224,7 +226,9 @@ bool PosixFiles::WriteText(const std::string& name, const std::vector<std::strin
   std::string path = Find(name).value_or(Joined(directory_, name));
   // The temporary file is made new, with a name of its own, beside the target: never through a
   // file or link that is already there.
-  std::string temp = path + ".XXXXXX";
+  // The temporary file names the process that writes it, so that another process's write in
+  // progress is never taken for a leftover.
+  std::string temp = path + "." + std::to_string(getpid()) + ".XXXXXX";
   int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   fchmod(fd, 0644);
@@ -347,12 +351,36 @@ std::optional<std::string> PosixFiles::ReadWhole(const std::string& path, std::s
   return bytes;
 }
 
+namespace {
+
+// The process named by a temporary file of ReplaceWhole for the file name (NAME.PID.XXXXXX).
+std::optional<long> LeftoverWriter(std::string_view entry, std::string_view name) {
+  constexpr std::size_t kUnique = 6;
+  if (entry.size() < name.size() + 3 + kUnique || !entry.starts_with(name) ||
+      entry[name.size()] != '.' || entry[entry.size() - kUnique - 1] != '.')
+    return std::nullopt;
+  std::string_view pid = entry.substr(name.size() + 1, entry.size() - name.size() - kUnique - 2);
+  if (pid.empty() || pid.size() > 9 ||
+      !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return std::stol(std::string(pid));
+}
+
+bool IsOtherLiveProcess(long pid) {
+  if (pid <= 0 || pid == getpid()) return false;
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
 bool PosixFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
   std::size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
   if (!folder.empty() && !MakeFolderPath(folder)) return false;
   SignalsHeld held;
-  std::string temp = path + ".XXXXXX";
+  // The temporary file names the process that writes it, so that another process's write in
+  // progress is never taken for a leftover.
+  std::string temp = path + "." + std::to_string(getpid()) + ".XXXXXX";
   int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   bool ok = true;
@@ -374,12 +402,13 @@ bool PosixFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
     fsync(dir);
     close(dir);
   }
-  // A temporary file of an earlier write that was stopped by SIGKILL goes now.
+  // A temporary file of an earlier write that was stopped by SIGKILL goes now: one of a process
+  // that is gone, or of an earlier process with this one's number.
   std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
   if (DIR* d = opendir(folder.empty() ? "/" : folder.c_str())) {
     while (dirent* e = readdir(d)) {
       std::string_view entry = e->d_name;
-      if (entry.size() == name.size() + 7 && entry.starts_with(name) && entry[name.size()] == '.')
+      if (auto writer = LeftoverWriter(entry, name); writer && !IsOtherLiveProcess(*writer))
         unlink((folder + "/" + std::string(entry)).c_str());
     }
     closedir(d);

@@ -1,7 +1,11 @@
 // The platform layer: files found in any case, text files as the old disks hold them, the
 // printer as a file, the random numbers and the line mode keyboard.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/clock.hpp"
@@ -66,6 +70,29 @@ TEST(PosixFiles, WriteTextReplacesTheOldFileWhole) {
   files.ChangeDirectory(dir.str());
   ASSERT_TRUE(files.WriteText("s.$av", {"a", "b"}));
   EXPECT_EQ(dir.Read("S.$AV"), "a\r\nb\r\n");
+}
+
+// A write stopped by SIGKILL leaves its temporary file, which the next write removes; that of
+// another process's write in progress stays, or that process's rename would fail.
+TEST(PosixFiles, ReplaceWholeRemovesTheLeftoversOfStoppedWritesOnly) {
+  TempDir dir;
+  pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  std::string dead = "KEPT.autosave." + std::to_string(gone) + ".aB3xYz";
+  std::string mine = "KEPT.autosave." + std::to_string(getpid()) + ".Qw12er";
+  std::string writing = "KEPT.autosave." + std::to_string(getppid()) + ".zz99Pp";
+  const char* others[] = {"KEPT.autosave.bak", "KEPT.autosave.12.short", "OTHER.autosave.1.abcdef"};
+  for (const std::string& name : {dead, mine, writing}) dir.Write(name, "part");
+  for (const char* name : others) dir.Write(name, "other");
+  PosixFiles files;
+  ASSERT_TRUE(files.ReplaceWhole(dir.str() + "/KEPT.autosave", "whole"));
+  EXPECT_EQ(dir.Read("KEPT.autosave"), "whole");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / dead));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / mine));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / writing));
+  for (const char* name : others) EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
 }
 
 TEST(FilePrinter, IsReadyWhenTheFileCanBeOpenedForAppending) {
