@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "support/fixture_game.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
+#include "support/worlds.hpp"
 
 namespace quorl {
 namespace {
@@ -15,7 +17,7 @@ using testing::BuildFixture;
 using testing::RunQuorlPlain;
 using testing::TempDir;
 
-const char* kGame = R"(
+const std::string kGame = std::string(R"(
 [game]
 name = "BEYOND"
 start_room = 2
@@ -23,17 +25,7 @@ instructions = """
 Type GO NORTH to go north.
 END OF FILE
 """
-
-[rooms.2]
-name = "Hall"
-room_descr = "A hall."
-exits = { north = 3 }
-
-[rooms.3]
-name = "Garden"
-room_descr = "A garden."
-exits = { south = 2 }
-)";
+)") + testing::kHallAndGarden;
 
 struct Session {
   Session() { BuildFixture(dir, kGame); }

@@ -6,11 +6,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "driver/slash_commands.hpp"
 #include "support/same_state.hpp"
 #include "support/sentences.hpp"
 #include "support/test_game.hpp"
+#include "support/worlds.hpp"
 #include "text/text.hpp"
 #include "world/saved_game.hpp"
 
@@ -23,7 +25,7 @@ using testing::TestGame;
 using testing::Type;
 
 // A hall with a lamp and a box, a garden; a question, a die and a counter.
-const char* kGame = R"(
+const std::string kGame = std::string(R"(
 [game]
 name = "KEPT"
 start_room = 2
@@ -40,17 +42,8 @@ DUMMY_VERB2 = ["ASKME"]
 1 = "One."
 2 = "Two."
 3 = "Three."
-
-[rooms.2]
-name = "Hall"
-room_descr = "A hall."
-exits = { north = 3 }
-
-[rooms.3]
-name = "Garden"
-room_descr = "A garden."
-exits = { south = 2 }
-
+)") + testing::kHallAndGarden +
+                          R"(
 [nouns.200]
 name = "LAMP"
 short_descr = "A lamp."

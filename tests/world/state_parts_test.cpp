@@ -12,6 +12,7 @@
 #include "support/same_state.hpp"
 #include "support/sentences.hpp"
 #include "support/test_game.hpp"
+#include "support/worlds.hpp"
 #include "world/autosave.hpp"
 #include "world/saved_game.hpp"
 
@@ -22,7 +23,7 @@ using testing::SameState;
 using testing::StartPlaying;
 using testing::TestGame;
 
-const char* kGame = R"(
+const std::string kGame = std::string(R"(
 [game]
 name = "PARTS"
 start_room = 2
@@ -30,17 +31,8 @@ start_room = 2
 [questions.1]
 question = "Password? "
 answer = "SWORDFISH"
-
-[rooms.2]
-name = "Hall"
-room_descr = "A hall."
-exits = { north = 3 }
-
-[rooms.3]
-name = "Garden"
-room_descr = "A garden."
-exits = { south = 2 }
-
+)") + testing::kHallAndGarden +
+                          R"(
 [nouns.200]
 name = "BOX"
 short_descr = "A box."
