@@ -58,6 +58,8 @@ void ShowRecentTranscript(Session& g, std::string_view transcript) {
   }
   std::size_t first = lines.size() > kLines ? lines.size() - kLines : 0;
   for (std::size_t i = first; i < lines.size(); ++i) {
+    // The status line stands where it always does, the game's own now.
+    if (IsStatusLineText(lines[i])) continue;
     std::string shown;
     for (char c : TypedUtf8ToCp437(lines[i]))
       if (static_cast<uint8_t>(c) >= 32) shown += c;

@@ -215,7 +215,8 @@ void ShowTitleScreen(Session& g) {
   ShowCentred(g, "free software: see its README for playing and for building games");
   g.out.BlankLine();
   g.PageLineCount += 2;
-  g.platform.clock.Wait(5000);
+  // A kept game the player resumes goes on at once: the title is not held.
+  if (g.session.resume_bytes.empty()) g.platform.clock.Wait(5000);
   if (g.DataFilesPresent)
     ShowCentred(g, "Reading data, please wait (should take 10 to 15 seconds)");
   g.PageLineCount = 1;
@@ -259,11 +260,13 @@ void GameMain(Session& g, const std::vector<std::string>& params, bool seeded) {
   g.state.PreviousCommand = " ";
   ShowTitleScreen(g);
   g.state.AwardedPoints = 0;
-  LoadGame(g);
-  if (g.world.refs.At(TextKind::Intro, 0).first >= 1) WaitForReturn(g);
+  // A kept game the player resumes was introduced when it began.
+  bool resuming = !g.session.resume_bytes.empty();
+  LoadGame(g, /*intro=*/!resuming);
+  if (!resuming && g.world.refs.At(TextKind::Intro, 0).first >= 1) WaitForReturn(g);
   g.screen.ClearWindow();
   const std::string& saved = g.session.restore_at_start;
-  if (saved.empty() && g.session.resume_bytes.empty()) OfferInstructions(g);
+  if (saved.empty() && !resuming) OfferInstructions(g);
   PlayGame(g);
 }
 

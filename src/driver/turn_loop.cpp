@@ -152,6 +152,19 @@ std::string StatusLineCells(const Game& g) {
   return cells;
 }
 
+bool IsStatusLineText(std::string_view line) {
+  // The room's name after a blank, then the score and the moves behind their words at their
+  // columns (Place counts from 1).
+  constexpr std::size_t kScore = 50, kMoves = 65, kNumber = 71;
+  auto word_at = [&](std::size_t column) {
+    std::string_view word =
+        kStatusTemplate.substr(column, kStatusTemplate.find(' ', column) - column);
+    return line.substr(column, word.size()) == word;
+  };
+  return line.size() > kNumber && line.starts_with(" ") && word_at(kScore) && word_at(kMoves) &&
+         line.find_first_not_of("0123456789-", kNumber) == std::string_view::npos;
+}
+
 void DrawStatusLine(Session& g) {
   g.screen.UseStatusColours();
   std::string cells = StatusLineCells(g);

@@ -19,5 +19,8 @@ bool GameIsOver(const Game& g);
 void DrawStatusLine(Session& g);
 // The 80 cells of the status line.
 std::string StatusLineCells(const Game& g);
+// Whether a line of a transcript is a status line as StatusLineCells makes it (its blanks at
+// the end cut).
+bool IsStatusLineText(std::string_view line);
 
 }  // namespace quorl

@@ -8,7 +8,7 @@
 
 namespace quorl {
 
-void LoadGame(Game& g) {
+void LoadGame(Game& g, bool intro) {
   GameState& s = g.state;
   s.PlayerDead = s.GameWon = s.GameEnded = false;
   s.LifeNumber = 1;
@@ -32,7 +32,7 @@ void LoadGame(Game& g) {
   g.DescriptionLines = static_cast<int32_t>(g.DescriptionFile->Size() / kDescriptionRecordSize);
   CheckTextRefs(w, g.DescriptionLines, description);
 
-  if (w.refs.At(TextKind::Intro, 0).first >= 1) {
+  if (intro && w.refs.At(TextKind::Intro, 0).first >= 1) {
     g.screen.ClearWindow();
     ShowText(g, "INTRO", 0);
   }

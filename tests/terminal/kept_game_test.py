@@ -79,9 +79,9 @@ class KeptGame(ScreenTest):
                     t.start("--no-delay", DEMO)
                     t.wait_for_row(QUESTION)
                     t.keys("y", "Enter")
-                    t.wait_for_row(PAUSE_LINE)
-                    t.keys("Enter")
+                    # The game goes on at once: no introduction and its pause again.
                     t.wait_for_row(RESUMED)
+                    self.assertNotIn(PAUSE_LINE, t.texts())
                     status_shows(t, "Cliff Path", 1)
                     # The undo levels came along.
                     type_line(t, "/undo")
@@ -104,10 +104,8 @@ class KeptGame(ScreenTest):
             t.wait_for_end()
         with Terminal("xterm-256color", state=self.state) as t:
             t.start("--no-delay", "--resume", DEMO)
-            t.wait_for_row(PAUSE_LINE)
-            self.assertNotIn(QUESTION, t.texts())
-            t.keys("Enter")
             t.wait_for_row(RESUMED)
+            self.assertNotIn(QUESTION, t.texts())
             t.terminate()
             t.wait_for_end()
         with Terminal("xterm-256color", state=self.state) as t:

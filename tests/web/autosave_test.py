@@ -52,10 +52,10 @@ class KeptInTheBrowser(WebTest):
         browser.wait_for_prompt()
         self.stored(browser)
         browser.driver.refresh()
-        browser.wait_for_row(PAUSE_LINE)
-        browser.keys(Keys.RETURN)
+        # The game goes on at once: no introduction with its pause, no instructions.
         browser.wait_for_row(f"Resumed the game kept at move 1, {north}.")
         self.assertNotIn(INSTRUCTIONS_QUESTION.rstrip(), browser.texts())
+        self.assertNotIn(PAUSE_LINE, browser.texts())
         self.wait_for_status(browser, north, 1)
         browser.wait_for_prompt()
         browser.line("/undo")

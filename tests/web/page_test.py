@@ -175,8 +175,6 @@ class DemoInTheBrowser(WebTest):
         # A reload resumes the game where it was; the saved game is still there and RESTORE
         # brings back the room it was saved in.
         browser.driver.refresh()
-        browser.wait_for_row(PAUSE_LINE)
-        browser.keys(Keys.RETURN)
         browser.wait_for_text("Resumed the game kept at move")
         self.status_shows(browser, start["name"])
         saved = browser.driver.find_element(By.ID, "kept-files").text

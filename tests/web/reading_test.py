@@ -278,6 +278,25 @@ class ReadingView(WebTest):
         self.assertIn("Escape", keys)
         self.assertNotIn("Ctrl-W", keys)
 
+    def test_a_reload_goes_on_with_the_recent_transcript_and_no_old_status_lines(self):
+        page = self.reading(DESKTOP)
+        page.to_first_prompt()
+        for line in ("north", "south", "inventory"):
+            page.command(line)
+        page.driver.execute_async_script(
+            "const done = arguments[0]; window.quorlPage.store().then(() => done())")
+        page.driver.refresh()
+        page.wait_for_text("Resumed the game kept at move")
+        page.wait_for_prompt()
+        text = page.transcript()
+        # The lines played before are there again, as the game wrote them; the status line is
+        # the header, never a line of the transcript.
+        for line in ("NORTH", "SOUTH", "INVENTORY"):
+            self.assertIn(PROMPT + line, text)
+        self.assertNotIn("SCORE:", text)
+        self.assertNotIn("MOVE:", text)
+        self.assertIsNone(page.continue_button())
+
     def test_continue_for_a_pause_on_purpose_and_none_for_a_full_window(self):
         built = Path(tempfile.mkdtemp(prefix="quorl-web-long-"))
         self.addCleanup(shutil.rmtree, built, ignore_errors=True)
