@@ -42,10 +42,12 @@ const check = () => {
 check();
 """
 
-# What the page fetched: the page itself and every file after it.
+# What the page fetched: the page itself and every file after it, each with whether its fetch
+# began after the first prompt was drawn (the page's extras, started when it is idle then).
 FETCHED = """
-return [location.pathname].concat(performance.getEntriesByType('resource')
-  .map((e) => new URL(e.name).pathname));
+const prompt = window.quorlPage.drawTimes().last;
+return [[location.pathname, false]].concat(performance.getEntriesByType('resource')
+  .map((e) => [new URL(e.name).pathname, e.startTime > prompt]));
 """
 
 
@@ -85,14 +87,16 @@ def first_prompt_download(site):
         browser.wait_for(lambda: driver.find_element(By.ID, "prompt").get_attribute(
             "textContent").strip() == PROMPT.strip() and browser.waiting(), "the first prompt")
         fetched = driver.execute_script(FETCHED)
+        browser.wait_for_extras()
+        fetched += [[path, True] for path, _ in driver.execute_script(FETCHED)[len(fetched):]]
     finally:
         browser.close()
-    sizes = {}
-    for path in fetched:
+    sizes, later = {}, {}
+    for path, after in fetched:
         name = urllib.parse.unquote(path).lstrip("/") or "index.html"
         if (SITE / name).is_file():
-            sizes[name] = len(gzip.compress((SITE / name).read_bytes(), 9))
-    return sizes
+            (later if after else sizes)[name] = len(gzip.compress((SITE / name).read_bytes(), 9))
+    return sizes, later
 
 
 def lighthouse(address, preset):
@@ -120,7 +124,7 @@ def main():
     site = Site()
     titles, replies = [], []
     try:
-        sizes = first_prompt_download(site)
+        sizes, later = first_prompt_download(site)
         for _ in range(5):
             browser = Browser()
             try:
@@ -154,6 +158,8 @@ def main():
         print(f"  {name}: {size / 1024:.1f} KiB gzip")
     print(f"the first prompt's download with gzip: {sum(sizes.values()) / 1024:.0f} KiB "
           f"({len(sizes)} files)")
+    print(f"fetched when the page is idle after it: {sum(later.values()) / 1024:.1f} KiB ("
+          + ", ".join(f"{name} {size / 1024:.1f}" for name, size in sorted(later.items())) + ")")
     if "--no-lighthouse" in sys.argv:
         return
     if not LIGHTHOUSE.exists():

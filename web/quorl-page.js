@@ -1101,7 +1101,36 @@
     },
   };
 
-  for (const extra of [window.QuorlMapPanel, window.QuorlWordSuggestions])
-    if (extra && !extras.page.classic) extra.attach(extras.page);
+  // The extras wait in the page's template #extras (which a single-file page holds inline)
+  // until the game's first prompt, and start when the browser is idle after it: the first
+  // prompt does not need them, and comes sooner without them.
+  function startExtras() {
+    const template = $("extras");
+    if (!template) return;
+    template.remove();
+    const content = document.importNode(template.content, true);
+    const loaded = [...content.querySelectorAll("script[src]")].map((script) =>
+      new Promise((done) => {
+        script.addEventListener("load", done);
+        script.addEventListener("error", done);
+      }));
+    document.head.appendChild(content);
+    Promise.all(loaded).then(() => {
+      for (const extra of [window.QuorlMapPanel, window.QuorlWordSuggestions])
+        if (extra) extra.attach(extras.page);
+      // The game already waits at its prompt: the extras see it as it is.
+      if (screenBox.dataset.waiting === "1")
+        for (const listener of extras.waiting) listener();
+      document.body.dataset.extras = "started";
+    });
+  }
+
+  let extrasAsked = extras.page.classic;  // with ?classic neither starts
+  extras.waiting.push(() => {
+    if (extrasAsked || extras.page.typedLine() === null) return;
+    extrasAsked = true;
+    if (window.requestIdleCallback) requestIdleCallback(startExtras, {timeout: 1000});
+    else setTimeout(startExtras, 0);
+  });
   start();
 })();

@@ -15,12 +15,27 @@ set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 add_executable(quorl_web src/web_main.cpp)
 target_link_libraries(quorl_web PRIVATE quorl_driver)
 set_target_properties(quorl_web PROPERTIES OUTPUT_NAME quorl RUNTIME_OUTPUT_DIRECTORY ${site})
+# The game's errors are exceptions, caught only where the game ends (PlayToEnd), so only there
+# are calls made catchable: everywhere else a catchable call goes through the page's script,
+# which cost a quarter of the program's size and made the suspension instrument nearly every
+# function. An error of a game file thrown through the others ends the game all the same
+# (their locals are left to the ended instance).
+set(catching ${CMAKE_CURRENT_BINARY_DIR}/catching-functions.json)
+# Emscripten's own nm reads the compiler's bitcode whatever LLVM the system has.
+find_program(QUORL_EMNM emnm HINTS "${EMSCRIPTEN_ROOT_PATH}")
+if(NOT QUORL_EMNM)
+  set(QUORL_EMNM ${CMAKE_NM})
+endif()
+add_custom_command(TARGET quorl_web PRE_LINK
+  COMMAND ${CMAKE_COMMAND} -DNM=${QUORL_EMNM} -DLIBRARY=$<TARGET_FILE:quorl_driver> -DTO=${catching}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/catching_functions.cmake)
 target_link_options(quorl_web PRIVATE
-  -fexceptions -flto
+  -fexceptions -flto -sEXCEPTION_CATCHING_ALLOWED=@${catching}
   # The game's blocking reads and waits give the browser its turn. Only code that can be on
   # the stack while the game waits needs the suspension's instrumentation; asyncify-remove.json
   # names what never is (the containers, the undo levels, the word index, the description
-  # file and other files, the cells and the output channel): a fifth of the program's size.
+  # file and other files, the cells and the output channel, the allocator, the C library's
+  # reads and writes of files, whose only wait is fsync's).
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sASYNCIFY_REMOVE=@${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify-remove.json
   # One instance per game played: the page starts a fresh one for every game and restart.
@@ -66,4 +81,5 @@ add_custom_command(OUTPUT ${site}/demo/.copied
 list(APPEND site_outputs ${site}/demo/.copied)
 add_custom_target(site ALL DEPENDS ${site_outputs})
 set_property(TARGET quorl_web APPEND PROPERTY LINK_DEPENDS
-             ${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify-remove.json)
+             ${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify-remove.json
+             ${CMAKE_CURRENT_SOURCE_DIR}/cmake/catching_functions.cmake)

@@ -1,7 +1,7 @@
 // The game in progress kept by itself.
 #include "driver/kept_game.hpp"
 
-#include <cstdio>
+#include <cstdint>
 
 #include "driver/turn_loop.hpp"
 #include "format/game_files.hpp"
@@ -106,8 +106,10 @@ std::string GameFingerprint(Session& g) {
     add(ext);
     add(*bytes);
   }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  // Sixteen hexadecimal digits, written by hand (the C library's formatting is large on the
+  // web page).
+  std::string text(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) text[i] = "0123456789abcdef"[hash & 0xf];
   return text;
 }
 

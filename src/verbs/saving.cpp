@@ -1,7 +1,9 @@
 // Saving and restoring.
 #include "verbs/saving.hpp"
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "parser/line_editor.hpp"
 #include "text/text.hpp"
@@ -46,10 +48,13 @@ bool RefusedName(Game& g, const std::string& name) {
   return true;
 }
 
+// The K rounded to a whole number (a half to the even one) in five places or more, as the C
+// library's "%5.0f" writes it; by hand, since the C library's formatting of fractions is a
+// large part of the web page's download. Sizes of a disk are far below 10^18 K.
 std::string WholeK(double k) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%5.0f", k);
-  return buffer;
+  std::string digits =
+      std::to_string(static_cast<long long>(std::nearbyint(std::clamp(k, 0.0, 1e18))));
+  return std::string(digits.size() < 5 ? 5 - digits.size() : 0, ' ') + digits;
 }
 
 // The fresh-disk request of a full disk; false when the player gives up (N, or Return while

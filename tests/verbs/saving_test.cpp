@@ -151,6 +151,11 @@ TEST(Save, OnAFullDiskReturnOrNGivesUp) {
     StartPlaying(t, kGame);
     t.files.free_spaces = {FreeSpace{1, 1, 1}};
     std::string said = Say(t, "save");
+    // Both figures whole and right-aligned in five places: 20 K asked, (1 + 500) / 1000 free.
+    EXPECT_NE(said.find("Save files require approximately    20 K bytes of disk space.\n"
+                        "There are currently     1 K bytes free on your disk.\n"),
+              std::string::npos)
+        << said;
     EXPECT_NE(said.find("Please insert a fresh disk (already FORMATed).\n"), std::string::npos);
     EXPECT_NE(said.find("Cannot write FULL.$AV - the game was not saved.\n"), std::string::npos)
         << said;

@@ -46,6 +46,8 @@ class MapAndWords(WebTest):
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
         browser.open(self.site.address + "?no-delay&game=maps/MAPWALK" + address)
         browser.wait_for_prompt()
+        if "classic" not in address:
+            browser.wait_for_extras()
         return browser
 
     def play(self, browser, *lines):

@@ -401,6 +401,7 @@ class ReadingView(WebTest):
         driver = reader.driver
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
         reader.to_first_prompt()
+        reader.browser.wait_for_extras()
 
         def tap(x, y):
             for kind, points in [("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])]:
@@ -430,6 +431,21 @@ class ReadingView(WebTest):
         tap(*driver.execute_script(WORD_PLACE, "hook", True))
         self.browser_wait(reader, lambda: reader.field().get_attribute("value") == "hook ",
                           "the tapped word typed once")
+
+    def test_the_map_and_the_words_at_hand_are_fetched_only_at_the_first_prompt(self):
+        reader = self.reading()
+        driver = reader.driver
+        fetched = "return performance.getEntriesByType('resource').map((e) => e.name)"
+        extras = ("map-panel.js", "map-panel.css", "word-suggestions.js", "word-suggestions.css")
+        # The introduction waits for Continue: the first prompt is still to come.
+        reader.browser.wait_for(reader.continue_button, "the Continue of the introduction")
+        self.assertEqual([n for n in driver.execute_script(fetched) if n.endswith(extras)], [])
+        self.assertEqual(driver.find_elements(By.ID, "map-toggle"), [])
+        reader.to_first_prompt()
+        reader.browser.wait_for_extras()
+        self.assertEqual(sorted(n.rsplit("/", 1)[1] for n in driver.execute_script(fetched)
+                                if n.endswith(extras)), sorted(extras))
+        self.assertTrue(driver.find_element(By.ID, "map-toggle").is_displayed())
 
     def browser_wait(self, reader, found, what):
         return reader.browser.wait_for(found, what)

@@ -212,6 +212,10 @@ class Release(WebTest):
         browser.open((alone / "THRONE.html").as_uri() + "?no-delay&seed=1")
         self.play_to_the_win(browser)
         browser.screenshot("release-single-file-won.png")
+        # The map and the words at hand are inside it too, started at the first prompt.
+        browser.wait_for_extras()
+        self.assertEqual(len(browser.driver.find_elements(By.ID, "map-toggle")), 1)
+        self.assertEqual(len(browser.driver.find_elements(By.ID, "word-suggestions")), 1)
 
 
 if __name__ == "__main__":

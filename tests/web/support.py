@@ -184,6 +184,12 @@ class Browser:
     def wait_until_waiting(self):
         self.wait_for(self.waiting, "the game waiting for a key")
 
+    def wait_for_extras(self):
+        """Waits for the map panel and the words at hand, which start after the first
+        prompt."""
+        self.wait_for(lambda: self.driver.execute_script(
+            "return document.body.dataset.extras === 'started'"), "the page's extras")
+
     def keys(self, *keys):
         """Types into the game's screen."""
         screen = self.driver.find_element(By.ID, "screen")

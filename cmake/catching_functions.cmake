@@ -1,0 +1,20 @@
+# Writes the JSON list of the web program's functions that catch the game's exceptions (the
+# driver's PlayToEnd, whatever its parameters), read from the driver's library with nm. Run as
+# cmake -DNM=... -DLIBRARY=... -DTO=... -P catching_functions.cmake before the link.
+execute_process(COMMAND ${NM} ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${NM} cannot read ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[ \t]T[ \t]+_ZN5quorl9PlayToEnd[A-Za-z0-9_]*" found "${symbols}")
+set(names)
+foreach(line ${found})
+  string(REGEX REPLACE ".*[ \t]" "" name "${line}")
+  list(APPEND names "\"${name}\"")
+endforeach()
+if(NOT names)
+  message(FATAL_ERROR "no PlayToEnd in ${LIBRARY}: the page could not catch a game file's error")
+endif()
+list(REMOVE_DUPLICATES names)
+list(JOIN names "," joined)
+file(WRITE ${TO}.new "[${joined}]\n")
+file(COPY_FILE ${TO}.new ${TO} ONLY_IF_DIFFERENT)
