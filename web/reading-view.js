@@ -48,6 +48,15 @@
     return words.length ? words.join(". ") : fallback;
   }
 
+  // The columns a picture takes: the blanks before it on every line (the game centred it on its
+  // screen) left out, so that it is shown as large as the width lets it, in the middle.
+  function pictureMeasure(lines) {
+    const drawn = lines.map((l) => [...l.trimEnd()]).filter((l) => l.length);
+    if (!drawn.length) return {indent: 0, columns: 1};
+    const indent = Math.min(...drawn.map((l) => l.length - [...l.join("").trimStart()].length));
+    return {indent, columns: Math.max(...drawn.map((l) => l.length), 1) - indent || 1};
+  }
+
   // The reading view over its elements: log (the transcript), prompt (the line being written,
   // which labels the input field). hooks: pageFull() when a pause only pages a full window,
   // pause(button) when the game pauses on purpose, status({room, score, moves}), title() the
@@ -229,6 +238,10 @@
       pre.className = "picture";
       pre.setAttribute("role", "img");
       this.section.appendChild(pre);
+      // The lines go into a body that the blanks before them move out of sight.
+      const body = document.createElement("span");
+      body.className = "picture-body";
+      pre.appendChild(body);
       return pre;
     }
 
@@ -236,18 +249,21 @@
       const line = document.createElement("span");
       line.className = "picture-line";
       for (const run of runs) {
-        // Runs of one block character, or of none.
-        for (const piece of run.text.match(/(.)\1*/gu) || []) {
+        // Runs of one block character, or of none: the letters between stay one run, which
+        // the font lays out to its columns at once.
+        for (const piece of run.text.match(/([\u2580\u2584\u2588\u258c\u2590])\1*|[^\u2580\u2584\u2588\u258c\u2590]+/gu) || []) {
           const span = this.span({...run, text: piece});
           if (BLOCKS[piece[0]]) span.classList.add(BLOCKS[piece[0]]);
           line.appendChild(span);
         }
       }
-      if (picture.lines.length) picture.pre.appendChild(document.createTextNode("\n"));
-      picture.pre.appendChild(line);
+      const body = picture.pre.firstChild;
+      if (picture.lines.length) body.appendChild(document.createTextNode("\n"));
+      body.appendChild(line);
       picture.lines.push(text);
-      const columns = Math.max(...picture.lines.map((l) => [...l.trimEnd()].length), 1);
+      const {indent, columns} = pictureMeasure(picture.lines);
       picture.pre.style.setProperty("--columns", String(columns));
+      picture.pre.style.setProperty("--indent", String(indent));
     }
 
     finishPicture(picture, fallback) {
@@ -293,7 +309,7 @@
     }
   }
 
-  const api = {ReadingView, continuesParagraph, isPictureLine, pictureText};
+  const api = {ReadingView, continuesParagraph, isPictureLine, pictureMeasure, pictureText};
   if (typeof module !== "undefined" && module.exports) module.exports = api;
   else root.QuorlReadingView = api;
 })(this);

@@ -350,6 +350,15 @@ class ReadingView(WebTest):
         self.assertIn("\u2588", picture.get_attribute("textContent"))
         self.assertLessEqual(page.driver.execute_script(
             "const p = arguments[0]; return p.scrollWidth - p.clientWidth", picture), 1)
+        # The game centred it on its screen: it stands in the middle of the column, and its
+        # box is not drawn smaller for the blanks before it.
+        left, right, column_left, column_right = page.driver.execute_script(
+            "const drawn = [...arguments[0].querySelectorAll('.picture-line .block-full')]"
+            ".map((s) => s.getBoundingClientRect());"
+            "const c = document.getElementById('transcript').getBoundingClientRect();"
+            "return [Math.min(...drawn.map((r) => r.left)), Math.max(...drawn.map((r) => r.right)),"
+            " c.left, c.right]", picture)
+        self.assertLess(abs((left - column_left) - (column_right - right)), 16)
         # The title's five seconds end on a key.
         ActionChains(page.driver).send_keys(" ").perform()
         page.browser.wait_for(page.continue_button, "the introduction's pause")

@@ -4,7 +4,7 @@
 const test = require("node:test");
 const assert = require("node:assert");
 const {parse, readStatus} = require("../../../web/reading-stream.js");
-const {continuesParagraph, isPictureLine, pictureText} = require("../../../web/reading-view.js");
+const {continuesParagraph, isPictureLine, pictureMeasure, pictureText} = require("../../../web/reading-view.js");
 
 test("the stream's text, line ends, echo and events in order", () => {
   const events = parse("What Now? \x1bEGEX\b\x1bN\n\x1bKOB\x1bC\x1bS Hall   SCORE: 5\x1f" +
@@ -56,4 +56,16 @@ test("pictures: lines of box and block characters, heard as their words", () => 
                      "The title of DEMO");
   assert.strictEqual(pictureText(["\u2502 F1 \u2502 F2 \u2502", "\u2588 GET \u2588"], "x"),
                      "F1 F2. GET");
+});
+
+test("a picture centred on the game's screen is measured without the blanks before it", () => {
+  const cases = [
+    // lines, the blanks left out, the columns shown
+    [["          \u2588\u2588\u2588\u2588   ", "            AB", ""], 10, 4],
+    [["\u2588\u2588", "   \u2588"], 0, 4],
+    [["   ", ""], 0, 1],
+    [["    \u2554\u2550\u2557"], 4, 3],
+  ];
+  for (const [lines, indent, columns] of cases)
+    assert.deepStrictEqual(pictureMeasure(lines), {indent, columns}, JSON.stringify(lines));
 });
