@@ -63,7 +63,16 @@ void ShowRecentTranscript(Session& g, std::string_view transcript) {
     std::string shown;
     for (char c : TypedUtf8ToCp437(lines[i]))
       if (static_cast<uint8_t>(c) >= 32) shown += c;
-    g.platform.console.Write(shown + "\r\n", false);
+    // A line typed at the main prompt is shown again as it was typed: in the input's colours,
+    // as the echo.
+    std::size_t typed = shown.starts_with(kMainPrompt) ? kMainPrompt.size() : shown.size();
+    g.platform.console.Write(shown.substr(0, typed), false);
+    if (typed < shown.size()) {
+      g.screen.UseInputColours();
+      g.platform.console.Write(shown.substr(typed), true);
+      g.screen.UseTextColours();
+    }
+    g.platform.console.Write("\r\n", false);
   }
 }
 

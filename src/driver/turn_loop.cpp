@@ -201,7 +201,7 @@ void TurnLoop(Session& g) {
     console.SetCursor(row, column);
     g.screen.UseTextColours();
     g.out.BlankLine();
-    g.out.Write("What Now? ");
+    g.out.Write(kMainPrompt);
     g.screen.UseInputColours();
     g.screen.BlockCursor();
     g.turn.PreviousVerb = " ";

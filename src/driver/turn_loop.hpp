@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "driver/session.hpp"
 
@@ -19,6 +20,9 @@ bool GameIsOver(const Game& g);
 void DrawStatusLine(Session& g);
 // The 80 cells of the status line.
 std::string StatusLineCells(const Game& g);
+// The main prompt.
+inline constexpr std::string_view kMainPrompt = "What Now? ";
+
 // Whether a line of a transcript is a status line as StatusLineCells makes it (its blanks at
 // the end cut).
 bool IsStatusLineText(std::string_view line);

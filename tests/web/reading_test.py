@@ -293,6 +293,11 @@ class ReadingView(WebTest):
         # the header, never a line of the transcript.
         for line in ("NORTH", "SOUTH", "INVENTORY"):
             self.assertIn(PROMPT + line, text)
+        # The lines typed stand out as they did when they were typed.
+        echoes = page.driver.execute_script(
+            "return [...document.querySelectorAll('#transcript .echo')].map((e) => e.textContent"
+            ".trim())")
+        self.assertTrue({"NORTH", "SOUTH", "INVENTORY"} <= set(echoes), echoes)
         self.assertNotIn("SCORE:", text)
         self.assertNotIn("MOVE:", text)
         self.assertIsNone(page.continue_button())
