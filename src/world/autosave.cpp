@@ -70,19 +70,16 @@ template <>
 struct Layout<Room> {
   static constexpr const auto& fields = kRoomFields;
   static constexpr int size = kRoomRecordSize;
-  static constexpr const char* name = "rooms";
 };
 template <>
 struct Layout<Noun> {
   static constexpr const auto& fields = kNounFields;
   static constexpr int size = kNounRecordSize;
-  static constexpr const char* name = "nouns";
 };
 template <>
 struct Layout<Creature> {
   static constexpr const auto& fields = kCreatureFields;
   static constexpr int size = kCreatureRecordSize;
-  static constexpr const char* name = "creatures";
 };
 
 template <class Record>
@@ -103,10 +100,13 @@ void ForEachRecords(G& g, F&& f) {
 std::string GameLayout(const Game& g) {
   std::string layout =
       "values " + std::to_string(kStateValueBytes) + " texts " + std::to_string(kStateTextCount);
-  ForEachRecords(g, [&](const auto& records) {
-    using Record = typename std::remove_cvref_t<decltype(records)>::value_type;
-    layout += std::string(" ") + Layout<Record>::name + " " + std::to_string(records.size());
-  });
+  ForEachStatePart(
+      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& part) {
+        if constexpr (kIsRecords<StatePartType<I>>)
+          layout +=
+              " " + std::string(std::get<I>(kStateParts).name) + " " + std::to_string(part.size());
+      },
+      g);
   return layout;
 }
 

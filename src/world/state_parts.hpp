@@ -242,20 +242,6 @@ std::array<std::span<uint8_t>, kStateValueParts> StateValueBytes(Holder& holder)
   return bytes;
 }
 
-// The random numbers' position of a game or a copy, and putting it in place.
-inline Random::Position PositionOf(const Random& r) {
-  return r.At();
-}
-inline Random::Position PositionOf(const Random::Position& p) {
-  return p;
-}
-inline void MoveTo(Random& r, Random::Position p) {
-  r.MoveTo(p);
-}
-inline void MoveTo(Random::Position& at, Random::Position p) {
-  at = p;
-}
-
 // The memory a text, or the texts of a record, hold beyond the object itself.
 std::size_t HeldBytes(const std::string& text);
 std::size_t HeldBytes(const Room& r);
