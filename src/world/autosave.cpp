@@ -87,24 +87,13 @@ void PutRecord(std::string& out, const Record& r) {
   PutRecord(out, r, Layout<Record>::fields, Layout<Record>::size);
 }
 
-// Calls f(records) for each part of records of the game, in order.
-template <class G, class F>
-void ForEachRecords(G& g, F&& f) {
-  ForEachStatePart(
-      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, auto& part) {
-        if constexpr (kIsRecords<StatePartType<I>>) f(part);
-      },
-      g);
-}
-
 std::string GameLayout(const Game& g) {
   std::string layout =
       "values " + std::to_string(kStateValueBytes) + " texts " + std::to_string(kStateTextCount);
-  ForEachStatePart(
+  ForEachRecordPart(
       [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& part) {
-        if constexpr (kIsRecords<StatePartType<I>>)
-          layout +=
-              " " + std::string(std::get<I>(kStateParts).name) + " " + std::to_string(part.size());
+        layout +=
+            " " + std::string(std::get<I>(kStateParts).name) + " " + std::to_string(part.size());
       },
       g);
   return layout;
@@ -112,9 +101,11 @@ std::string GameLayout(const Game& g) {
 
 std::string Records(const Game& g) {
   std::string out;
-  ForEachRecords(g, [&](const auto& records) {
-    for (const auto& r : records) PutRecord(out, r);
-  });
+  ForEachRecordPart(
+      [&](auto, const auto& records) {
+        for (const auto& r : records) PutRecord(out, r);
+      },
+      g);
   return out;
 }
 
@@ -278,14 +269,11 @@ Resumed ResumeAutosave(Game& g, UndoHistory& undo, std::string_view bytes,
   In records_in{records->bytes};
   // The records of each kind, as many as the game has.
   Snapshot read;
-  ForEachStatePart(
-      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& game, auto& kept) {
-        using T = StatePartType<I>;
-        if constexpr (kIsRecords<T>) {
-          using Record = typename T::value_type;
-          for (std::size_t i = 0; i < game.size(); ++i)
-            kept.push_back(records_in.TakeRecord(Layout<Record>::fields, Layout<Record>::size));
-        }
+  ForEachRecordPart(
+      [&](auto, const auto& game, auto& kept) {
+        using Record = typename std::remove_cvref_t<decltype(game)>::value_type;
+        for (std::size_t i = 0; i < game.size(); ++i)
+          kept.push_back(records_in.TakeRecord(Layout<Record>::fields, Layout<Record>::size));
       },
       std::as_const(g), read);
   if (!records_in.Done()) return damaged("its records are cut");
@@ -305,11 +293,7 @@ Resumed ResumeAutosave(Game& g, UndoHistory& undo, std::string_view bytes,
     return damaged("its saved game: " + refusal->message);
   if (!PutValueImage(g, values->bytes)) return put_back("a yes/no value is neither");
   PutTextImage(g, texts);
-  ForEachStatePart(
-      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, auto& game, auto& kept) {
-        if constexpr (kIsRecords<StatePartType<I>>) game = std::move(kept);
-      },
-      g, read);
+  ForEachRecordPart([](auto, auto& game, auto& kept) { game = std::move(kept); }, g, read);
   g.platform.random.MoveTo(position);
   if (auto problem = StateProblem(g)) return put_back(*problem);
   bool sound =

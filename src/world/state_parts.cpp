@@ -26,12 +26,15 @@ std::size_t HeldBytes(const Creature& c) {
          HeldBytes(c.synonyms);
 }
 
-Snapshot TakeSnapshot(const Game& g) {
+Snapshot TakeSnapshot(const Game& g, bool records) {
   Snapshot s;
   ForEachStatePart(
-      [](auto, const auto& game, auto& copy) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(game)>, Random>)
+      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& game, auto& copy) {
+        using T = StatePartType<I>;
+        if constexpr (kIsRandom<T>)
           copy = game.At();
+        else if constexpr (kIsRecords<T>)
+          copy = records ? game : T{};
         else
           copy = game;
       },
@@ -52,12 +55,10 @@ void PutSnapshot(Game& g, const Snapshot& s) {
 
 std::size_t SnapshotBytes(const Snapshot& s) {
   std::size_t bytes = sizeof s;
-  ForEachStatePart(
-      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& part) {
-        if constexpr (kIsRecords<StatePartType<I>>) {
-          bytes += part.capacity() * sizeof part[0];
-          for (const auto& r : part) bytes += HeldBytes(r);
-        }
+  ForEachRecordPart(
+      [&](auto, const auto& part) {
+        bytes += part.capacity() * sizeof part[0];
+        for (const auto& r : part) bytes += HeldBytes(r);
       },
       s);
   ForEachStateText([&](const std::string& text) { bytes += HeldBytes(text); }, s);

@@ -187,6 +187,16 @@ void ForEachStatePart(F&& f, Holder&... holder) {
   (std::make_index_sequence<kStatePartCount>());
 }
 
+// The same for the parts of records only: f(index, records of each holder...).
+template <class F, class... Holder>
+void ForEachRecordPart(F&& f, Holder&... holder) {
+  ForEachStatePart(
+      [&]<std::size_t I>(std::integral_constant<std::size_t, I> index, auto&... part) {
+        if constexpr (kIsRecords<StatePartType<I>>) f(index, part...);
+      },
+      holder...);
+}
+
 namespace state_parts {
 template <class Count>
 constexpr std::size_t Sum(Count count) {
@@ -248,9 +258,9 @@ std::size_t HeldBytes(const Room& r);
 std::size_t HeldBytes(const Noun& n);
 std::size_t HeldBytes(const Creature& c);
 
-// The copy of a game's state; PutSnapshot puts one in place whole (the undo levels then know
-// nothing of the game: Forget them).
-Snapshot TakeSnapshot(const Game& g);
+// The copy of a game's state (without the records, when not asked for); PutSnapshot puts one
+// in place whole (the undo levels then know nothing of the game: Forget them).
+Snapshot TakeSnapshot(const Game& g, bool records = true);
 void PutSnapshot(Game& g, const Snapshot& snapshot);
 // The memory a copy holds, its texts included.
 std::size_t SnapshotBytes(const Snapshot& snapshot);

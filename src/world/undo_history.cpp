@@ -58,11 +58,7 @@ auto& RandomOf(Holder& holder) {
 std::array<std::size_t, kStateRecordParts> RecordCounts(const Game& g) {
   std::array<std::size_t, kStateRecordParts> counts{};
   std::size_t kind = 0;
-  ForEachStatePart(
-      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& part) {
-        if constexpr (kIsRecords<StatePartType<I>>) counts[kind++] = part.size();
-      },
-      g);
+  ForEachRecordPart([&](auto, const auto& part) { counts[kind++] = part.size(); }, g);
   return counts;
 }
 
@@ -136,14 +132,11 @@ template <class Level>
 bool Gather(Game& game, Snapshot& copy, Level& level, std::size_t& copy_bytes) {
   ChangedRecords& marks = game.world.changed;
   bool changed = false;
-  ForEachStatePart(
-      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, auto& part) {
-        using T = StatePartType<I>;
-        if constexpr (kIsRecords<T>) {
-          using Record = typename T::value_type;
-          changed |= GatherRecords(part, marks.Before<Record>(),
-                                   std::get<KeptRecords<Record>>(level.records));
-        }
+  ForEachRecordPart(
+      [&](auto, auto& part) {
+        using Record = typename std::remove_cvref_t<decltype(part)>::value_type;
+        changed |= GatherRecords(part, marks.Before<Record>(),
+                                 std::get<KeptRecords<Record>>(level.records));
       },
       game);
   marks.Clear();
@@ -227,14 +220,11 @@ void Merge(const Level& from, Level& into) {
 // level of the way back.
 template <class Level>
 void Exchange(Level& level, Game& target) {
-  ForEachStatePart(
-      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, auto& part) {
-        using T = StatePartType<I>;
-        if constexpr (kIsRecords<T>) {
-          using Record = typename T::value_type;
-          for (auto& c : std::get<KeptRecords<Record>>(level.records))
-            std::swap(part[static_cast<std::size_t>(c.index)], c.record);
-        }
+  ForEachRecordPart(
+      [&](auto, auto& part) {
+        using Record = typename std::remove_cvref_t<decltype(part)>::value_type;
+        for (auto& c : std::get<KeptRecords<Record>>(level.records))
+          std::swap(part[static_cast<std::size_t>(c.index)], c.record);
       },
       target);
   auto bytes = StateValueBytes(target);
@@ -275,21 +265,6 @@ void FollowInCopy(const Level& level, Game& game, Snapshot& copy, std::size_t& c
       },
       game, copy);
   if (level.random) RandomOf(copy) = RandomOf(game).At();
-}
-
-// All of the game but its records.
-Snapshot TakeValuesAndTexts(const Game& g) {
-  Snapshot s;
-  ForEachStatePart(
-      [&]<std::size_t I>(std::integral_constant<std::size_t, I>, const auto& game, auto& copy) {
-        using T = StatePartType<I>;
-        if constexpr (kIsRandom<T>)
-          copy = game.At();
-        else if constexpr (!kIsRecords<T>)
-          copy = game;
-      },
-      g, s);
-  return s;
 }
 
 }  // namespace
@@ -412,7 +387,7 @@ void UndoHistory::Trim() {
 
 void UndoHistory::TakeCopy(Game& g) {
   // All but the records: the marks keep the forms of those that change from here on.
-  copy_ = std::make_unique<Snapshot>(TakeValuesAndTexts(g));
+  copy_ = std::make_unique<Snapshot>(TakeSnapshot(g, /*records=*/false));
   sizes_ = RecordCounts(g);
   if (!seed_) seed_ = RandomOf(*copy_).seed;
   copy_bytes_ = SnapshotBytes(*copy_);
