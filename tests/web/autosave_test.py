@@ -32,9 +32,6 @@ class KeptInTheBrowser(WebTest):
                          and self.status(browser).endswith(f"MOVE: {move}"),
                          f"{room} at move {move}")
 
-    def stored(self, browser):
-        browser.driver.execute_async_script(
-            "const done = arguments[0]; window.quorlPage.store().then(() => done())")
 
     def rooms(self):
         game = demo()
@@ -42,15 +39,20 @@ class KeptInTheBrowser(WebTest):
         north = game["rooms"][str(start["exits"]["north"])]
         return start["name"], north["name"]
 
-    def test_a_reload_resumes_the_game_and_undo_goes_back_past_it(self):
-        start, north = self.rooms()
+    def north_of_the_start(self):
+        """A page whose game has gone north from its start, at the prompt."""
         browser = self.browser()
         browser.open(self.site.address + "?no-delay")
         self.start(browser)
         browser.line("north")
-        self.wait_for_status(browser, north, 1)
+        self.wait_for_status(browser, self.rooms()[1], 1)
         browser.wait_for_prompt()
-        self.stored(browser)
+        return browser
+
+    def test_a_reload_resumes_the_game_and_undo_goes_back_past_it(self):
+        start, north = self.rooms()
+        browser = self.north_of_the_start()
+        browser.store_kept_game()
         browser.driver.refresh()
         # The game goes on at once: no introduction with its pause, no instructions.
         browser.wait_for_row(f"Resumed the game kept at move 1, {north}.")
@@ -75,7 +77,7 @@ class KeptInTheBrowser(WebTest):
         browser.wait_for_row("The menu's \"Download the transcript\" gives the transcript of "
                              "this session.")
         browser.wait_for_prompt()
-        self.stored(browser)
+        browser.store_kept_game()
         browser.driver.find_element(By.ID, "download-transcript").click()
         transcript = browser.downloaded("DEMO-transcript.txt").decode("utf-8")
         self.assertIn("What Now? NORTH\n", transcript)
@@ -87,36 +89,24 @@ class KeptInTheBrowser(WebTest):
         self.assertIsNone(saves.testzip())
 
     def test_an_ended_game_leaves_nothing_to_resume(self):
-        _, north = self.rooms()
-        browser = self.browser()
-        browser.open(self.site.address + "?no-delay")
-        self.start(browser)
-        browser.line("north")
-        self.wait_for_status(browser, north, 1)
-        browser.wait_for_prompt()
+        browser = self.north_of_the_start()
         browser.line("quit")
         browser.wait_until_waiting()
         browser.line("y")
         # The page keeps the last prompt after a quit: /undo still goes back.
         browser.wait_for_text(LAST_PROMPT)
         browser.wait_until_waiting()
-        self.stored(browser)
+        browser.store_kept_game()
         browser.driver.refresh()
         self.start(browser)
         self.assertFalse(any("Resumed" in t for t in browser.texts()))
 
     def test_restart_drops_the_game_in_progress(self):
-        _, north = self.rooms()
-        browser = self.browser()
-        browser.open(self.site.address + "?no-delay")
-        self.start(browser)
-        browser.line("north")
-        self.wait_for_status(browser, north, 1)
-        browser.wait_for_prompt()
+        browser = self.north_of_the_start()
         browser.driver.find_element(By.ID, "restart").click()
         browser.driver.find_element(By.ID, "restart-yes").click()
         self.start(browser)
-        self.stored(browser)
+        browser.store_kept_game()
         browser.driver.refresh()
         self.start(browser)
         self.assertFalse(any("Resumed" in t for t in browser.texts()))

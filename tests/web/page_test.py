@@ -169,8 +169,7 @@ class DemoInTheBrowser(WebTest):
         browser.wait_until_waiting()
         browser.keys(Keys.ARROW_DOWN)
         self.status_shows(browser, start["name"])
-        browser.driver.execute_async_script(
-            "const done = arguments[0]; window.quorlPage.store().then(() => done())")
+        browser.store_kept_game()
 
         # A reload resumes the game where it was; the saved game is still there and RESTORE
         # brings back the room it was saved in.

@@ -283,8 +283,7 @@ class ReadingView(WebTest):
         page.to_first_prompt()
         for line in ("north", "south", "inventory"):
             page.command(line)
-        page.driver.execute_async_script(
-            "const done = arguments[0]; window.quorlPage.store().then(() => done())")
+        page.browser.store_kept_game()
         page.driver.refresh()
         page.wait_for_text("Resumed the game kept at move")
         page.wait_for_prompt()

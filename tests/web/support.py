@@ -218,6 +218,11 @@ class Browser:
         box = self.driver.find_element(By.ID, "message")
         return box.text if box.is_displayed() else ""
 
+    def store_kept_game(self):
+        """Waits until the page has kept the game in the browser's storage."""
+        self.driver.execute_async_script(
+            "const done = arguments[0]; window.quorlPage.store().then(() => done())")
+
     def screenshot(self, name):
         ARTIFACTS.mkdir(parents=True, exist_ok=True)
         self.driver.save_screenshot(str(ARTIFACTS / name))
