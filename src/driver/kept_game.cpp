@@ -48,7 +48,7 @@ void StartKeptTranscript(Session& g, const std::string& before) {
 
 // The recent transcript on the full screen, for scrolling back to: the clear that follows
 // takes it out of sight. Its control characters are left out.
-void ShowRecentTranscript(Session& g, std::string_view transcript) {
+void ShowRecentTranscript(Game& g, std::string_view transcript) {
   constexpr std::size_t kLines = 200;
   std::vector<std::string_view> lines;
   while (!transcript.empty()) {
@@ -97,7 +97,7 @@ void TakeKeptMap(Session& g) {
 
 }  // namespace
 
-std::string GameFingerprint(Session& g) {
+std::string GameFingerprint(Game& g) {
   // FNV-1a over each file of the set that is there: its extension, then its bytes.
   uint64_t hash = 0xcbf29ce484222325u;
   auto add = [&](std::string_view bytes) {

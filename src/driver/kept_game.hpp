@@ -29,6 +29,6 @@ void KeepGameAtTheEndOfInput(Session& g);
 void DropKeptGame(Session& g);
 
 // The fingerprint of the game's files, as 16 hexadecimal digits.
-std::string GameFingerprint(Session& g);
+std::string GameFingerprint(Game& g);
 
 }  // namespace quorl

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "format/autosave_file.hpp"
-#include "platform/byte_streams.hpp"
 #include "parser/line_editor.hpp"
+#include "platform/byte_streams.hpp"
 #include "platform/line_console.hpp"
 #include "world/game.hpp"
 #include "world/undo_history.hpp"

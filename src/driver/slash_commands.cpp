@@ -43,7 +43,7 @@ std::string Trimmed(const std::string& text) {
 
 // "~" is the home directory; a directory gets the game's name; a name without an extension
 // gets ".$AV". Nothing when "~" cannot be expanded.
-std::optional<PlayerPath> ResolvePath(Session& g, const std::string& typed) {
+std::optional<PlayerPath> ResolvePath(Game& g, const std::string& typed) {
   Files& files = g.platform.files;
   std::string full = typed;
   if (typed == "~" || typed.starts_with("~/")) {
@@ -75,7 +75,7 @@ std::optional<PlayerPath> ResolvePath(Session& g, const std::string& typed) {
 }
 
 // Runs the work in the file's directory and comes back; false when the directory is not there.
-bool InDirectory(Session& g, const PlayerPath& p, const std::function<void()>& work) {
+bool InDirectory(Game& g, const PlayerPath& p, const std::function<void()>& work) {
   Files& files = g.platform.files;
   std::string here = files.CurrentDirectory();
   if (!files.ChangeDirectory(p.directory)) return false;
@@ -85,7 +85,7 @@ bool InDirectory(Session& g, const PlayerPath& p, const std::function<void()>& w
 }
 
 // After the state was replaced: nothing left of the last line ends the game.
-void GameGoesOn(Session& g) {
+void GameGoesOn(Game& g) {
   g.state.PlayerDead = g.state.GameWon = g.state.GameEnded = g.state.GameQuit = false;
   g.sentence.SentenceVerb = " ";
 }
@@ -110,11 +110,11 @@ void Redo(Session& g, int levels) {
   g.out.WriteLine("Redone: forward to move ", g.state.TurnCount, ".");
 }
 
-void NoHome(Session& g) {
+void NoHome(Game& g) {
   g.out.WriteLine("There is no home directory for \"~\".");
 }
 
-void Save(Session& g, const std::string& argument) {
+void Save(Game& g, const std::string& argument) {
   if (argument.empty()) {
     if (auto file = SaveGame(g, /*counted=*/false)) g.out.WriteLine("Saved to ", *file, ".");
     return;
@@ -142,7 +142,7 @@ void Save(Session& g, const std::string& argument) {
 }
 
 // Puts the saved game in place as RESTORE does, after its confirmation.
-void ShowRestored(Session& g, const std::string& shown) {
+void ShowRestored(Game& g, const std::string& shown) {
   GameGoesOn(g);
   g.screen.ClearWindow();
   g.out.WriteLine("Restored from ", shown, ".");
@@ -221,7 +221,7 @@ void Unscript(Session& g) {
   }
 }
 
-void Lines(Session& g, std::span<const char* const> lines) {
+void Lines(Game& g, std::span<const char* const> lines) {
   for (const char* line : lines) g.out.WriteLine(line);
 }
 
@@ -321,7 +321,7 @@ const SlashCommand* FindCommand(const std::string& upper_name) {
 }
 
 // The argument as the command takes it; nothing when it is refused (the refusal written).
-std::optional<Argument> TakeArgument(Session& g, const SlashCommand& c, const std::string& text) {
+std::optional<Argument> TakeArgument(Game& g, const SlashCommand& c, const std::string& text) {
   Argument a;
   a.text = text;
   if (c.takes != Takes::Count || text.empty()) return a;

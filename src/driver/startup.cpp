@@ -29,7 +29,7 @@ std::string TrimBlanks(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-void WriteUsage(Session& g) {
+void WriteUsage(Game& g) {
   g.out.BlankLine();
   g.out.WriteLine("Command format: QUORL filename");
   g.out.WriteLine(" (where \"filename\" is 1..8 characters; do not",
@@ -44,7 +44,7 @@ bool EndsWithInAnyCase(const std::string& text, const std::string& end) {
 // After the game's own message: what the player named instead of a game (a game's source, or
 // a folder), and the command that plays or makes the game. name is the path's last part, in
 // the current directory.
-void ExplainWhatWasNamed(Session& g, std::string path, const std::string& name) {
+void ExplainWhatWasNamed(Game& g, std::string path, const std::string& name) {
   Files& files = g.platform.files;
   GameOutput& out = g.out;
   if (EndsWithInAnyCase(name, ".TOML") && files.Exists(name)) {
@@ -114,7 +114,7 @@ void ParseCommandLine(Session& g, const std::vector<std::string>& params) {
                     "one game name expected, then the L and B switches: " + given};
 }
 
-void CheckGameFiles(Session& g, const std::string& path_in) {
+void CheckGameFiles(Game& g, const std::string& path_in) {
   std::string path = TrimBlanks(path_in);
   std::string directory;
   std::string name = path;
@@ -157,7 +157,7 @@ void CheckGameFiles(Session& g, const std::string& path_in) {
   throw StopProgram{kExitCannotStart, reason};
 }
 
-void ApplyColourLine(Session& g, std::string& line) {
+void ApplyColourLine(Game& g, std::string& line) {
   std::string copy = TrimmedUpper(line);
   if (Contains(copy, "COLOR")) {
     ApplyColours(g.screen.colours, copy, g.screen.Monochrome());
@@ -168,7 +168,7 @@ void ApplyColourLine(Session& g, std::string& line) {
 // The title lines page later than the long texts.
 constexpr int16_t kTitleLinesPerPage = 23;
 
-void ShowCentred(Session& g, std::string s) {
+void ShowCentred(Game& g, std::string s) {
   s = Cut(s, kLineWidth);
   PageBeforeLine(g, kTitleLinesPerPage);
   while (s.size() > 1 && s[0] == ' ') s.erase(0, 1);
@@ -222,7 +222,7 @@ void ShowTitleScreen(Session& g) {
   g.PageLineCount = 1;
 }
 
-void OfferInstructions(Session& g) {
+void OfferInstructions(Game& g) {
   Files& files = g.platform.files;
   std::string name = g.FileName(kInstructionsExt);
   if (files.Exists(name)) {

@@ -21,11 +21,11 @@ inline constexpr int kExitBadCommandLine = 2;
 
 // The positional parameters: the game name and the L and B switches, or the usage text.
 void ParseCommandLine(Session& g, const std::vector<std::string>& params);
-void CheckGameFiles(Session& g, const std::string& path);
+void CheckGameFiles(Game& g, const std::string& path);
 void ShowTitleScreen(Session& g);
-void ShowCentred(Session& g, std::string text);
-void ApplyColourLine(Session& g, std::string& line);
-void OfferInstructions(Session& g);
+void ShowCentred(Game& g, std::string text);
+void ApplyColourLine(Game& g, std::string& line);
+void OfferInstructions(Game& g);
 
 // The whole start-up, from the command line to the description of the start room, then the
 // play.

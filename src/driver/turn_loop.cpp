@@ -31,7 +31,7 @@ void Place(std::string& cells, std::size_t column, std::string_view text) {
     cells[column - 1 + i] = text[i];
 }
 
-void DescribeAgain(Session& g) {
+void DescribeAgain(Game& g) {
   g.sentence.SentenceVerb = "LOOK";
   LookAround(g);
 }
@@ -65,7 +65,7 @@ bool WholeLineCommand(Session& g, const std::string& line) {
 }
 
 // One accepted sentence: the turn.
-void RunTurn(Session& g) {
+void RunTurn(Game& g) {
   SentenceState& s = g.sentence;
   GameState& state = g.state;
   int from = state.CurrentRoom;
@@ -89,7 +89,7 @@ bool QuitVerb(const Game& g) {
   return g.sentence.SentenceVerb == "Q" || g.sentence.SentenceVerb == "QUIT";
 }
 
-void CommandLoop(Session& g) {
+void CommandLoop(Game& g) {
   TurnState& t = g.turn;
   GameState& state = g.state;
   for (;;) {
@@ -165,7 +165,7 @@ bool IsStatusLineText(std::string_view line) {
          line.find_first_not_of("0123456789-", kNumber) == std::string_view::npos;
 }
 
-void DrawStatusLine(Session& g) {
+void DrawStatusLine(Game& g) {
   g.screen.UseStatusColours();
   std::string cells = StatusLineCells(g);
   g.platform.console.ShowStatusLine(cells);

@@ -17,7 +17,7 @@ void RunInputLine(Session& g, std::string line);
 // The game is over: quit, the player dead, the game won or ended.
 bool GameIsOver(const Game& g);
 // Draws row 1: the room's name, the score shown and the turn count.
-void DrawStatusLine(Session& g);
+void DrawStatusLine(Game& g);
 // The 80 cells of the status line.
 std::string StatusLineCells(const Game& g);
 // The main prompt.
